@@ -1,0 +1,23 @@
+#pragma once
+// File helpers for everything the game writes. Writes are atomic: the text
+// goes to a temporary file beside the target, is flushed to storage, and then
+// renamed over the target, so a crash leaves either the old or the new file.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> ReadTextFile(const std::string& path);
+// Returns false (and logs a warning) when the file could not be replaced.
+bool WriteFileAtomic(const std::string& path, std::string_view contents);
+bool FileExists(const std::string& path);
+// Renames a damaged file out of the way so the game can start fresh without
+// losing it. Returns the new path, or nothing when the rename failed.
+std::optional<std::string> MoveAside(const std::string& path, std::string_view reason);
+// Creates the folder and its parents; true when it exists afterwards.
+bool EnsureDirectory(const std::string& path);
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// Key-value preference store over one JSON file in the data folder. A key
+// holds an int32, a float32 or a string; reading a key that was never written,
+// or was written with another type, gives the caller's default.
+//
+// Changes stay in memory until Flush(), which replaces the file atomically.
+// The runtime flushes a dirty store at the end of the frame and at quit.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+class PrefStore {
+ public:
+  // An empty path keeps the store in memory only (tests).
+  explicit PrefStore(std::string path = {});
+
+  // Reads the file. A damaged file is moved aside with a warning and the
+  // store starts empty.
+  void Load();
+  bool Flush();
+
+  int GetInt(std::string_view key, int defaultValue) const;
+  float GetFloat(std::string_view key, float defaultValue) const;
+  std::string GetString(std::string_view key, std::string_view defaultValue) const;
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  bool Dirty() const { return dirty_; }
+  const std::string& Path() const { return path_; }
+
+ private:
+  using Value = std::variant<std::int32_t, float, std::string>;
+  std::string path_;
+  std::map<std::string, Value, std::less<>> values_;
+  bool dirty_ = false;
+};
+
+}  // namespace engine

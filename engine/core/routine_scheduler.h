@@ -1,0 +1,69 @@
+#pragma once
+// Runs routines and delayed calls once per frame, after Update.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+class Component;
+
+class RoutineScheduler {
+ public:
+  explicit RoutineScheduler(const Time& time) : time_(time) {}
+  ~RoutineScheduler();
+
+  // Runs the first step at once. `owner` may be null (an async routine).
+  RoutineId Start(Routine routine, Component* owner);
+  void Stop(RoutineId id);
+  void StopOwnedBy(ObjectId owner);
+  // Resumes every routine whose wait is over (never in the frame it suspended).
+  void Tick();
+  std::size_t Count() const;
+
+  // Delayed calls by name. `call` must stay valid while the owner lives.
+  void Invoke(ObjectId owner, std::string method, const std::function<void()>* call, float delay, float repeatRate);
+  void CancelInvoke(ObjectId owner, std::string_view method);  // empty method: all of owner's
+  bool IsInvoking(ObjectId owner, std::string_view method) const;
+  std::size_t InvokeCount() const { return invokes_.size(); }
+
+ private:
+  struct Entry {
+    Routine::Handle handle;
+    ObjectId owner;  // invalid for async routines
+    bool owned;
+    std::uint64_t id;
+    bool stopRequested;  // stopped from inside its own step
+  };
+  struct PendingInvoke {
+    ObjectId owner;
+    std::string method;
+    const std::function<void()>* call;
+    double dueAt;
+    float repeatRate;  // <= 0: once
+    std::uint64_t scheduledFrame;
+    std::uint64_t serial;
+  };
+
+  // Resumes one step; returns false when the routine has finished.
+  bool Resume(Entry& entry);
+  void Arm(Routine::promise_type& p);
+  bool Ready(const Routine::promise_type& p) const;
+  void Kill(Entry& e);
+
+  const Time& time_;
+  std::vector<Entry> entries_;
+  std::vector<PendingInvoke> invokes_;
+  std::uint64_t nextId_ = 1;
+  std::uint64_t nextSerial_ = 1;
+  std::uint64_t running_ = 0;  // id of the routine inside Resume
+  bool needsCompact_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+#pragma once
+// The object world and its frame loop.
+//
+// One frame (Tick):
+//   1. clocks advance (scaled by timeScale)
+//   2. Start of components that became active since the last frame
+//   3. fixed steps: FixedUpdate, then each system's FixedStep (physics and
+//      its contact callbacks), as many 0.02 s steps as game time allows
+//   4. Update
+//   5. routines and delayed calls that are due
+//   6. systems' Update (tweens, UI, audio)
+//   7. LateUpdate, systems' LateUpdate
+//   8. end of frame: deferred destruction, then a requested scene load, then
+//      quit handling, then a flush of changed preferences
+// Objects and components created during a frame get Start the next frame.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/handle.h"
+#include "engine/core/pref_store.h"
+#include "engine/core/routine_scheduler.h"
+#include "engine/core/runtime_system.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+using SceneBuilder = std::function<void(Runtime&)>;
+
+struct RuntimeConfig {
+  std::string dataDir;          // persistent data folder; empty: nothing is written
+  std::uint64_t seed = 1;       // seeds Random::Global()
+  int maxFixedStepsPerFrame = 8;  // guards against a spiral after a long stall
+};
+
+class Runtime {
+ public:
+  explicit Runtime(RuntimeConfig config = {});
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // The runtime that is running (the last one constructed and not destroyed).
+  static Runtime* Current();
+
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  PrefStore& prefs() { return prefs_; }
+  const std::string& dataDir() const { return config_.dataDir; }
+  RoutineScheduler& scheduler() { return scheduler_; }
+
+  GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+  // Deferred: the object (and its children) or the component goes away at the
+  // end of the frame; OnDisable and OnDestroy run then.
+  void Destroy(GameObject* object);
+  void Destroy(Component* component);
+  void DontDestroyOnLoad(GameObject* object);
+  // First active root-level or nested object with that name, or nullptr.
+  GameObject* Find(std::string_view name) const;
+  const std::vector<GameObject*>& roots() const { return roots_; }
+  template <class T>
+  T* FindObjectOfType() const {
+    for (GameObject* r : roots_)
+      if (auto* t = r->GetComponentInChildren<T>()) return t;
+    return nullptr;
+  }
+
+  // Scenes by build index. LoadScene is applied at the end of the frame.
+  void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
+  void LoadScene(int buildIndex);
+  // Loads at once; only for runners and tests before the first frame.
+  void LoadSceneNow(int buildIndex);
+  int activeScene() const { return activeScene_; }
+  bool HasScene(int buildIndex) const { return scenes_.count(buildIndex) != 0; }
+
+  // Async routines not owned by any object; they must check their handles.
+  RoutineId StartAsync(Routine routine) { return scheduler_.Start(std::move(routine), nullptr); }
+
+  void AddSystem(RuntimeSystem* system);
+  void RemoveSystem(RuntimeSystem* system);
+
+  // Services by type (audio, input, renderer...), registered by the runner.
+  template <class T>
+  void SetService(T* service) { services_[std::type_index(typeid(T))] = service; }
+  template <class T>
+  T* Service() const {
+    auto it = services_.find(std::type_index(typeid(T)));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+
+  // One frame of `realDelta` seconds.
+  void Tick(float realDelta);
+  // Quit as a user would: OnApplicationQuit runs at the end of this frame.
+  void Quit() { quitRequested_ = true; }
+  bool HasQuit() const { return hasQuit_; }
+
+  // Calls OnApplicationQuit everywhere now (runners call it when the window
+  // closes outside a frame).
+  void RunQuitHandlers();
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  void Register(Component* c);
+  void Unregister(Component* c);
+  void QueueStart(Component* c);
+  void DestroyNow(GameObject* object);
+  void DestroyComponentNow(Component* c);
+  void ApplyDestruction();
+  void UnloadSceneObjects();
+  void RunPhase(std::vector<Component*>& list, unsigned flag, void (Component::*method)());
+  void RunStarts();
+
+  RuntimeConfig config_;
+  Time time_;
+  PrefStore prefs_;
+  RoutineScheduler scheduler_;
+  std::vector<GameObject*> roots_;  // owning: deleted by DestroyNow
+  std::vector<Component*> updaters_, lateUpdaters_, fixedUpdaters_;
+  std::vector<Component*> snapshot_;  // reused each phase: no allocation per frame
+  std::vector<Component*> startQueue_, startSnapshot_;
+  std::vector<Handle<GameObject>> destroyQueue_;
+  std::vector<Handle<Component>> componentDestroyQueue_;
+  std::vector<RuntimeSystem*> systems_;
+  std::unordered_map<std::type_index, void*> services_;
+  struct SceneEntry {
+    std::string name;
+    SceneBuilder builder;
+  };
+  std::unordered_map<int, SceneEntry> scenes_;
+  int activeScene_ = -1;
+  int pendingScene_ = -1;
+  double fixedAccumulator_ = 0;
+  bool quitRequested_ = false;
+  bool hasQuit_ = false;
+  bool tearingDown_ = false;
+  Runtime* previous_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/input/input.h"
+
+#include <cctype>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+Key KeyFromName(std::string_view name) {
+  std::string n;
+  for (char c : name) n.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  if (n.size() == 1 && n[0] >= 'a' && n[0] <= 'z') return static_cast<Key>(static_cast<int>(Key::A) + (n[0] - 'a'));
+  if (n.size() == 1 && n[0] >= '0' && n[0] <= '9') return static_cast<Key>(static_cast<int>(Key::Num0) + (n[0] - '0'));
+  if (n == "space") return Key::Space;
+  if (n == "escape" || n == "esc") return Key::Escape;
+  if (n == "return" || n == "enter") return Key::Return;
+  if (n == "backspace") return Key::Backspace;
+  if (n == "left") return Key::Left;
+  if (n == "right") return Key::Right;
+  if (n == "up") return Key::Up;
+  if (n == "down") return Key::Down;
+  if (n == "f11") return Key::F11;
+  return Key::Unknown;
+}
+
+void Input::BeginFrame() {
+  primary_.pressed = primary_.released = false;
+  secondary_.pressed = secondary_.released = false;
+  wheel_ = 0;
+  keyDown_.fill(false);
+}
+
+void Input::PointerDown(glm::vec2 p) {
+  primary_.pressed = !primary_.held || primary_.pressed;
+  primary_.held = true;
+  primary_.position = primary_.pressPosition = p;
+}
+void Input::PointerMove(glm::vec2 p) { primary_.position = p; }
+void Input::PointerUp(glm::vec2 p) {
+  if (!primary_.held) return;
+  primary_.held = false;
+  primary_.released = true;
+  primary_.position = p;
+}
+
+void Input::SecondaryDown(glm::vec2 p) {
+  if (!multiTouch_) return;
+  secondary_.pressed = true;
+  secondary_.held = true;
+  secondary_.position = secondary_.pressPosition = p;
+}
+void Input::SecondaryMove(glm::vec2 p) {
+  if (multiTouch_ && secondary_.held) secondary_.position = p;
+}
+void Input::SecondaryUp() {
+  if (!secondary_.held) return;
+  secondary_.held = false;
+  secondary_.released = true;
+}
+
+void Input::KeyDown(Key key) {
+  if (key == Key::Unknown) return;
+  if (!keyHeld_[Index(key)]) keyDown_[Index(key)] = true;
+  keyHeld_[Index(key)] = true;
+}
+void Input::KeyUp(Key key) { keyHeld_[Index(key)] = false; }
+
+void Input::SetMultiTouchEnabled(bool enabled) {
+  multiTouch_ = enabled;
+  if (!enabled) secondary_ = Pointer{};
+}
+
+}  // namespace engine

@@ -1,0 +1,1 @@
+#include "Util/Comparer.h"

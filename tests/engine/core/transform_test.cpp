@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/epsilon.hpp>
+
+#include "engine/core/runtime.h"
+
+using engine::Transform;
+
+namespace {
+bool Near(glm::vec3 a, glm::vec3 b, float eps = 1e-4f) { return glm::all(glm::epsilonEqual(a, b, eps)); }
+}
+
+TEST(TransformTest, WorldAndLocalThroughParents) {
+  engine::Runtime rt;
+  auto* parent = rt.CreateObject("p");
+  auto* child = rt.CreateObject("c", parent);
+  parent->transform().SetPosition({10, 0, 0});
+  parent->transform().SetEulerAngles({0, 90, 0});
+  parent->transform().SetLocalScale({2, 2, 2});
+  child->transform().SetLocalPosition({0, 0, 1});
+  // Yaw 90 turns +Z towards +X; scale 2 doubles the offset.
+  EXPECT_TRUE(Near(child->transform().position(), {12, 0, 0}));
+  EXPECT_TRUE(Near(child->transform().forward(), {1, 0, 0}));
+  child->transform().SetPosition({10, 5, 0});
+  EXPECT_TRUE(Near(child->transform().localPosition(), {0, 2.5f, 0}));
+
+  // Re-parenting keeps the world pose by default.
+  const glm::vec3 world = child->transform().position();
+  child->transform().SetParent(nullptr);
+  EXPECT_TRUE(Near(child->transform().position(), world));
+  EXPECT_TRUE(Near(child->transform().localScale(), {2, 2, 2}));
+}
+
+TEST(TransformTest, EulerRoundTrip) {
+  const glm::vec3 cases[] = {{0, 0, 0}, {30, 45, 60}, {10, 200, 350}, {80, 10, 20}, {0, 270, 0}};
+  for (const auto& e : cases) {
+    const glm::vec3 back = Transform::QuatToEuler(Transform::EulerToQuat(e));
+    EXPECT_TRUE(Near(back, e, 1e-2f)) << e.x << "," << e.y << "," << e.z << " -> " << back.x << "," << back.y << "," << back.z;
+  }
+}
+
+TEST(TransformTest, VersionChangesWithAncestors) {
+  engine::Runtime rt;
+  auto* parent = rt.CreateObject("p");
+  auto* child = rt.CreateObject("c", parent);
+  const auto v0 = child->transform().hierarchyVersion();
+  parent->transform().SetLocalPosition({1, 0, 0});
+  const auto v1 = child->transform().hierarchyVersion();
+  EXPECT_NE(v0, v1);
+  EXPECT_EQ(v1, child->transform().hierarchyVersion());
+}
