@@ -1,1 +1,76 @@
-int main() { return 0; }
+// brenvo: the game in a window, or headless for tests, bots and benchmarks.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+#include "Data/GameAssets.h"
+#include "app_runner.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/core/wall_clock.h"
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Brenvo: shoot, merge and feed the pyramid."};
+  brenvo_app::RunOptions run;
+  std::string size = "1080x1920";
+  std::string clock;
+  std::string assets;
+  cli.add_flag("--headless", run.host.headless, "Run without window, GL or audio device, as fast as possible");
+  cli.add_option("--data-dir", run.host.dataDir, "Folder for the save file, preferences and island save");
+  cli.add_option("--seed", run.host.seed, "Seed of the random generator");
+  cli.add_option("--scene", run.host.scene, "Scene to start in: 0 hub, 1 game, 2 island")->check(CLI::Range(0, 2));
+  cli.add_option("--script", run.script, "Script of commands to run (- for standard input)");
+  cli.add_option("--size", size, "Window size WxH in pixels (the 1080x1920 screen is scaled into it)");
+  cli.add_option("--clock", clock, "Start of the wall clock, ISO 8601 (2026-12-29T10:00:00)");
+  cli.add_option("--frames", run.frames, "Headless without a script: frames to run (default: until quit)");
+  cli.add_option("--assets", assets, "Folder holding data/ (default: the built-in assets)");
+  cli.add_flag("--debug-keys", run.host.debugKeys, "Enable the debug keys (W win, F fail, 1-3 time scale, ...)");
+  cli.add_flag("--verbose", run.verbose, "Write debug log lines too");
+  CLI11_PARSE(cli, argc, argv);
+
+#ifndef NDEBUG
+  run.host.debugKeys = true;
+#endif
+  int w = 0, h = 0;
+  if (std::sscanf(size.c_str(), "%dx%d", &w, &h) != 2 || w < 90 || h < 160 || w > 8192 || h > 8192) {
+    std::cerr << "brenvo: --size must be WxH, for example 540x960\n";
+    return 2;
+  }
+  run.windowWidth = w;
+  run.windowHeight = h;
+  if (!clock.empty()) {
+    run.host.clockStart = engine::WallClock::ParseIso8601(clock);
+    if (!run.host.clockStart) {
+      std::cerr << "brenvo: --clock must be an ISO 8601 date and time, for example 2026-12-29T10:00:00\n";
+      return 2;
+    }
+  }
+  if (run.verbose) engine::Log::SetMinimumLevel(engine::LogLevel::Debug);
+
+  try {
+    Brenvo::Data::GameAssets::Load(assets.empty() ? std::string(BRENVO_DEFAULT_ASSET_DIR) : assets);
+  } catch (const engine::AssetError& e) {
+    std::cerr << "brenvo: bad asset: " << e.what() << '\n';
+    return 3;
+  }
+
+  if (!run.script.empty()) {
+    std::string text;
+    if (run.script == "-") {
+      text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    } else {
+      std::ifstream in(run.script, std::ios::binary);
+      if (!in) {
+        std::cerr << "brenvo: cannot read script " << run.script << '\n';
+        return 2;
+      }
+      text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    run.scriptText = std::move(text);
+  }
+  return brenvo_app::Run(run);
+}

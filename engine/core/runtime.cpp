@@ -162,7 +162,7 @@ void Runtime::RunStarts() {
   for (Component* c : startSnapshot_) c->startQueued_ = false;
   for (std::size_t i = 0; i < startSnapshot_.size(); ++i) {
     Component* c = startSnapshot_[i];
-    if (c->started_ || c->destroying_ || !c->isActiveAndEnabled()) continue;
+    if (c->started_ || c->destroying_ || c->owner_->destroying_ || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
     c->Start();
   }
@@ -174,7 +174,7 @@ void Runtime::RunPhase(std::vector<Component*>& list, unsigned /*flag*/, void (C
   for (Component* c : snapshot_) {
     // Skip what was disabled earlier in this phase, and components not started
     // yet (created during this frame: they begin next frame).
-    if (!c->enabledCalled_ || c->destroying_ || !c->started_) continue;
+    if (!c->enabledCalled_ || c->destroying_ || !c->started_ || c->owner_->destroying_) continue;
     (c->*method)();
   }
 }

@@ -1,0 +1,201 @@
+#include "script_driver.h"
+
+#include <charconv>
+#include <cmath>
+#include <ostream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "game_host.h"
+#include "state_dump.h"
+
+namespace brenvo_app {
+namespace {
+
+std::vector<std::string> Split(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream in(line);
+  std::string w;
+  while (in >> w) words.push_back(w);
+  return words;
+}
+
+bool ParseNumber(const std::string& s, double& out) {
+  const char* b = s.data();
+  const char* e = s.data() + s.size();
+  if (b != e && *b == '+') ++b;
+  auto [p, ec] = std::from_chars(b, e, out);
+  return ec == std::errc() && p == e && std::isfinite(out);
+}
+
+}  // namespace
+
+std::string ScriptError::Describe() const { return fmt::format("script line {}: {}", line, message); }
+
+std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, ScriptError& error) {
+  std::vector<ScriptCommand> commands;
+  std::istringstream in(text);
+  std::string raw;
+  int lineNo = 0;
+  auto fail = [&](std::string message) {
+    error = ScriptError{lineNo, std::move(message)};
+    return std::nullopt;
+  };
+  while (std::getline(in, raw)) {
+    ++lineNo;
+    if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+    const std::vector<std::string> w = Split(raw);
+    if (w.empty()) continue;
+    ScriptCommand c{};
+    c.line = lineNo;
+    const std::string& name = w[0];
+    auto needArgs = [&](std::size_t n) { return w.size() == n + 1; };
+    if (name == "wait" || name == "frames" || name == "drag") {
+      if (!needArgs(1) || !ParseNumber(w[1], c.number)) return fail(fmt::format("'{}' needs one number", name));
+      if (name == "wait") {
+        if (c.number < 0) return fail("'wait' needs seconds >= 0");
+        c.kind = ScriptCommand::Kind::Wait;
+      } else if (name == "frames") {
+        if (c.number < 0 || c.number != std::floor(c.number)) return fail("'frames' needs a whole number >= 0");
+        c.kind = ScriptCommand::Kind::Frames;
+      } else {
+        c.kind = ScriptCommand::Kind::Drag;
+      }
+    } else if (name == "press" || name == "move" || name == "release") {
+      double x = 0, y = 0;
+      if (!needArgs(2) || !ParseNumber(w[1], x) || !ParseNumber(w[2], y))
+        return fail(fmt::format("'{}' needs X and Y in screen pixels", name));
+      c.point = {static_cast<float>(x), static_cast<float>(y)};
+      c.kind = name == "press" ? ScriptCommand::Kind::Press
+               : name == "move" ? ScriptCommand::Kind::Move
+                                : ScriptCommand::Kind::Release;
+    } else if (name == "tap" || name == "key" || name == "purchase" || name == "screenshot") {
+      if (!needArgs(1)) return fail(fmt::format("'{}' needs one argument", name));
+      c.text = w[1];
+      c.kind = name == "tap" ? ScriptCommand::Kind::Tap
+               : name == "key" ? ScriptCommand::Kind::Key
+               : name == "purchase" ? ScriptCommand::Kind::Purchase
+                                    : ScriptCommand::Kind::Screenshot;
+      if (c.kind == ScriptCommand::Kind::Key && engine::KeyFromName(c.text) == engine::Key::Unknown)
+        return fail(fmt::format("unknown key '{}'", c.text));
+    } else if (name == "clock") {
+      if (!needArgs(1) || w[1].empty() || w[1][0] != '+' || !ParseNumber(w[1], c.number) || c.number < 0)
+        return fail("'clock' needs +SECONDS");
+      c.kind = ScriptCommand::Kind::Clock;
+    } else if (name == "quit" || name == "dump") {
+      if (!needArgs(0)) return fail(fmt::format("'{}' takes no arguments", name));
+      c.kind = name == "quit" ? ScriptCommand::Kind::Quit : ScriptCommand::Kind::Dump;
+    } else {
+      return fail(fmt::format("unknown command '{}'", name));
+    }
+    commands.push_back(std::move(c));
+  }
+  return commands;
+}
+
+bool RunScript(GameHost& host, const std::vector<ScriptCommand>& commands, const ScriptHooks& hooks,
+               std::ostream& out, ScriptError& error) {
+  const float dt = GameHost::kFixedFrame;
+  auto frame = [&] {
+    host.Frame(dt);
+    if (hooks.afterFrame) hooks.afterFrame();
+    host.BeginInput();
+  };
+  const glm::vec2 centre(static_cast<float>(host.options().width) * 0.5f, static_cast<float>(host.options().height) * 0.5f);
+  for (const ScriptCommand& c : commands) {
+    if (host.HasQuit()) {
+      error = {c.line, "the game has already quit"};
+      return false;
+    }
+    using K = ScriptCommand::Kind;
+    switch (c.kind) {
+      case K::Wait: {
+        // Whole frames of game time; a partial frame rounds up.
+        const double scale = host.runtime().time().timeScale;
+        const double target = host.runtime().time().time + c.number;
+        if (scale <= 0) {
+          const int frames = static_cast<int>(std::ceil(c.number / dt - 1e-6));
+          for (int i = 0; i < frames && !host.HasQuit(); ++i) frame();
+        } else {
+          while (host.runtime().time().time + 1e-6 < target && !host.HasQuit()) frame();
+        }
+        break;
+      }
+      case K::Frames:
+        for (int i = 0; i < static_cast<int>(c.number) && !host.HasQuit(); ++i) frame();
+        break;
+      case K::Press:
+        host.input().PointerDown(c.point);
+        frame();
+        break;
+      case K::Move:
+        host.input().PointerMove(c.point);
+        frame();
+        break;
+      case K::Release:
+        host.input().PointerUp(c.point);
+        frame();
+        break;
+      case K::Drag: {
+        host.input().PointerDown(centre);
+        frame();
+        constexpr int kSteps = 6;
+        for (int i = 1; i <= kSteps; ++i) {
+          host.input().PointerMove(centre + glm::vec2(static_cast<float>(c.number) * i / kSteps, 0));
+          frame();
+        }
+        host.input().PointerUp(centre + glm::vec2(static_cast<float>(c.number), 0));
+        frame();
+        break;
+      }
+      case K::Tap: {
+        glm::vec2 p;
+        if (!hooks.findTapPoint || !hooks.findTapPoint(c.text, p)) {
+          error = {c.line, fmt::format("no visible element named '{}' to tap", c.text)};
+          return false;
+        }
+        host.input().PointerDown(p);
+        frame();
+        host.input().PointerUp(p);
+        frame();
+        break;
+      }
+      case K::Key:
+        host.input().KeyDown(engine::KeyFromName(c.text));
+        frame();
+        host.input().KeyUp(engine::KeyFromName(c.text));
+        break;
+      case K::Clock:
+        host.clock().Jump(c.number);
+        break;
+      case K::Purchase: {
+        std::string why = "the store is not available";
+        if (!hooks.purchase || !hooks.purchase(c.text, why)) {
+          error = {c.line, fmt::format("purchase of '{}' failed: {}", c.text, why)};
+          return false;
+        }
+        frame();
+        break;
+      }
+      case K::Quit:
+        host.runtime().Quit();
+        frame();
+        break;
+      case K::Dump:
+        out << DumpState(host.runtime()) << '\n' << std::flush;
+        break;
+      case K::Screenshot: {
+        std::string why = "screenshots need a window (not --headless)";
+        if (!hooks.screenshot || !hooks.screenshot(c.text, why)) {
+          error = {c.line, fmt::format("screenshot {} failed: {}", c.text, why)};
+          return false;
+        }
+        break;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace brenvo_app

@@ -1,0 +1,28 @@
+#pragma once
+// Every authored data file, read and validated once at start into typed
+// records. Run-time code reads these records, never the JSON.
+#include <string>
+#include <vector>
+
+#include "Data/Boost.h"
+#include "Data/TutorialData.h"
+
+namespace Brenvo::Data {
+
+class GameAssets {
+ public:
+  // Loads everything under `assetDir` (the folder holding data/). Throws
+  // engine::AssetError naming the file and the field on the first problem.
+  static void Load(const std::string& assetDir);
+  static bool IsLoaded();
+  // The loaded assets; loads from the built-in asset folder on first use.
+  static const GameAssets& Get();
+  static const std::string& Directory();
+
+  std::vector<Boost> boosts;
+  std::vector<TutorialData> tutorials;
+
+  const TutorialData* FindTutorial(std::string_view name) const;
+};
+
+}  // namespace Brenvo::Data

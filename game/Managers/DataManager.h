@@ -1,0 +1,37 @@
+#pragma once
+// Access to the persistent data folder and the preference store.
+#include <string>
+#include <string_view>
+
+#include "engine/core/component.h"
+
+namespace Brenvo::Managers {
+
+class DataManager : public engine::Component {
+ public:
+  void Initialize() {}
+
+  // The data folder's path followed by `fileName` unchanged (names begin with "/").
+  static std::string CombinePath(std::string_view fileName);
+  static bool CheckFileExists(const std::string& path);
+  // The whole file; empty when it cannot be read.
+  static std::string ReadFromJson(const std::string& path);
+  // Replaces the file atomically; false (logged) when it could not.
+  static bool WriteToJson(const std::string& path, std::string_view json);
+  // Developer command: wipes every preference and everything in the data
+  // folder, then quits. Nothing in the game calls it.
+  void DeleteAllData();
+
+  static int GetData(std::string_view key, int defaultValue);
+  static float GetData(std::string_view key, float defaultValue);
+  static std::string GetData(std::string_view key, std::string_view defaultValue);
+  static std::string GetData(std::string_view key, const char* defaultValue) { return GetData(key, std::string_view(defaultValue)); }
+  static void SetData(std::string_view key, int value);
+  static void SetData(std::string_view key, float value);
+  static void SetData(std::string_view key, std::string_view value);
+  static void SetData(std::string_view key, const char* value) { SetData(key, std::string_view(value)); }
+  // Writes the store to storage now (the energy counters ask for this).
+  static void Flush();
+};
+
+}  // namespace Brenvo::Managers

@@ -1,0 +1,11 @@
+#include "Managers/EventManager.h"
+
+namespace Brenvo::Managers {
+
+engine::Event<GameState> EventManager::OnGameStateChanged;
+
+void EventManager::Raise(GameState state) {
+  if (!OnGameStateChanged.Empty()) OnGameStateChanged.Raise(state);
+}
+
+}  // namespace Brenvo::Managers

@@ -1,0 +1,186 @@
+#include "Managers/GameManager.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "Data/GameDataSerializer.h"
+#include "Data/PlayerSettings.h"
+#include "Managers/CardManager.h"
+#include "Managers/DataManager.h"
+#include "Managers/EventManager.h"
+#include "Tutorial/TutorialOverlay.h"
+#include "Util/Constants.h"
+#include "Util/CoroutineHelper.h"
+#include "engine/core/file_io.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/input/input.h"
+
+namespace Brenvo::Managers {
+
+GameManager* GameManager::Instance = nullptr;
+
+GameManager::GameManager() { WantsUpdates(engine::kUpdate); }
+
+void GameManager::Awake() {
+  if (Instance && Instance != this) {
+    // The game scene was loaded again: the first game manager stays.
+    isDuplicate_ = true;
+    runtime().Destroy(&gameObject());
+    return;
+  }
+  Instance = this;
+  runtime().DontDestroyOnLoad(&gameObject());
+  stateSubscription_ = EventManager::OnGameStateChanged.Subscribe([this](GameState s) { OnStateChanged(s); });
+  CardManager = gameObject().GetComponent<Managers::CardManager>();
+  PlayerSettings = gameObject().GetComponent<Data::PlayerSettings>();
+  DataManager = gameObject().GetComponent<Managers::DataManager>();
+}
+
+void GameManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void GameManager::Start() {
+  if (isDuplicate_) return;
+  runtime().time().targetFrameRate = 60;
+  // Only one pointer drives the game.
+  if (auto* input = runtime().Service<engine::Input>()) input->SetMultiTouchEnabled(false);
+  Initialize();
+}
+
+void GameManager::Update() {
+  if (debugKeys) Manipulation();
+}
+
+void GameManager::Initialize() {
+  GameData = DeserializeAllData();
+  if (PlayerSettings) PlayerSettings->Initialize();
+  if (CardManager) CardManager->Initialize();
+  StartRoutine(InitializeGameElements());
+  gold = DataManager::GetData(Util::Constants::Data::GoldPref, 0);
+  EventManager::Raise(GameState::Menu);
+}
+
+engine::Routine GameManager::InitializeGameElements() {
+  gameElementsInitialized_ = false;
+  co_await engine::WaitForSeconds{1.0f};
+  engine::Log::Info("--------------{}", PlayedMainTutorial() ? "True" : "False");
+  if (!PlayedMainTutorial()) {
+    if (auto* overlay = Tutorial::TutorialOverlay::Instance()) overlay->LoadTutorial("1.1", true);
+    currentTaskMoveCount = 10;
+  }
+  gameElementsInitialized_ = true;
+  OnGameElementsInitialized.Raise();
+}
+
+void GameManager::InıtGameEl() { StartRoutine(InitializeGameElements()); }
+
+void GameManager::OnStateChanged(GameState state) {
+  previousState_ = currentState_;
+  currentState_ = state;
+  if (!IsValidGameState(state)) {
+    throw std::out_of_range(fmt::format("state: value {} is outside the game states", static_cast<int>(state)));
+  }
+  if (logStateChanges_) engine::Log::Info("StateChangedEvent => {}", GameStateName(state));
+}
+
+void GameManager::FinishTutorial() {
+  if (GameData.playerData) GameData.playerData->playedMainTutorial = true;
+  SerializeAllData();
+  EventManager::Raise(GameState::Win);
+}
+
+void GameManager::SetGold(int goldValue) {
+  engine::Log::Info("{}", goldValue);
+  gold += goldValue;
+  DataManager::SetData(Util::Constants::Data::GoldPref, gold);
+}
+
+void GameManager::Manipulation() {
+  auto* input = runtime().Service<engine::Input>();
+  if (!input) return;
+  using engine::Key;
+  if (input->GetKeyDown(Key::W) && currentState_ == GameState::InGame) EventManager::Raise(GameState::Win);
+  if (input->GetKeyDown(Key::F) && currentState_ == GameState::InGame) EventManager::Raise(GameState::Fail);
+  if (input->GetKeyDown(Key::Num1)) runtime().time().timeScale = 1;
+  if (input->GetKeyDown(Key::Num2)) runtime().time().timeScale = 2;
+  if (input->GetKeyDown(Key::Num3)) runtime().time().timeScale = 3;
+}
+
+void GameManager::OnApplicationQuit() {
+  if (isDuplicate_) return;
+  // A run that ended in failure is not resumed. The reset's own write would
+  // come 0.1 s later, after the process is gone, so write the fresh data now.
+  if (currentState_ == GameState::Fail) {
+    GameData = ResetAllData();
+    SerializeAllData();
+  }
+}
+
+bool GameManager::PlayedMainTutorial() const { return GameData.playerData && GameData.playerData->playedMainTutorial; }
+
+// --- save file ---
+
+void GameManager::SerializeAllData() {
+  DataManager::WriteToJson(DataManager::CombinePath(kSaveFileName), Data::GameDataSerializer::Serialize(GameData));
+}
+
+GameManager::SaveData GameManager::DeserializeAllData() {
+  const std::string path = DataManager::CombinePath(kSaveFileName);
+  if (!DataManager::CheckFileExists(path)) return ResetAllData();
+  std::string error;
+  auto text = engine::ReadTextFile(path);
+  std::optional<SaveData> loaded = text ? Data::GameDataSerializer::Deserialize(*text, &error) : std::nullopt;
+  if (!text) error = "it cannot be read";
+  if (!loaded) {
+    // Keep the damaged file for inspection and start from fresh data.
+    auto aside = engine::MoveAside(path, "unreadable");
+    engine::Log::Warning("save file {} is unusable ({}); kept as {} and starting fresh", path, error,
+                         aside.value_or("(could not be moved)"));
+    return ResetAllData();
+  }
+  GameData = std::move(*loaded);
+  return GameData;
+}
+
+std::vector<GameManager::GroundedCubeData> GameManager::CreateNewCubesData() { return {}; }
+
+GameManager::PlayerData GameManager::CreateNewPlayerData() {
+  PlayerData p;
+  if (CardManager) {
+    for (const auto& boost : CardManager->allBoosts) p.collectedBoostsIds.emplace_back(boost.id, 0);
+  }
+  // A reset never shows the tutorials again.
+  if (GameData.playerData) {
+    p.playedMainTutorial = GameData.playerData->playedMainTutorial;
+    p.playedHandPushTutorial = GameData.playerData->playedHandPushTutorial;
+  }
+  p.currentLevel = 1;
+  p.currentRound = 0;
+  p.tookCurrentBoost = true;
+  return p;
+}
+
+void GameManager::SaveCubesData(std::vector<GroundedCubeData> cubes) {
+  if (!PlayedMainTutorial()) return;
+  GameData.groundedCubeData = std::move(cubes);
+  SerializeAllData();
+}
+
+void GameManager::SavePlayerData() {
+  if (!PlayedMainTutorial()) return;
+  SerializeAllData();
+}
+
+GameManager::SaveData GameManager::ResetAllData() {
+  SaveData fresh;
+  fresh.groundedCubeData = CreateNewCubesData();
+  fresh.playerData = CreateNewPlayerData();
+  // Writes whatever GameData holds by then: callers store the fresh data at once.
+  Util::CoroutineHelper::DelayedAction(*this, [this] { SerializeAllData(); }, 0.1f, false);
+  return fresh;
+}
+
+}  // namespace Brenvo::Managers

@@ -1,0 +1,93 @@
+#pragma once
+// Root of the game scene: finds the managers on its own object, starts them in
+// a fixed order, owns the save data in memory and the game state.
+//
+// It survives scene loads; a second copy brought by a reload of the game
+// scene removes itself at creation, so the first one (with its managers and
+// save data) lives until the application ends.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Data/Structures.h"
+#include "Managers/GameState.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/routine.h"
+
+namespace Brenvo::Data {
+class PlayerSettings;
+}
+
+namespace Brenvo::Managers {
+
+class CardManager;
+class DataManager;
+
+class GameManager : public engine::Component {
+ public:
+  using SaveData = Data::Structures::GameData;
+  using PlayerData = Data::Structures::PlayerData;
+  using GroundedCubeData = Data::Structures::GroundedCubeData;
+
+  static GameManager* Instance;
+
+  bool adsIntegrated = false;
+  bool isDebug = false;  // when true the drag input does not move the shooter
+  bool GameElementsInitialized() const { return gameElementsInitialized_; }
+  int currentTaskMoveCount = 0;
+  GameState CurrentState() const { return currentState_; }
+  GameState PreviousState() const { return previousState_; }
+  SaveData GameData;
+  int gold = 0;
+  bool debugKeys = false;  // Manipulation() each frame (debug builds or --debug-keys)
+
+  // Managers on the same object, found at creation (null when absent).
+  Managers::CardManager* CardManager = nullptr;
+  Data::PlayerSettings* PlayerSettings = nullptr;
+  Managers::DataManager* DataManager = nullptr;
+
+  GameManager();
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  void OnApplicationQuit() override;
+
+  void Initialize();
+  engine::Routine InitializeGameElements();
+  // Shows the loading screen and runs the initialisation routine again (the
+  // hub calls it before it loads the game scene back).
+  void InıtGameEl();
+  // Throws std::out_of_range naming "state" for a value outside the enum.
+  void OnStateChanged(GameState state);
+  void FinishTutorial();
+  void SetGold(int goldValue);
+  void Manipulation();
+
+  // Save file.
+  void SerializeAllData();
+  SaveData DeserializeAllData();
+  static std::vector<GroundedCubeData> CreateNewCubesData();
+  PlayerData CreateNewPlayerData();
+  void SaveCubesData(std::vector<GroundedCubeData> cubes);
+  void SavePlayerData();
+  SaveData ResetAllData();
+
+  static constexpr const char* kSaveFileName = "/GameData.json";
+
+  // Raised when the initialisation routine has finished.
+  engine::Event<> OnGameElementsInitialized;
+
+ private:
+  bool PlayedMainTutorial() const;
+
+  bool gameElementsInitialized_ = false;
+  GameState currentState_ = GameState::Menu;
+  GameState previousState_ = GameState::Menu;
+  bool logStateChanges_ = false;
+  bool isDuplicate_ = false;
+  engine::Subscription stateSubscription_;
+};
+
+}  // namespace Brenvo::Managers

@@ -1,0 +1,16 @@
+#pragma once
+// Builds the game scene (build index 1): the root object with the game
+// manager and its managers, the tutorial overlay, and (later) the level.
+namespace engine {
+class Runtime;
+}
+
+namespace Brenvo::Scenes {
+
+class GameScene {
+ public:
+  static constexpr int kBuildIndex = 1;
+  static void Build(engine::Runtime& runtime);
+};
+
+}  // namespace Brenvo::Scenes

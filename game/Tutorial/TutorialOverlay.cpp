@@ -1,0 +1,99 @@
+#include "Tutorial/TutorialOverlay.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "Data/GameAssets.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+
+namespace Brenvo::Tutorial {
+namespace {
+TutorialOverlay* g_instance = nullptr;
+const std::string kEmpty;
+}  // namespace
+
+bool TutorialOverlay::skippable = false;
+
+TutorialOverlay::TutorialOverlay() { WantsUpdates(engine::kUpdate); }
+
+TutorialOverlay* TutorialOverlay::Instance() { return g_instance; }
+
+void TutorialOverlay::Awake() {
+  g_instance = this;
+  BuildView();
+  SetViewVisible(false, 0);
+}
+
+void TutorialOverlay::OnDestroy() {
+  if (g_instance == this) g_instance = nullptr;
+}
+
+const std::string& TutorialOverlay::CurrentText() const {
+  if (!tutorial_ || step_ >= static_cast<int>(tutorial_->steps.size())) return kEmpty;
+  return tutorial_->steps[static_cast<std::size_t>(step_)].text;
+}
+
+void TutorialOverlay::LoadTutorial(std::string_view name, bool /*announce*/) {
+  const Data::TutorialData* data = Data::GameAssets::Get().FindTutorial(name);
+  if (!data) {
+    engine::Log::Warning("no tutorial named {}", name);
+    return;
+  }
+  tutorial_ = data;
+  name_ = std::string(name);
+  step_ = 0;
+  fading_ = false;
+  ShowStep();
+}
+
+void TutorialOverlay::NextStep() {
+  if (!tutorial_ || fading_) return;
+  if (step_ + 1 < static_cast<int>(tutorial_->steps.size())) {
+    ++step_;
+    ShowStep();
+    return;
+  }
+  fading_ = true;
+  fadeLeft_ = kFadeSeconds;
+}
+
+void TutorialOverlay::Close() {
+  if (!tutorial_) return;
+  fading_ = true;
+  fadeLeft_ = std::min(fadeLeft_ > 0 ? fadeLeft_ : kFadeSeconds, kFadeSeconds);
+}
+
+void TutorialOverlay::AddCompletionHandlerOnce(std::function<void()> handler) {
+  auto id = std::make_shared<std::uint64_t>(0);
+  *id = OnTutorialComplete.Add([this, id, h = std::move(handler)] {
+    OnTutorialComplete.Remove(*id);
+    h();
+  });
+}
+
+void TutorialOverlay::Update() {
+  if (!fading_) return;
+  fadeLeft_ -= runtime().time().deltaTime;
+  SetViewVisible(true, std::max(0.0f, fadeLeft_ / kFadeSeconds));
+  if (fadeLeft_ <= 0) Finish();
+}
+
+void TutorialOverlay::Finish() {
+  fading_ = false;
+  tutorial_ = nullptr;
+  name_.clear();
+  step_ = 0;
+  SetViewVisible(false, 0);
+  OnTutorialComplete.Raise();
+}
+
+void TutorialOverlay::ShowStep() { SetViewVisible(true, 1); }
+
+// The view is built with the UI toolkit; until it exists the overlay runs on
+// its state alone (headless runs step it through NextStep).
+void TutorialOverlay::BuildView() {}
+void TutorialOverlay::SetViewVisible(bool, float) {}
+
+}  // namespace Brenvo::Tutorial

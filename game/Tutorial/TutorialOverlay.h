@@ -1,0 +1,66 @@
+#pragma once
+// The tutorial overlay: darkens the screen, shows the current step's text in a
+// popup and steps on when the popup is tapped; after the last step it fades
+// out and raises OnTutorialComplete once.
+//
+// There is one overlay per game scene (Instance()). Handlers added to the
+// completion event are usually one-shot: use AddCompletionHandlerOnce.
+#include <string>
+#include <string_view>
+
+#include "Data/TutorialData.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/handle.h"
+
+namespace Brenvo::Tutorial {
+
+class TutorialOverlay : public engine::Component {
+ public:
+  TutorialOverlay();
+  static TutorialOverlay* Instance();
+
+  // Shows the named tutorial from its first step. `announce` is accepted for
+  // the callers' sake; the overlay always shows the loaded tutorial at once.
+  // An unknown name is logged and shows nothing.
+  void LoadTutorial(std::string_view name, bool announce = true);
+  // Advances one step; after the last one the overlay fades out.
+  void NextStep();
+  // Ends the tutorial now (the close button of a skippable tutorial).
+  void Close();
+
+  // Raised once per tutorial, when the overlay has faded out.
+  engine::Event<> OnTutorialComplete;
+  // Adds a handler that removes itself when called.
+  void AddCompletionHandlerOnce(std::function<void()> handler);
+
+  static bool skippable;             // offers a close button when true
+  bool playingShootTutorial = false; // set and read by the aiming code only
+
+  bool IsOpen() const { return tutorial_ != nullptr; }
+  const std::string& CurrentName() const { return name_; }
+  int CurrentStep() const { return step_; }
+  const std::string& CurrentText() const;
+
+  // Seconds of the fade after the last step.
+  static constexpr float kFadeSeconds = 0.3f;
+
+  void Awake() override;
+  void OnDestroy() override;
+  void Update() override;
+
+ private:
+  void BuildView();
+  void ShowStep();
+  void SetViewVisible(bool visible, float alpha);
+  void Finish();
+
+  const Data::TutorialData* tutorial_ = nullptr;
+  std::string name_;
+  int step_ = 0;
+  bool fading_ = false;
+  float fadeLeft_ = 0;
+  engine::Handle<engine::GameObject> view_;
+};
+
+}  // namespace Brenvo::Tutorial

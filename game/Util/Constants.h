@@ -1,0 +1,28 @@
+#pragma once
+// Preference key names, held once so every reader and writer agrees.
+#include <string_view>
+
+namespace Brenvo::Util {
+
+struct Constants {
+  struct SettingsData {
+    static constexpr std::string_view VibrationsEnabledPref = "vibrationsEnabled";
+    static constexpr std::string_view MusicEnabledPref = "musicEnabled";
+    static constexpr std::string_view SfxEnabledPref = "sfxEnabled";
+  };
+  struct Data {
+    static constexpr std::string_view CurrentLevelPref = "currentLevel";
+    static constexpr int CurrentLevelPrefDefault = 1;
+    static constexpr std::string_view CurrentLevelIDPref = "currentLevelId";
+    static constexpr int CurrentLevelIDPrefDefault = 0;
+    static constexpr std::string_view GoldPref = "gold";
+    static constexpr std::string_view TermsAcceptedPref = "TermsAndPrivacyAccepted";
+    static constexpr std::string_view CurrentEnergyPref = "CurrentEnergy";
+    static constexpr std::string_view LastEnergyTimePref = "LastEnergyTime";
+  };
+  struct Words {
+    static constexpr std::string_view AmountWord = "Amount";
+  };
+};
+
+}  // namespace Brenvo::Util
