@@ -1,0 +1,9 @@
+# Shared helpers for the end-to-end scripts. $1 of each script is the game binary.
+set -euo pipefail
+BRENVO="$1"
+HERE="$2"
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+# json_get FILE EXPR: evaluates a Python expression over the dump lines `d` (a list).
+json_get() { python3 -c "import json,sys; d=[json.loads(l) for l in open(sys.argv[1]) if l.strip()]; print($2)" "$1"; }

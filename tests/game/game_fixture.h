@@ -1,0 +1,62 @@
+#pragma once
+// A headless game in a fresh data folder, stepped frame by frame.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "Data/GameAssets.h"
+#include "game_host.h"
+
+namespace test {
+
+class GameFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Brenvo::Data::GameAssets::Load(BRENVO_ASSET_DIR);
+    dir_ = std::filesystem::temp_directory_path() /
+           ("brenvo-game-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override {
+    host_.reset();
+    std::filesystem::remove_all(dir_);
+  }
+
+  brenvo_app::GameHost& Start(int scene = 1) {
+    brenvo_app::HostOptions o;
+    o.headless = true;
+    o.dataDir = dir_.string();
+    o.scene = scene;
+    host_ = std::make_unique<brenvo_app::GameHost>(o);
+    return *host_;
+  }
+  void Restart() {
+    host_.reset();
+    Start();
+  }
+  void Run(double seconds) {
+    const int frames = static_cast<int>(seconds / brenvo_app::GameHost::kFixedFrame + 0.5);
+    for (int i = 0; i < frames; ++i) Frame();
+  }
+  void Frame() {
+    host_->Frame(brenvo_app::GameHost::kFixedFrame);
+    host_->BeginInput();
+  }
+  std::string SavePath() const { return (dir_ / "GameData.json").string(); }
+  std::string ReadSave() const {
+    std::ifstream in(SavePath(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  void WriteSave(const std::string& text) const { std::ofstream(SavePath(), std::ios::binary) << text; }
+
+  std::filesystem::path dir_;
+  std::unique_ptr<brenvo_app::GameHost> host_;
+};
+
+}  // namespace test

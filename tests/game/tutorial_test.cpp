@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "Data/GameAssets.h"
+#include "Tutorial/TutorialOverlay.h"
+#include "engine/core/json.h"
+#include "game_fixture.h"
+
+using Brenvo::Tutorial::TutorialOverlay;
+
+class TutorialTest : public test::GameFixture {};
+
+TEST_F(TutorialTest, StepsThroughFadesOutAndCompletesOnce) {
+  Start();
+  Run(0.1);
+  TutorialOverlay& overlay = *TutorialOverlay::Instance();
+  int completed = 0, onceCalls = 0;
+  overlay.OnTutorialComplete.Add([&] { ++completed; });
+  overlay.AddCompletionHandlerOnce([&] { ++onceCalls; });
+  overlay.LoadTutorial("1.3");
+  const auto steps = Brenvo::Data::GameAssets::Get().FindTutorial("1.3")->steps.size();
+  ASSERT_GE(steps, 2u);
+  for (std::size_t i = 1; i < steps; ++i) {
+    overlay.NextStep();
+    EXPECT_EQ(overlay.CurrentStep(), static_cast<int>(i));
+  }
+  overlay.NextStep();  // last step: the fade starts
+  overlay.NextStep();  // ignored while fading
+  EXPECT_TRUE(overlay.IsOpen());
+  Run(TutorialOverlay::kFadeSeconds + 0.05);
+  EXPECT_FALSE(overlay.IsOpen());
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(onceCalls, 1);
+  overlay.LoadTutorial("PushTutorial");
+  overlay.Close();
+  Run(TutorialOverlay::kFadeSeconds + 0.05);
+  EXPECT_EQ(completed, 2);
+  EXPECT_EQ(onceCalls, 1);  // removed itself
+}
+
+TEST_F(TutorialTest, UnknownTutorialShowsNothing) {
+  Start();
+  Run(0.1);
+  TutorialOverlay::Instance()->LoadTutorial("9.9");
+  EXPECT_FALSE(TutorialOverlay::Instance()->IsOpen());
+}
+
+TEST(TutorialAssets, BadFileNamesTheFieldAndRequiredTutorialsAreChecked) {
+  const std::string dir = ::testing::TempDir() + "/brenvo-bad-assets";
+  std::filesystem::create_directories(dir + "/data");
+  std::filesystem::copy_file(std::string(BRENVO_ASSET_DIR) + "/data/boosts.json", dir + "/data/boosts.json",
+                             std::filesystem::copy_options::overwrite_existing);
+  std::ofstream(dir + "/data/tutorials.json") << R"({"tutorials": [{"name": "1.1", "steps": [{"txt": "hi"}]}]})";
+  try {
+    Brenvo::Data::GameAssets::Load(dir);
+    FAIL();
+  } catch (const engine::AssetError& e) {
+    EXPECT_NE(std::string(e.what()).find("tutorials.json"), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find("tutorials[0].steps[0].text"), std::string::npos) << e.what();
+  }
+  std::ofstream(dir + "/data/tutorials.json") << R"({"tutorials": [{"name": "1.1", "steps": [{"text": "hi"}]}]})";
+  try {
+    Brenvo::Data::GameAssets::Load(dir);
+    FAIL();
+  } catch (const engine::AssetError& e) {
+    EXPECT_NE(std::string(e.what()).find("1.2"), std::string::npos) << e.what();
+  }
+  Brenvo::Data::GameAssets::Load(BRENVO_ASSET_DIR);
+}
