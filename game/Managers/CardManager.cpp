@@ -2,6 +2,8 @@
 
 #include "Data/GameAssets.h"
 #include "Managers/EventManager.h"
+#include "Managers/GameManager.h"
+#include "engine/core/random.h"
 
 namespace Brenvo::Managers {
 
@@ -19,6 +21,35 @@ void CardManager::Initialize() {
 
 void CardManager::OnStateChanged(GameState state) {
   if (state == GameState::Menu) choosingCard = false;
+}
+
+int CardManager::GetChanceOfCardIndex() {
+  PercentagesOfCubeBoosts.clear();
+  weights.clear();
+  GameManager* gm = GameManager::Instance;
+  if (gm && gm->GameData.playerData) {
+    for (const auto& [id, count] : gm->GameData.playerData->collectedBoostsIds) {
+      bool isCubeBoost = false;
+      for (const auto& b : cubeBoosts) isCubeBoost |= b.id == id;
+      if (isCubeBoost) PercentagesOfCubeBoosts.emplace_back(id, count * 3);  // one card is worth 3 points
+    }
+  }
+  for (const auto& [id, percent] : PercentagesOfCubeBoosts) weights.push_back(percent);
+  return GetRandomWeightedIndex();
+}
+
+int CardManager::GetRandomWeightedIndex() {
+  int sum = 0;
+  for (int w : weights) sum += w;
+  weights.push_back(100 - sum);
+  int bound = 100;
+  for (std::size_t i = 0; i + 1 < weights.size(); ++i) {
+    // Once the running total reaches 100 the bound is spent: later entries never win.
+    const int r = bound > 0 ? engine::Random::Global().Range(0, bound) : 0;
+    if (r < weights[i]) return static_cast<int>(i);
+    bound -= weights[i];
+  }
+  return static_cast<int>(weights.size()) - 1;
 }
 
 }  // namespace Brenvo::Managers

@@ -19,6 +19,16 @@ class CardManager : public engine::Component {
   std::vector<Data::Boost> cubeBoosts;  // the boosts that change shooter cubes (ghost, rainbow, winged)
   bool choosingCard = false;            // an offer is open
   bool chosenRightNow = false;
+  // Cube boost id -> chance in percent (3 per collected card), in the save's
+  // map order; rebuilt for every shooter cube.
+  std::vector<std::pair<int, int>> PercentagesOfCubeBoosts;
+  std::vector<int> weights;  // the chances in map order, then the remainder
+
+  // Draws the special kind of the next shooter cube: an index into
+  // PercentagesOfCubeBoosts, or its size for a plain cube.
+  int GetChanceOfCardIndex();
+  // Weighted draw over `weights` plus the remainder to 100.
+  int GetRandomWeightedIndex();
 
  private:
   engine::Subscription stateSubscription_;

@@ -1,5 +1,6 @@
 #pragma once
 // Preference key names, held once so every reader and writer agrees.
+#include <array>
 #include <string_view>
 
 namespace Brenvo::Util {
@@ -19,6 +20,16 @@ struct Constants {
     static constexpr std::string_view TermsAcceptedPref = "TermsAndPrivacyAccepted";
     static constexpr std::string_view CurrentEnergyPref = "CurrentEnergy";
     static constexpr std::string_view LastEnergyTimePref = "LastEnergyTime";
+  };
+  struct ComboTexts {
+    // Caption per streak length; longer streaks use the last entry.
+    static constexpr std::array<std::string_view, 16> Combos{
+        "", "", "Combo!", "Great!", "Great!", "Crazy!", "Woo-hoo!", "Crazy!",
+        "Astonishing!", "Crazy!", "Amazing!", "Amazing!", "Amazing!", "Amazing!", "Amazing!", "God like!"};
+    static std::string_view For(int streak) {
+      if (streak < 0) streak = 0;
+      return streak < static_cast<int>(Combos.size()) ? Combos[static_cast<std::size_t>(streak)] : Combos.back();
+    }
   };
   struct Words {
     static constexpr std::string_view AmountWord = "Amount";
