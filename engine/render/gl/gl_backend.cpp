@@ -1,0 +1,668 @@
+// OpenGL 3.3 core backend. Draws each enabled camera's view of the RenderWorld
+// (sky, opaque meshes, then transparent meshes, labels and effects from back
+// to front) into the letterboxed logical screen, then the UI overlay.
+// Buffers grow to the largest frame seen and are reused: steady frames do not
+// allocate.
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/font.h"
+#include "engine/render/gl/gl_shaders.h"
+#include "engine/render/letterbox.h"
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_backend.h"
+#include "engine/render/render_world.h"
+#include "engine/render/screen.h"
+#include "engine/render/text_label.h"
+#include "engine/render/trail_renderer.h"
+
+namespace engine {
+namespace {
+
+GLuint Compile(GLenum type, const char* src) {
+  const GLuint s = glCreateShader(type);
+  glShaderSource(s, 1, &src, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[2048];
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    Log::Error("render: shader does not compile: {}", log);
+    glDeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+
+GLuint Link(const char* vs, const char* fs) {
+  const GLuint v = Compile(GL_VERTEX_SHADER, vs);
+  const GLuint f = Compile(GL_FRAGMENT_SHADER, fs);
+  if (!v || !f) return 0;
+  const GLuint p = glCreateProgram();
+  glAttachShader(p, v);
+  glAttachShader(p, f);
+  glLinkProgram(p);
+  glDeleteShader(v);
+  glDeleteShader(f);
+  GLint ok = 0;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[2048];
+    glGetProgramInfoLog(p, sizeof log, nullptr, log);
+    Log::Error("render: program does not link: {}", log);
+    glDeleteProgram(p);
+    return 0;
+  }
+  return p;
+}
+
+struct LitProgram {
+  GLuint id = 0;
+  GLint model, viewProj, normalMatrix, uvTransform, texture, color, emission, lit, lightDir, lightColor, ambient,
+      cameraPos, smoothness, fog, fogColor;
+  void Locate() {
+    model = glGetUniformLocation(id, "uModel");
+    viewProj = glGetUniformLocation(id, "uViewProj");
+    normalMatrix = glGetUniformLocation(id, "uNormalMatrix");
+    uvTransform = glGetUniformLocation(id, "uUvTransform");
+    texture = glGetUniformLocation(id, "uTexture");
+    color = glGetUniformLocation(id, "uColor");
+    emission = glGetUniformLocation(id, "uEmission");
+    lit = glGetUniformLocation(id, "uLit");
+    lightDir = glGetUniformLocation(id, "uLightDir");
+    lightColor = glGetUniformLocation(id, "uLightColor");
+    ambient = glGetUniformLocation(id, "uAmbient");
+    cameraPos = glGetUniformLocation(id, "uCameraPos");
+    smoothness = glGetUniformLocation(id, "uSmoothness");
+    fog = glGetUniformLocation(id, "uFog");
+    fogColor = glGetUniformLocation(id, "uFogColor");
+  }
+};
+
+struct MeshVertex {
+  glm::vec3 position, normal;
+  glm::vec2 uv;
+};
+
+struct GpuMesh {
+  GLuint vao = 0, vbo = 0, ibo = 0;
+  GLsizei indexCount = 0;
+  std::uint32_t version = 0;
+  std::uint64_t lastUsed = 0;
+  std::size_t vertexCapacity = 0;
+};
+
+enum class ItemKind : std::uint8_t { Mesh, Label, Line, Trail, Particles };
+struct TransparentItem {
+  float distance;
+  ItemKind kind;
+  const void* component;
+};
+
+constexpr std::size_t kMaxQuadsPerDraw = 1u << 15;
+
+class GlBackend final : public RenderBackend {
+ public:
+  GlBackend() { ok_ = Init(); }
+  ~GlBackend() override { Shutdown(); }
+
+  bool ok() const override { return ok_; }
+
+  TextureId CreateTexture(const Image& image, bool smooth) override {
+    GLuint tex = 0;
+    glGenTextures(1, &tex);
+    textures_.push_back(tex);
+    Upload(tex, image, smooth);
+    return static_cast<TextureId>(textures_.size() - 1);
+  }
+
+  void UpdateTexture(TextureId id, const Image& image) override {
+    if (id >= textures_.size() || id == kWhiteTexture) return;
+    Upload(textures_[id], image, true);
+  }
+
+  void BeginFrame(int w, int h) override {
+    drawableW_ = std::max(w, 1);
+    drawableH_ = std::max(h, 1);
+    box_ = Letterbox::Fit(drawableW_, drawableH_, Screen::width(), Screen::height());
+    ++frame_;
+    stats_ = {};
+  }
+
+  void Render(const RenderWorld& world, const DrawList2D* overlay) override {
+    if (!ok_) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, drawableW_, drawableH_);
+    glClearColor(0, 0, 0, 1);
+    glClearDepth(1.0);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);  // the bars stay black
+
+    glViewport(box_.x, box_.y, box_.width, box_.height);
+    glScissor(box_.x, box_.y, box_.width, box_.height);
+    glEnable(GL_SCISSOR_TEST);
+
+    cameras_.assign(Camera::allCameras().begin(), Camera::allCameras().end());
+    std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    for (const Camera* cam : cameras_) DrawCamera(world, *cam);
+
+    if (overlay && !overlay->Empty()) DrawOverlay(*overlay);
+    glDisable(GL_SCISSOR_TEST);
+    GarbageCollect();
+  }
+
+  bool ReadPixels(Image& out) override {
+    if (!ok_) {
+      Log::Warning("screenshot: the renderer did not start");
+      return false;
+    }
+    out = Image(drawableW_, drawableH_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, drawableW_, drawableH_, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
+    // GL rows start at the bottom; images at the top.
+    const std::size_t row = static_cast<std::size_t>(drawableW_) * 4;
+    std::vector<std::uint8_t> tmp(row);
+    for (int y = 0; y < drawableH_ / 2; ++y) {
+      std::uint8_t* a = out.rgba.data() + static_cast<std::size_t>(y) * row;
+      std::uint8_t* b = out.rgba.data() + static_cast<std::size_t>(drawableH_ - 1 - y) * row;
+      std::memcpy(tmp.data(), a, row);
+      std::memcpy(a, b, row);
+      std::memcpy(b, tmp.data(), row);
+    }
+    for (std::size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
+    return glGetError() == GL_NO_ERROR;
+  }
+
+  RenderStats stats() const override { return stats_; }
+
+ private:
+  bool Init() {
+    if (epoxy_gl_version() < 33) {
+      Log::Error("render: OpenGL 3.3 is needed, the context offers {}.{}", epoxy_gl_version() / 10, epoxy_gl_version() % 10);
+      return false;
+    }
+    lit_.id = Link(gl::kLitVertex, gl::kLitFragment);
+    sky_ = Link(gl::kSkyVertex, gl::kSkyFragment);
+    sprite_ = Link(gl::kSpriteVertex, gl::kSpriteFragment);
+    overlay_ = Link(gl::kOverlayVertex, gl::kSpriteFragment);
+    if (!lit_.id || !sky_ || !sprite_ || !overlay_) return false;
+    lit_.Locate();
+
+    Image white(1, 1);
+    std::fill(white.rgba.begin(), white.rgba.end(), 255);
+    CreateTexture(white, false);  // id 0
+    // Soft round dot for particles without a texture of their own.
+    Image dot(64, 64);
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) {
+        const float dx = (static_cast<float>(x) + 0.5f) / 32.0f - 1, dy = (static_cast<float>(y) + 0.5f) / 32.0f - 1;
+        const float d = std::sqrt(dx * dx + dy * dy);
+        const float a = std::clamp(1.0f - d, 0.0f, 1.0f);
+        std::uint8_t* p = dot.Pixel(x, y);
+        p[0] = p[1] = p[2] = 255;
+        p[3] = static_cast<std::uint8_t>(255.0f * std::pow(a, 1.3f));
+      }
+    dotTexture_ = CreateTexture(dot, true);
+
+    glGenSamplers(1, &repeatSampler_);
+    glGenSamplers(1, &clampSampler_);
+    for (GLuint s : {repeatSampler_, clampSampler_}) {
+      const GLint wrap = s == repeatSampler_ ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+      glSamplerParameteri(s, GL_TEXTURE_WRAP_S, wrap);
+      glSamplerParameteri(s, GL_TEXTURE_WRAP_T, wrap);
+      glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+      glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    }
+
+    glGenVertexArrays(1, &emptyVao_);
+    // World quads: position, uv, colour.
+    glGenVertexArrays(1, &spriteVao_);
+    glGenBuffers(1, &spriteVbo_);
+    glGenBuffers(1, &quadIbo_);
+    glBindVertexArray(spriteVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(WorldVertex), reinterpret_cast<void*>(offsetof(WorldVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(WorldVertex), reinterpret_cast<void*>(offsetof(WorldVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(WorldVertex), reinterpret_cast<void*>(offsetof(WorldVertex, color)));
+    std::vector<std::uint32_t> quadIndices;
+    quadIndices.reserve(kMaxQuadsPerDraw * 6);
+    for (std::uint32_t q = 0; q < kMaxQuadsPerDraw; ++q)
+      for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) quadIndices.push_back(q * 4 + k);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadIndices.size() * 4), quadIndices.data(), GL_STATIC_DRAW);
+
+    // Overlay: 2D position, uv, colour, its own indices.
+    glGenVertexArrays(1, &overlayVao_);
+    glGenBuffers(1, &overlayVbo_);
+    glGenBuffers(1, &overlayIbo_);
+    glBindVertexArray(overlayVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, color)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, overlayIbo_);
+    glBindVertexArray(0);
+
+    cameras_.reserve(8);
+    transparent_.reserve(512);
+    quads_.reserve(4096);
+    return glGetError() == GL_NO_ERROR;
+  }
+
+  void Shutdown() {
+    if (!ok_) return;
+    for (auto& [id, m] : meshes_) FreeMesh(m);
+    for (auto& [id, m] : blended_) FreeMesh(m);
+    glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
+    glDeleteSamplers(1, &repeatSampler_);
+    glDeleteSamplers(1, &clampSampler_);
+    GLuint vaos[] = {emptyVao_, spriteVao_, overlayVao_};
+    glDeleteVertexArrays(3, vaos);
+    GLuint bufs[] = {spriteVbo_, quadIbo_, overlayVbo_, overlayIbo_};
+    glDeleteBuffers(4, bufs);
+    for (GLuint p : {lit_.id, sky_, sprite_, overlay_}) glDeleteProgram(p);
+  }
+
+  static void Upload(GLuint tex, const Image& image, bool smooth) {
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (image.Empty()) {
+      const std::uint8_t white[4] = {255, 255, 255, 255};
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    } else {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    }
+    glGenerateMipmap(GL_TEXTURE_2D);
+    // Samplers override these; they matter only for the "smooth" choice below.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+  }
+
+  void BindTexture(TextureId id, bool repeat) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textures_[id < textures_.size() ? id : kWhiteTexture]);
+    glBindSampler(0, repeat ? repeatSampler_ : clampSampler_);
+  }
+
+  TextureId FontTexture(const FontAtlas& font) {
+    auto it = fonts_.find(&font);
+    if (it == fonts_.end()) {
+      it = fonts_.emplace(&font, FontEntry{CreateTexture(font.atlas(), true), font.version()}).first;
+    } else if (it->second.version != font.version()) {
+      UpdateTexture(it->second.texture, font.atlas());
+      it->second.version = font.version();
+    }
+    return it->second.texture;
+  }
+
+  static void FreeMesh(GpuMesh& m) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
+    m = {};
+  }
+
+  void FillMesh(GpuMesh& g, const Mesh& mesh, const std::vector<glm::vec3>& positions, const std::vector<glm::vec3>& normals,
+                bool uploadIndices) {
+    if (!g.vao) {
+      glGenVertexArrays(1, &g.vao);
+      glGenBuffers(1, &g.vbo);
+      glGenBuffers(1, &g.ibo);
+      glBindVertexArray(g.vao);
+      glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+      glEnableVertexAttribArray(0);
+      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+      glEnableVertexAttribArray(1);
+      glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+      glEnableVertexAttribArray(2);
+      glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+      uploadIndices = true;
+    }
+    glBindVertexArray(g.vao);
+    meshScratch_.clear();
+    const auto& uvs = mesh.uvs();
+    for (std::size_t i = 0; i < positions.size(); ++i) meshScratch_.push_back({positions[i], normals[i], uvs[i]});
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    const auto bytes = static_cast<GLsizeiptr>(meshScratch_.size() * sizeof(MeshVertex));
+    if (meshScratch_.size() > g.vertexCapacity) {
+      glBufferData(GL_ARRAY_BUFFER, bytes, meshScratch_.data(), GL_DYNAMIC_DRAW);
+      g.vertexCapacity = meshScratch_.size();
+    } else {
+      glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, meshScratch_.data());
+    }
+    if (uploadIndices) {
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices().size() * 4), mesh.indices().data(), GL_STATIC_DRAW);
+      g.indexCount = static_cast<GLsizei>(mesh.indices().size());
+    }
+  }
+
+  const GpuMesh* Geometry(const MeshRenderer& r) {
+    const Mesh& mesh = *r.mesh();
+    if (r.HasActiveBlendShapes()) {
+      const ObjectId oid = r.Id();
+      const std::uint64_t key = (static_cast<std::uint64_t>(oid.index) << 32) | oid.generation;
+      GpuMesh& g = blended_[key];
+      const std::uint32_t v = r.blendVersion() ^ (mesh.version() << 16);
+      if (!g.vao || g.version != v) {
+        const bool newIndices = !g.vao || g.indexCount != static_cast<GLsizei>(mesh.indices().size());
+        FillMesh(g, mesh, r.blendedPositions(), r.blendedNormals(), newIndices);
+        g.version = v;
+      }
+      g.lastUsed = frame_;
+      return &g;
+    }
+    GpuMesh& g = meshes_[mesh.id()];
+    if (!g.vao || g.version != mesh.version()) {
+      FillMesh(g, mesh, mesh.positions(), mesh.normals(), true);
+      g.version = mesh.version();
+    }
+    g.lastUsed = frame_;
+    return &g;
+  }
+
+  void GarbageCollect() {
+    // Meshes unused for a few seconds are gone or hidden: free their buffers.
+    if (frame_ % 120 != 0) return;
+    for (auto* table : {&meshes_, &blended_})
+      for (auto it = table->begin(); it != table->end();) {
+        if (frame_ - it->second.lastUsed > 240) {
+          FreeMesh(it->second);
+          it = table->erase(it);
+        } else {
+          ++it;
+        }
+      }
+  }
+
+  void DrawCamera(const RenderWorld& world, const Camera& cam) {
+    const glm::mat4 view = cam.worldToCameraMatrix();
+    const glm::mat4 proj = cam.projectionMatrix();
+    viewProj_ = proj * view;
+    const Transform& ct = cam.transform();
+    viewInfo_ = {ct.position(), ct.right(), ct.up(), ct.forward()};
+
+    const glm::vec3 bg = glm::vec3(cam.backgroundColor());
+    const bool skybox = cam.clearFlags() == CameraClear::Skybox && world.skyMaterial();
+    switch (cam.clearFlags()) {
+      case CameraClear::Skybox:
+      case CameraClear::SolidColor:
+        glClearColor(bg.r, bg.g, bg.b, 1);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+      case CameraClear::DepthOnly:
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        break;
+      case CameraClear::Nothing: break;
+    }
+    if (skybox) DrawSky(*world.skyMaterial(), cam);
+
+    // Opaque meshes.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // left-handed frame: clockwise seen from outside
+    glUseProgram(lit_.id);
+    SetFrameUniforms(world);
+    transparent_.clear();
+    const std::uint32_t mask = cam.cullingMask();
+    const glm::vec3 eye = viewInfo_.position;
+    auto dist = [&](const Component& c) { return glm::distance(eye, c.transform().position()); };
+    for (const MeshRenderer* r : world.meshRenderers()) {
+      if (!r->mesh() || !r->VisibleTo(mask)) continue;
+      const Material* m = r->sharedMaterial().get();
+      if (m && m->transparent()) {
+        transparent_.push_back({dist(*r), ItemKind::Mesh, r});
+        continue;
+      }
+      DrawMesh(*r, m);
+    }
+    for (const TextLabel* l : world.labels())
+      if (l->VisibleTo(mask) && !l->text().empty()) transparent_.push_back({dist(*l), ItemKind::Label, l});
+    for (const LineRenderer* l : world.lines())
+      if (l->VisibleTo(mask) && l->positionCount() >= 2) transparent_.push_back({dist(*l), ItemKind::Line, l});
+    for (const TrailRenderer* t : world.trails())
+      if (t->VisibleTo(mask) && t->pointCount() > 0) transparent_.push_back({dist(*t), ItemKind::Trail, t});
+    for (const ParticleSystem* p : world.particleSystems())
+      if (p->VisibleTo(mask) && p->particleCount() > 0) transparent_.push_back({dist(*p), ItemKind::Particles, p});
+
+    // Transparent things, far to near, without depth writes.
+    std::sort(transparent_.begin(), transparent_.end(),
+              [](const TransparentItem& a, const TransparentItem& b) { return a.distance > b.distance; });
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const TransparentItem& item : transparent_) {
+      switch (item.kind) {
+        case ItemKind::Mesh: {
+          glUseProgram(lit_.id);
+          glEnable(GL_CULL_FACE);
+          const auto* r = static_cast<const MeshRenderer*>(item.component);
+          DrawMesh(*r, r->sharedMaterial().get());
+          break;
+        }
+        case ItemKind::Label: {
+          const auto* l = static_cast<const TextLabel*>(item.component);
+          quads_.clear();
+          l->AppendQuads(quads_);
+          DrawQuads(FontTexture(l->font()), false, false);
+          break;
+        }
+        case ItemKind::Line: {
+          const auto* l = static_cast<const LineRenderer*>(item.component);
+          quads_.clear();
+          l->AppendQuads(viewInfo_, quads_);
+          DrawQuads(kWhiteTexture, false, l->additive());
+          break;
+        }
+        case ItemKind::Trail: {
+          quads_.clear();
+          static_cast<const TrailRenderer*>(item.component)->AppendQuads(viewInfo_, quads_);
+          DrawQuads(kWhiteTexture, false, false);
+          break;
+        }
+        case ItemKind::Particles: {
+          const auto* p = static_cast<const ParticleSystem*>(item.component);
+          quads_.clear();
+          p->AppendQuads(viewInfo_, quads_);
+          const TextureId tex = p->settings().texture == kWhiteTexture ? dotTexture_ : p->settings().texture;
+          DrawQuads(tex, false, p->settings().additive);
+          break;
+        }
+      }
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+  }
+
+  void SetFrameUniforms(const RenderWorld& world) {
+    glUniformMatrix4fv(lit_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj_));
+    glUniform1i(lit_.texture, 0);
+    const Light* light = world.mainLight();
+    const glm::vec3 dir = light ? light->direction() : glm::vec3(0, -1, 0);
+    const glm::vec3 lc = light ? light->color() * light->intensity() : glm::vec3(0.0f);
+    glUniform3fv(lit_.lightDir, 1, glm::value_ptr(dir));
+    glUniform3fv(lit_.lightColor, 1, glm::value_ptr(lc));
+    glUniform3fv(lit_.ambient, 1, glm::value_ptr(world.ambientColor()));
+    glUniform3fv(lit_.cameraPos, 1, glm::value_ptr(viewInfo_.position));
+    const FogSettings& fog = world.fog();
+    glUniform4f(lit_.fog, fog.enabled ? 1.0f : 0.0f, fog.start, fog.end, 0);
+    glUniform3fv(lit_.fogColor, 1, glm::value_ptr(fog.color));
+  }
+
+  void DrawMesh(const MeshRenderer& r, const Material* m) {
+    static const Material kDefault;
+    if (!m) m = &kDefault;
+    const GpuMesh* g = Geometry(r);
+    if (!g || g->indexCount == 0) return;
+    const glm::mat4 model = r.transform().localToWorldMatrix();
+    const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
+    glUniformMatrix4fv(lit_.model, 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix3fv(lit_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    const glm::vec2 tiling = m->mainTextureScale(), offset = m->mainTextureOffset();
+    glUniform4f(lit_.uvTransform, tiling.x, tiling.y, offset.x, offset.y);
+    glm::vec4 color = m->color();
+    if (!m->transparent()) color.a = 1;
+    glUniform4fv(lit_.color, 1, glm::value_ptr(color));
+    glUniform3fv(lit_.emission, 1, glm::value_ptr(m->emission()));
+    glUniform1i(lit_.lit, m->shader() == ShaderKind::Lit ? 1 : 0);
+    glUniform1f(lit_.smoothness, m->smoothness());
+    BindTexture(m->mainTexture(), true);
+    glBindVertexArray(g->vao);
+    glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+    ++stats_.drawCalls;
+    stats_.triangles += g->indexCount / 3;
+  }
+
+  void DrawSky(const Material& sky, const Camera& cam) {
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glUseProgram(sky_);
+    const glm::mat4 inv = glm::inverse(viewProj_);
+    glUniformMatrix4fv(glGetUniformLocation(sky_, "uInvViewProj"), 1, GL_FALSE, glm::value_ptr(inv));
+    glUniform3fv(glGetUniformLocation(sky_, "uCameraPos"), 1, glm::value_ptr(viewInfo_.position));
+    glUniform1i(glGetUniformLocation(sky_, "uOrtho"), cam.orthographic() ? 1 : 0);
+    const glm::vec4 top = sky.HasColor("_Top") ? sky.GetColor("_Top") : sky.color();
+    const glm::vec4 bottom = sky.HasColor("_Bottom") ? sky.GetColor("_Bottom") : sky.color();
+    glUniform4fv(glGetUniformLocation(sky_, "uTop"), 1, glm::value_ptr(top));
+    glUniform4fv(glGetUniformLocation(sky_, "uBottom"), 1, glm::value_ptr(bottom));
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+    glDepthMask(GL_TRUE);
+  }
+
+  void DrawQuads(TextureId texture, bool repeat, bool additive) {
+    if (quads_.empty()) return;
+    glUseProgram(sprite_);
+    glUniformMatrix4fv(glGetUniformLocation(sprite_, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj_));
+    glUniform1i(glGetUniformLocation(sprite_, "uTexture"), 0);
+    glDisable(GL_CULL_FACE);
+    if (additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    BindTexture(texture, repeat);
+    glBindVertexArray(spriteVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
+    UploadStream(GL_ARRAY_BUFFER, spriteCapacity_, quads_.data(), quads_.size() * sizeof(WorldVertex));
+    for (std::size_t first = 0; first < quads_.size() / 4; first += kMaxQuadsPerDraw) {
+      const std::size_t n = std::min(kMaxQuadsPerDraw, quads_.size() / 4 - first);
+      glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(n * 6), GL_UNSIGNED_INT, nullptr, static_cast<GLint>(first * 4));
+      ++stats_.drawCalls;
+      stats_.triangles += static_cast<int>(n * 2);
+    }
+    if (additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+
+  static void UploadStream(GLenum target, std::size_t& capacity, const void* data, std::size_t bytes) {
+    if (bytes > capacity) {
+      capacity = std::max(bytes, capacity * 2);
+      glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+  }
+
+  void DrawOverlay(const DrawList2D& list) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(overlay_);
+    glUniform2f(glGetUniformLocation(overlay_, "uScreen"), static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    glUniform1i(glGetUniformLocation(overlay_, "uTexture"), 0);
+    glBindVertexArray(overlayVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
+    UploadStream(GL_ARRAY_BUFFER, overlayVertexCapacity_, list.vertices().data(), list.vertices().size() * sizeof(Vertex2D));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, overlayIbo_);
+    UploadStream(GL_ELEMENT_ARRAY_BUFFER, overlayIndexCapacity_, list.indices().data(), list.indices().size() * 4);
+    for (const DrawCommand2D& cmd : list.commands()) {
+      if (cmd.indexCount == 0) continue;
+      if (cmd.clipMax.x > cmd.clipMin.x && cmd.clipMax.y > cmd.clipMin.y) {
+        const int x0 = box_.x + static_cast<int>(std::floor(cmd.clipMin.x * box_.scale));
+        const int y0 = box_.y + static_cast<int>(std::floor(cmd.clipMin.y * box_.scale));
+        const int x1 = box_.x + static_cast<int>(std::ceil(cmd.clipMax.x * box_.scale));
+        const int y1 = box_.y + static_cast<int>(std::ceil(cmd.clipMax.y * box_.scale));
+        const int cx0 = std::max(x0, box_.x), cy0 = std::max(y0, box_.y);
+        const int cx1 = std::min(x1, box_.x + box_.width), cy1 = std::min(y1, box_.y + box_.height);
+        if (cx1 <= cx0 || cy1 <= cy0) continue;
+        glScissor(cx0, cy0, cx1 - cx0, cy1 - cy0);
+      } else {
+        glScissor(box_.x, box_.y, box_.width, box_.height);
+      }
+      BindTexture(cmd.texture, false);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
+                     reinterpret_cast<void*>(static_cast<std::uintptr_t>(cmd.firstIndex) * 4));
+      ++stats_.drawCalls;
+      stats_.triangles += static_cast<int>(cmd.indexCount / 3);
+    }
+    glScissor(box_.x, box_.y, box_.width, box_.height);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+  }
+
+  bool ok_ = false;
+  int drawableW_ = 1, drawableH_ = 1;
+  Letterbox box_;
+  std::uint64_t frame_ = 0;
+  RenderStats stats_;
+
+  LitProgram lit_;
+  GLuint sky_ = 0, sprite_ = 0, overlay_ = 0;
+  GLuint repeatSampler_ = 0, clampSampler_ = 0;
+  GLuint emptyVao_ = 0, spriteVao_ = 0, spriteVbo_ = 0, quadIbo_ = 0;
+  GLuint overlayVao_ = 0, overlayVbo_ = 0, overlayIbo_ = 0;
+  std::size_t spriteCapacity_ = 0, overlayVertexCapacity_ = 0, overlayIndexCapacity_ = 0;
+  std::vector<GLuint> textures_;
+  TextureId dotTexture_ = kWhiteTexture;
+  struct FontEntry {
+    TextureId texture;
+    std::uint32_t version;
+  };
+  std::unordered_map<const FontAtlas*, FontEntry> fonts_;
+  std::unordered_map<std::uint64_t, GpuMesh> meshes_, blended_;
+  std::vector<MeshVertex> meshScratch_;
+  std::vector<const Camera*> cameras_;
+  std::vector<TransparentItem> transparent_;
+  std::vector<WorldVertex> quads_;
+  glm::mat4 viewProj_{1.0f};
+  ViewInfo viewInfo_;
+};
+
+}  // namespace
+
+std::unique_ptr<RenderBackend> CreateGlBackend() {
+  auto backend = std::make_unique<GlBackend>();
+  return backend;
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include "engine/render/render_world.h"
+
+#include <algorithm>
+
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/text_label.h"
+#include "engine/render/trail_renderer.h"
+
+namespace engine {
+
+RenderWorld::RenderWorld() {
+  meshes_.reserve(256);
+  labels_.reserve(256);
+}
+
+RenderWorld::~RenderWorld() {
+  // Components outliving the world must not call back into it.
+  auto detach = [](auto& list) {
+    for (auto* c : list) static_cast<RenderComponent*>(c)->world_ = nullptr;
+  };
+  detach(meshes_);
+  detach(labels_);
+  detach(lines_);
+  detach(trails_);
+  detach(particles_);
+  detach(lights_);
+}
+
+template <class T>
+void RenderWorld::Erase(std::vector<T*>& list, RenderComponent* c) {
+  auto it = std::find(list.begin(), list.end(), static_cast<T*>(c));
+  if (it != list.end()) list.erase(it);  // keeps the enable order
+}
+
+void RenderWorld::Add(RenderComponent* c) {
+  if (c->world_ == this) return;
+  if (c->world_) c->world_->Remove(c);
+  c->world_ = this;
+  switch (c->renderKind()) {
+    case RenderKind::Mesh: meshes_.push_back(static_cast<MeshRenderer*>(c)); break;
+    case RenderKind::Label: labels_.push_back(static_cast<TextLabel*>(c)); break;
+    case RenderKind::Line: lines_.push_back(static_cast<LineRenderer*>(c)); break;
+    case RenderKind::Trail: trails_.push_back(static_cast<TrailRenderer*>(c)); break;
+    case RenderKind::Particles: particles_.push_back(static_cast<ParticleSystem*>(c)); break;
+    case RenderKind::Light: lights_.push_back(static_cast<Light*>(c)); break;
+  }
+}
+
+void RenderWorld::Remove(RenderComponent* c) {
+  if (c->world_ != this) return;
+  c->world_ = nullptr;
+  switch (c->renderKind()) {
+    case RenderKind::Mesh: Erase(meshes_, c); break;
+    case RenderKind::Label: Erase(labels_, c); break;
+    case RenderKind::Line: Erase(lines_, c); break;
+    case RenderKind::Trail: Erase(trails_, c); break;
+    case RenderKind::Particles: Erase(particles_, c); break;
+    case RenderKind::Light: Erase(lights_, c); break;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <tuple>
+
+#include "engine/render/mesh_shapes.h"
+
+using engine::Mesh;
+
+namespace {
+using Key = std::tuple<long, long, long>;
+Key Weld(glm::vec3 p) {
+  return {std::lround(p.x * 1e4), std::lround(p.y * 1e4), std::lround(p.z * 1e4)};
+}
+
+// Every directed edge (welded by position) must be matched by exactly one
+// edge running the other way: the surface is closed and consistently wound.
+void ExpectClosed(const Mesh& m, const char* name) {
+  std::map<std::pair<Key, Key>, int> edges;
+  const auto& p = m.positions();
+  const auto& idx = m.indices();
+  ASSERT_FALSE(idx.empty()) << name;
+  for (std::size_t t = 0; t < idx.size(); t += 3)
+    for (int k = 0; k < 3; ++k) edges[{Weld(p[idx[t + k]]), Weld(p[idx[t + (k + 1) % 3]])}]++;
+  int bad = 0;
+  for (const auto& [e, n] : edges) {
+    const auto back = edges.find({e.second, e.first});
+    if (n != 1 || back == edges.end() || back->second != 1) ++bad;
+  }
+  EXPECT_EQ(bad, 0) << name << " has open or doubled edges";
+}
+
+// Normals are unit length, and each triangle faces where its normals point
+// (cross(b - a, c - a) along the normal) and away from the centre.
+void ExpectOutwardNormals(const Mesh& m, glm::vec3 centre, const char* name) {
+  const auto& p = m.positions();
+  const auto& n = m.normals();
+  ASSERT_EQ(n.size(), p.size()) << name;
+  for (const glm::vec3& v : n) ASSERT_NEAR(glm::length(v), 1.0f, 1e-4f) << name;
+  const auto& idx = m.indices();
+  for (std::size_t t = 0; t < idx.size(); t += 3) {
+    const glm::vec3 a = p[idx[t]], b = p[idx[t + 1]], c = p[idx[t + 2]];
+    const glm::vec3 face = glm::cross(b - a, c - a);
+    ASSERT_GT(glm::dot(face, n[idx[t]] + n[idx[t + 1]] + n[idx[t + 2]]), 0) << name << " triangle " << t / 3;
+    ASSERT_GT(glm::dot(face, (a + b + c) / 3.0f - centre), 0) << name << " triangle " << t / 3 << " faces inwards";
+  }
+}
+}  // namespace
+
+TEST(MeshShapes, ClosedShapesAreWatertightWithOutwardNormals) {
+  struct Case {
+    const char* name;
+    std::function<std::shared_ptr<Mesh>()> make;
+    glm::vec3 centre;
+    glm::vec3 expectedMax;
+  } cases[] = {
+      {"box", [] { return engine::CreateBoxMesh({1, 2, 3}); }, {0, 0, 0}, {0.5f, 1, 1.5f}},
+      {"rounded box", [] { return engine::CreateRoundedBoxMesh({1, 1, 1}, 0.15f, 3); }, {0, 0, 0}, {0.5f, 0.5f, 0.5f}},
+      {"rounded box, radius = half", [] { return engine::CreateRoundedBoxMesh({1, 2, 2}, 0.5f, 2); }, {0, 0, 0}, {0.5f, 1, 1}},
+      {"sphere", [] { return engine::CreateSphereMesh(0.5f, 12, 8); }, {0, 0, 0}, {0.5f, 0.5f, 0.5f}},
+      {"cylinder", [] { return engine::CreateCylinderMesh(0.5f, 2, 12); }, {0, 0, 0}, {0.5f, 1, 0.5f}},
+      {"cone", [] { return engine::CreateConeMesh(0.5f, 1, 12); }, {0, 0, 0}, {0.5f, 0.5f, 0.5f}},
+      {"capsule", [] { return engine::CreateCapsuleMesh(0.5f, 2, 12, 4); }, {0, 0, 0}, {0.5f, 1, 0.5f}},
+      {"pyramid", [] { return engine::CreatePyramidMesh(2, 1.5f); }, {0, 0.4f, 0}, {1, 1.5f, 1}},
+  };
+  for (const Case& c : cases) {
+    const auto mesh = c.make();
+    ExpectClosed(*mesh, c.name);
+    ExpectOutwardNormals(*mesh, c.centre, c.name);
+    EXPECT_NEAR(mesh->boundsMax().x, c.expectedMax.x, 1e-4f) << c.name;
+    EXPECT_NEAR(mesh->boundsMax().y, c.expectedMax.y, 1e-4f) << c.name;
+    EXPECT_NEAR(mesh->boundsMax().z, c.expectedMax.z, 1e-4f) << c.name;
+    EXPECT_EQ(mesh->uvs().size(), mesh->vertexCount()) << c.name;
+  }
+  const auto plane = engine::CreatePlaneMesh({4, 4}, 3);
+  EXPECT_EQ(plane->indices().size(), 3u * 3 * 2 * 3);
+  ExpectOutwardNormals(*plane, {0, -1, 0}, "plane");
+}
+
+TEST(MeshShapes, SetGeometryDropsOutOfRangeTrianglesAndComputesNormals) {
+  Mesh m;
+  m.SetGeometry({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}}, {}, {}, {0, 1, 2, 0, 1, 7});
+  EXPECT_EQ(m.indices().size(), 3u);
+  // cross((0,1,0), (1,0,0)) = (0,0,-1)
+  EXPECT_NEAR(m.normals()[0].z, -1.0f, 1e-6f);
+}
