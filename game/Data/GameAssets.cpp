@@ -22,6 +22,11 @@ void GameAssets::Load(const std::string& assetDir) {
   for (const char* required : {"1.1", "1.2", "1.3", "PushTutorial"})
     if (!assets->FindTutorial(required))
       engine::ThrowAssetError(assetDir + "/data/tutorials.json", "tutorials", std::string("no tutorial named ") + required);
+  assets->currencies = Currency::LoadAll(assetDir + "/data/currencies.json");
+  Level::File levelFile = Level::LoadAll(assetDir + "/data/levels.json");
+  assets->levels = std::move(levelFile.levels);
+  assets->repeatLastLevels = levelFile.repeatLastLevels;
+  assets->tasks = PyramidTask::LoadAll(assetDir + "/data/tasks.json");
   g_assets = std::move(assets);
   g_directory = assetDir;
 }

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "Data/Boost.h"
+#include "Data/Currency.h"
+#include "Data/Level.h"
+#include "Data/PyramidTask.h"
 #include "Data/TutorialData.h"
 
 namespace Brenvo::Data {
@@ -21,6 +24,10 @@ class GameAssets {
 
   std::vector<Boost> boosts;
   std::vector<TutorialData> tutorials;
+  std::vector<Currency> currencies;  // in display order
+  std::vector<Level> levels;         // in play order
+  int repeatLastLevels = 0;          // 0 loops all levels; n > 0 the last n
+  std::vector<PyramidTask> tasks;    // one per level, in level order
 
   const TutorialData* FindTutorial(std::string_view name) const;
 };

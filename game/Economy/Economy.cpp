@@ -1,0 +1,25 @@
+#include "Economy/Economy.h"
+
+#include "Managers/DataManager.h"
+#include "Util/Constants.h"
+#include "engine/core/log.h"
+
+int Economy::gold = 0;
+Economy* Economy::instance = nullptr;
+
+void Economy::Awake() {
+  if (!instance) instance = this;
+}
+
+void Economy::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void Economy::SetGold(int goldValue) {
+  using Brenvo::Managers::DataManager;
+  using Brenvo::Util::Constants;
+  gold = DataManager::GetData(Constants::Data::GoldPref, 0);
+  engine::Log::Info("{}", goldValue);
+  gold += goldValue;
+  DataManager::SetData(Constants::Data::GoldPref, gold);
+}

@@ -1,0 +1,26 @@
+#include "Gameplay/RepoolAfterDelay.h"
+
+#include "Data/Object/OPrefabInfo.h"
+#include "Managers/PoolManager.h"
+#include "Util/CoroutineHelper.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+
+namespace Brenvo::Gameplay {
+
+void RepoolAfterDelay::OnEnable() {
+  // The wait belongs to this component, so deactivation stops it.
+  Util::CoroutineHelper::DelayedAction(*this, [this] { Repool(); }, delay, false);
+}
+
+void RepoolAfterDelay::Repool() {
+  auto* info = gameObject().GetComponent<Data::Object::OPrefabInfo>();
+  Managers::PoolManager* pool = info ? info->pool() : nullptr;
+  if (!pool) {
+    engine::Log::Warning("RepoolAfterDelay on \"{}\": the object has no pool to return to", gameObject().name());
+    return;
+  }
+  pool->RePoolObject(info);
+}
+
+}  // namespace Brenvo::Gameplay

@@ -1,0 +1,19 @@
+#pragma once
+// Returns its own pooled object to the pool `delay` seconds of game time
+// after each activation (effects and texts that only live briefly).
+// Deactivating the object earlier cancels the wait.
+#include "engine/core/component.h"
+
+namespace Brenvo::Gameplay {
+
+class RepoolAfterDelay : public engine::Component {
+ public:
+  float delay = 1.0f;  // seconds of game time
+
+  void OnEnable() override;
+
+ private:
+  void Repool();
+};
+
+}  // namespace Brenvo::Gameplay

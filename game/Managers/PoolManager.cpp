@@ -1,0 +1,155 @@
+#include "Managers/PoolManager.h"
+
+#include <algorithm>
+
+#include "Data/Object/OPrefabInfo.h"
+#include "Managers/LevelManager.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+
+namespace Brenvo::Managers {
+
+using Data::Object::OPrefabInfo;
+
+void PoolManager::Awake() {
+  if (!levelManager_) levelManager_ = gameObject().GetComponent<LevelManager>();
+}
+
+void PoolManager::SetLevelManager(LevelManager* levelManager) { levelManager_ = levelManager; }
+
+engine::GameObject* PoolManager::EnsurePoolParent() {
+  if (!poolParent_) poolParent_ = runtime().CreateObject("Pool", &gameObject());
+  return poolParent_.Get();
+}
+
+void PoolManager::CreatePool() {
+  if (!levelManager_) levelManager_ = gameObject().GetComponent<LevelManager>();
+  EnsurePoolParent();
+  const auto& list = prefabData.PrefabDataList;
+  templateStates_.assign(list.size(), TemplateState::Unchecked);
+  std::size_t total = 0;
+  for (const auto& entry : list) total += static_cast<std::size_t>(std::max(entry.size, 0));
+  // Room for every start-up copy and a few growth steps, so lending and
+  // returning never reallocates in play.
+  pooledObjects.reserve(pooledObjects.size() + total + 8 * static_cast<std::size_t>(extendSize_));
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (prefabData.Find(list[i].id) != &list[i]) {
+      engine::Log::Error("pool template \"{}\" repeats id {}; only the first entry with that id is served", list[i].name,
+                         list[i].id);
+      templateStates_[i] = TemplateState::Bad;
+      continue;
+    }
+    for (int n = 0; n < list[i].size; ++n)
+      if (!AddCopy(i)) break;
+  }
+}
+
+bool PoolManager::AddCopy(std::size_t index) {
+  if (templateStates_.size() < prefabData.PrefabDataList.size())
+    templateStates_.resize(prefabData.PrefabDataList.size(), TemplateState::Unchecked);
+  if (templateStates_[index] == TemplateState::Bad) return false;
+  const Data::PrefabData& entry = prefabData.PrefabDataList[index];
+  engine::GameObject* parent = EnsurePoolParent();
+  engine::GameObject* copy = entry.build ? entry.build(runtime(), parent) : nullptr;
+  OPrefabInfo* info = copy ? copy->GetComponent<OPrefabInfo>() : nullptr;
+  if (templateStates_[index] == TemplateState::Unchecked) {
+    const char* problem = !entry.build ? "has no factory"
+                          : !copy      ? "built nothing"
+                          : !info      ? "built an object without an OPrefabInfo"
+                          : info->prefabID != entry.id ? "built an object whose prefabID differs from the entry's id"
+                                                       : nullptr;
+    if (problem) {
+      engine::Log::Error("pool template \"{}\" (id {}) {}; it will not be served", entry.name, entry.id, problem);
+      if (copy) runtime().Destroy(copy);
+      templateStates_[index] = TemplateState::Bad;
+      return false;
+    }
+    templateStates_[index] = TemplateState::Good;
+  }
+  if (!info) {
+    // Checked once already, so this is a factory that changed its mind.
+    engine::Log::Error("pool template \"{}\" (id {}) built an object without an OPrefabInfo", entry.name, entry.id);
+    if (copy) runtime().Destroy(copy);
+    return false;
+  }
+  if (copy->transform().parent() != &parent->transform()) copy->transform().SetParent(&parent->transform(), false);
+  copy->SetActive(false);
+  copy->SetName(entry.name);
+  info->pool_ = this;
+  info->isPooled_ = true;
+  pooledObjects.push_back(info);
+  return true;
+}
+
+int PoolManager::ServingEntry(int objectID) {
+  const Data::PrefabData* entry = prefabData.Find(objectID);
+  if (!entry) return -1;
+  const auto index = static_cast<std::size_t>(entry - prefabData.PrefabDataList.data());
+  if (index < templateStates_.size() && templateStates_[index] == TemplateState::Bad) return -1;
+  return static_cast<int>(index);
+}
+
+OPrefabInfo* PoolManager::GetFromPool(int objectID) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    for (auto it = pooledObjects.begin(); it != pooledObjects.end();) {
+      OPrefabInfo* info = it->Get();
+      if (!info) {  // destroyed behind the pool's back: forget it
+        it = pooledObjects.erase(it);
+        continue;
+      }
+      if (info->prefabID != objectID) {
+        ++it;
+        continue;
+      }
+      pooledObjects.erase(it);
+      info->isPooled_ = false;
+      engine::GameObject& go = info->gameObject();
+      LevelManager* level = levelManager_.Get();
+      if (level) level->currentObjects.emplace_back(&go);
+      go.SetActive(true);
+      // Without a level parent (a pool used on its own) the copy stays where it is.
+      if (engine::GameObject* levelParent = level ? level->levelParent() : nullptr)
+        go.transform().SetParent(&levelParent->transform(), true);
+      return info;
+    }
+    if (attempt == 1) break;
+    const int index = ServingEntry(objectID);
+    if (index < 0) {
+      engine::Log::Error("GetFromPool: no pool template serves id {}; nothing is lent", objectID);
+      return nullptr;
+    }
+    engine::Log::Info("No object in pool with id : {0}. Extending pool by {1}.", objectID, extendSize_);
+    for (int n = 0; n < extendSize_; ++n)
+      if (!AddCopy(static_cast<std::size_t>(index))) break;
+  }
+  engine::Log::Error("GetFromPool: pool template id {} could not make a copy; nothing is lent", objectID);
+  return nullptr;
+}
+
+void PoolManager::RePoolObject(OPrefabInfo* gameObjectToPool) {
+  if (!gameObjectToPool) {
+    engine::Log::Warning("RePoolObject: nothing to return");
+    return;
+  }
+  engine::GameObject& go = gameObjectToPool->gameObject();
+  if (gameObjectToPool->isPooled_) {
+    // Listing it twice would later lend one object to two users.
+    engine::Log::Warning("RePoolObject: \"{}\" (id {}) is already in the pool; ignored", go.name(),
+                         gameObjectToPool->prefabID);
+    return;
+  }
+  gameObjectToPool->isPooled_ = true;
+  gameObjectToPool->pool_ = this;
+  pooledObjects.emplace_back(gameObjectToPool);
+  if (LevelManager* level = levelManager_.Get()) {
+    auto& current = level->currentObjects;
+    const engine::Handle<engine::GameObject> handle(&go);
+    auto it = std::find(current.begin(), current.end(), handle);
+    if (it != current.end()) current.erase(it);
+  }
+  go.transform().SetParent(&EnsurePoolParent()->transform(), true);
+  go.SetActive(false);
+}
+
+}  // namespace Brenvo::Managers

@@ -1,0 +1,73 @@
+#pragma once
+// The object pool. Every object placed at run time is a copy of a template
+// made here: at start-up `size` copies per template, later `extendSize` more
+// whenever a template runs out. Copies are lent by template id and given
+// back; they are never destroyed.
+//
+// A copy is either idle (inactive, under poolParent, in pooledObjects) or in
+// use (active, under the level manager's levelParent, listed in its
+// currentObjects), so clearing the level returns everything that was lent.
+#include <vector>
+
+#include "Data/GamePrefabsData.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/handle.h"
+
+namespace Brenvo::Data::Object {
+class OPrefabInfo;
+}
+
+namespace Brenvo::Managers {
+
+class LevelManager;
+
+class PoolManager : public engine::Component {
+ public:
+  // Copies added per growth step. A few at a time: growth is rare and logged
+  // (so start-up sizes can be tuned), and small steps keep idle copies few.
+  static constexpr int kDefaultExtendSize = 5;
+
+  Data::GamePrefabsData prefabData;  // set before CreatePool
+  // The idle copies, in the order they were added (oldest first).
+  std::vector<engine::Handle<Data::Object::OPrefabInfo>> pooledObjects;
+
+  void Awake() override;
+
+  // Fills the pool: `size` copies of each template in list order. Called once
+  // at start-up. Creates the pool parent (a child of this object) when none
+  // was set.
+  void CreatePool();
+  void Initialize() { CreatePool(); }
+
+  // An active copy of template `objectID`, now in use; grows the pool when no
+  // copy is idle. nullptr (with a logged error) when no template serves the id.
+  Data::Object::OPrefabInfo* GetFromPool(int objectID);
+  // Takes a copy back: idle, inactive, under poolParent. A copy that is
+  // already idle is ignored with a warning, so it can never be lent twice.
+  void RePoolObject(Data::Object::OPrefabInfo* gameObjectToPool);
+
+  engine::GameObject* poolParent() const { return poolParent_.Get(); }
+  void SetPoolParent(engine::GameObject* parent) { poolParent_ = parent; }
+  int extendSize() const { return extendSize_; }
+  // Values below 1 are raised to 1: growth must add at least one copy.
+  void SetExtendSize(int size) { extendSize_ = size < 1 ? 1 : size; }
+  // Where lent copies are listed and parented; found on this object at creation.
+  void SetLevelManager(LevelManager* levelManager);
+
+ private:
+  enum class TemplateState { Unchecked, Good, Bad };
+
+  // Makes one idle copy of entry `index`; false when the template cannot be served.
+  bool AddCopy(std::size_t index);
+  // Index of the first entry serving `objectID`, or -1.
+  int ServingEntry(int objectID);
+  engine::GameObject* EnsurePoolParent();
+
+  engine::Handle<engine::GameObject> poolParent_;
+  int extendSize_ = kDefaultExtendSize;
+  engine::Handle<LevelManager> levelManager_;
+  std::vector<TemplateState> templateStates_;  // parallel to prefabData.PrefabDataList
+};
+
+}  // namespace Brenvo::Managers
