@@ -1,0 +1,111 @@
+#include "engine/platform/sdl_window.h"
+
+#include <SDL.h>
+
+#include "engine/core/log.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+
+SdlWindow::~SdlWindow() {
+  if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+  if (window_) SDL_DestroyWindow(window_);
+  if (ownsSdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool SdlWindow::Create(const WindowConfig& config) {
+  if (window_) return true;
+  // Touches also arrive as mouse events marked SDL_TOUCH_MOUSEID; the event
+  // pump drops those, so keep the hint's default but never synthesise touches.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Log::Error("window: cannot start video: {}", SDL_GetError());
+    return false;
+  }
+  ownsSdlVideo_ = true;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  const int w = config.width > 0 ? config.width : 540, h = config.height > 0 ? config.height : 960;
+  window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (!window_) {
+    // Software and virtual displays often refuse multisampling: try without.
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+    window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  }
+  if (!window_) {
+    Log::Error("window: cannot open a window: {}", SDL_GetError());
+    return false;
+  }
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    Log::Error("window: no OpenGL 3.3 core context: {}", SDL_GetError());
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    return false;
+  }
+  SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+  SDL_GL_SetSwapInterval(config.vsync ? 1 : 0);
+  fullscreen_ = config.fullscreen;
+  return true;
+}
+
+void SdlWindow::SwapBuffers() {
+  if (window_) SDL_GL_SwapWindow(window_);
+}
+
+void SdlWindow::ToggleFullscreen() {
+  if (!window_) return;
+  fullscreen_ = !fullscreen_;
+  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void SdlWindow::SetTitle(const std::string& title) {
+  if (window_) SDL_SetWindowTitle(window_, title.c_str());
+}
+
+int SdlWindow::width() const {
+  int w = 0;
+  if (window_) SDL_GetWindowSize(window_, &w, nullptr);
+  return w;
+}
+int SdlWindow::height() const {
+  int h = 0;
+  if (window_) SDL_GetWindowSize(window_, nullptr, &h);
+  return h;
+}
+int SdlWindow::drawableWidth() const {
+  int w = 0;
+  if (window_) SDL_GL_GetDrawableSize(window_, &w, nullptr);
+  return w;
+}
+int SdlWindow::drawableHeight() const {
+  int h = 0;
+  if (window_) SDL_GL_GetDrawableSize(window_, nullptr, &h);
+  return h;
+}
+
+Letterbox SdlWindow::letterbox() const {
+  return Letterbox::Fit(drawableWidth(), drawableHeight(), Screen::width(), Screen::height());
+}
+
+glm::vec2 SdlWindow::WindowToLogical(glm::vec2 p) const {
+  // Events come in points; the letterbox is in drawable pixels.
+  const int w = width(), h = height();
+  const int dw = drawableWidth(), dh = drawableHeight();
+  const glm::vec2 toPixels{w > 0 ? static_cast<float>(dw) / static_cast<float>(w) : 1.0f,
+                           h > 0 ? static_cast<float>(dh) / static_cast<float>(h) : 1.0f};
+  return letterbox().WindowToLogical(p * toPixels, dh);
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// The game's window with its OpenGL 3.3 core context. Portrait and resizable;
+// the renderer letterboxes the logical screen into whatever size it has.
+// Create it before the GL backend and destroy it after.
+
+#include <string>
+
+#include "engine/render/letterbox.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+struct WindowConfig {
+  std::string title = "Brenvo";
+  int width = 540;   // window size in screen points (--size sets it)
+  int height = 960;
+  bool fullscreen = false;
+  bool vsync = true;
+};
+
+class SdlWindow {
+ public:
+  SdlWindow() = default;
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  // Starts SDL's video (and events) and opens the window. False, with a
+  // logged error, when there is no display or no GL 3.3 core context.
+  bool Create(const WindowConfig& config);
+  bool isOpen() const { return window_ != nullptr; }
+
+  // Shows the frame; read screenshots before this.
+  void SwapBuffers();
+  void ToggleFullscreen();
+  bool fullscreen() const { return fullscreen_; }
+  void SetTitle(const std::string& title);
+
+  // Window size in screen points (what mouse events report).
+  int width() const;
+  int height() const;
+  // Drawable size in pixels (larger than points on high-DPI screens).
+  int drawableWidth() const;
+  int drawableHeight() const;
+  // Where the logical screen sits in the drawable this frame.
+  Letterbox letterbox() const;
+  // A point in window points (top-left origin) to logical pixels (bottom-left origin).
+  glm::vec2 WindowToLogical(glm::vec2 windowPoint) const;
+
+  SDL_Window* native() const { return window_; }
+
+ private:
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;  // SDL_GLContext
+  bool fullscreen_ = false;
+  bool ownsSdlVideo_ = false;
+};
+
+}  // namespace engine
