@@ -1,0 +1,37 @@
+#pragma once
+// A bare Bullet world holding plain boxes, with none of our bookkeeping
+// (no components, no transform sync, no contact dispatch). It is the
+// yardstick the physics benchmark measures PhysicsWorld against; game code
+// has no use for it.
+
+#include <cstdint>
+#include <memory>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+class BulletBaseline {
+ public:
+  BulletBaseline();
+  ~BulletBaseline();
+  BulletBaseline(const BulletBaseline&) = delete;
+  BulletBaseline& operator=(const BulletBaseline&) = delete;
+
+  // mass 0 makes a static box. Settings match PhysicsWorld's defaults for a
+  // dynamic body (sleep thresholds, swept collision).
+  void AddBox(const glm::vec3& position, const glm::vec3& size, float mass, float friction, float bounciness,
+              const glm::vec3& velocity = glm::vec3(0.0f));
+  void Step(float dt);
+  glm::vec3 Position(int index) const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// Allocations made by Bullet itself (its own aligned allocator, which the
+// physics module counts) since the process started.
+std::uint64_t PhysicsBackendAllocationCount();
+
+}  // namespace engine

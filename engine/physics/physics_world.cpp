@@ -1,0 +1,778 @@
+#include "engine/physics/physics_world.h"
+
+#include <btBulletDynamicsCommon.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine {
+namespace {
+
+// Distance (world units) at which two solid boxes count as touching. Resting
+// contacts hover around zero; the slop keeps them from flickering in and out.
+constexpr float kTouchSlop = 0.01f;
+// Damping is converted for this step length (the runtime's fixed delta).
+constexpr float kNominalStep = 0.02f;
+
+btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
+glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btQuaternion ToBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
+glm::quat ToGlm(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
+
+// Per-second drag d as "v *= 1 / (1 + dt * d)" expressed as Bullet's
+// per-second damping factor, so a step of kNominalStep matches exactly.
+float BulletDamping(float drag) {
+  if (drag <= 0.0f) return 0.0f;
+  const float perStep = 1.0f / (1.0f + kNominalStep * drag);
+  return std::clamp(1.0f - std::pow(perStep, 1.0f / kNominalStep), 0.0f, 1.0f);
+}
+
+btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
+  return (a->getFriction() + b->getFriction()) * btScalar(0.5);
+}
+btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+  return (a->getRestitution() + b->getRestitution()) * btScalar(0.5);
+}
+
+glm::vec3 AxisFactors(unsigned constraints, unsigned fx, unsigned fy, unsigned fz) {
+  return {(constraints & fx) ? 0.0f : 1.0f, (constraints & fy) ? 0.0f : 1.0f, (constraints & fz) ? 0.0f : 1.0f};
+}
+
+}  // namespace
+
+enum class BodyKind { Static, Kinematic, Dynamic };
+
+// One collider's Bullet objects and the bookkeeping that mirrors game state.
+struct PhysicsBody {
+  PhysicsBody() : shape(btVector3(0.5f, 0.5f, 0.5f)), body(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, &shape)) {}
+
+  btBoxShape shape;
+  btRigidBody body;
+  BoxCollider* collider = nullptr;
+  Rigidbody* rigidbody = nullptr;
+  int slot = -1;
+  BodyKind kind = BodyKind::Static;
+  bool movedStatic = false;  // a lone collider that moved: kinematic from then on
+  bool inWorld = false;
+  int layer = 0;
+  std::uint64_t syncedVersion = 0;
+  glm::vec3 halfExtents{0.5f};
+  glm::vec3 scaledCenter{0.0f};  // centre offset in world units, object frame
+  // Accumulated until the next step.
+  glm::vec3 linearDelta{0.0f};   // velocity change per second (force/m + acceleration)
+  glm::vec3 torque{0.0f};        // N*m
+  glm::vec3 angularAccel{0.0f};  // rad/s^2
+  bool hasMovePosition = false, hasMoveRotation = false;
+  glm::vec3 movePosition{0.0f};
+  glm::quat moveRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  bool writeBack = false;  // a kinematic move the transform must follow
+  glm::vec3 preStepVelocity{0.0f};
+};
+
+namespace {
+
+PhysicsBody* RecordOf(const btCollisionObject* o) { return static_cast<PhysicsBody*>(o->getUserPointer()); }
+
+// Decides which broadphase pairs are worth a narrow-phase test.
+struct PairFilter final : btOverlapFilterCallback {
+  const std::array<std::uint32_t, kLayerCount>* masks = nullptr;
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    const PhysicsBody* a = RecordOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
+    const PhysicsBody* b = RecordOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
+    if (!a || !b) return false;
+    if (((*masks)[a->layer] & (1u << b->layer)) == 0) return false;
+    if (a->kind == BodyKind::Dynamic || b->kind == BodyKind::Dynamic) return true;
+    const bool trigger = a->collider->isTrigger() || b->collider->isTrigger();
+    return trigger && (a->rigidbody || b->rigidbody);
+  }
+};
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+  Impl() : dispatcher(&config), world(&dispatcher, &broadphase, &solver, &config) {
+    layerMasks.fill(0xffffffffu);
+    filter.masks = &layerMasks;
+    world.getPairCache()->setOverlapFilterCallback(&filter);
+    slots.reserve(256);
+    freeSlots.reserve(256);
+    touching.reserve(512);
+    scratch.reserve(512);
+    enters.reserve(128);
+    exits.reserve(128);
+  }
+
+  struct Pair {
+    std::uint64_t key = 0;  // (trigger, slotA, slotB) with slotA < slotB
+    int slotA = -1, slotB = -1;
+    bool trigger = false;
+    glm::vec3 point{0.0f};
+    glm::vec3 normal{0.0f};  // from B towards A
+  };
+
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher;
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world;
+  PairFilter filter;
+  std::array<std::uint32_t, kLayerCount> layerMasks{};
+  bool filtersDirty = false;
+  std::vector<std::unique_ptr<PhysicsBody>> slots;  // owning; index = slot
+  std::vector<int> freeSlots;
+  std::vector<Pair> touching, scratch, enters, exits;
+  std::uint64_t steps = 0;
+
+  PhysicsBody* At(int slot) const {
+    return slot >= 0 && slot < static_cast<int>(slots.size()) ? slots[static_cast<std::size_t>(slot)].get() : nullptr;
+  }
+};
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
+  // Friction and bounciness of a pair are the average of both sides.
+  gCalculateCombinedFrictionCallback = &AverageFriction;
+  gCalculateCombinedRestitutionCallback = &AverageRestitution;
+  impl_->world.setGravity(ToBt(gravity_));
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  // Components may outlive the world: cut their links so that they go quiet.
+  for (auto& rec : impl_->slots) {
+    if (!rec) continue;
+    if (rec->inWorld) impl_->world.removeRigidBody(&rec->body);
+    if (rec->collider) {
+      rec->collider->body_ = nullptr;
+      rec->collider->world_ = nullptr;
+    }
+    if (rec->rigidbody) {
+      rec->rigidbody->body_ = nullptr;
+      rec->rigidbody->world_ = nullptr;
+    }
+  }
+}
+
+std::unique_ptr<PhysicsWorld> CreatePhysicsWorld() { return std::make_unique<PhysicsWorld>(); }
+
+void PhysicsWorld::SetGravity(const glm::vec3& g) {
+  gravity_ = g;
+  impl_->world.setGravity(ToBt(g));
+  for (auto& rec : impl_->slots)
+    if (rec && rec->rigidbody) RigidbodyChanged(*rec->rigidbody);
+}
+
+void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
+  assert(layerA >= 0 && layerA < kLayerCount && layerB >= 0 && layerB < kLayerCount && "layers are 0..31");
+  auto set = [&](int a, int b) {
+    if (collide) {
+      impl_->layerMasks[static_cast<std::size_t>(a)] |= 1u << b;
+    } else {
+      impl_->layerMasks[static_cast<std::size_t>(a)] &= ~(1u << b);
+    }
+  };
+  set(layerA, layerB);
+  set(layerB, layerA);
+  impl_->filtersDirty = true;
+}
+
+bool PhysicsWorld::LayersCollide(int layerA, int layerB) const {
+  if (layerA < 0 || layerA >= kLayerCount || layerB < 0 || layerB >= kLayerCount) return false;
+  return (impl_->layerMasks[static_cast<std::size_t>(layerA)] & (1u << layerB)) != 0;
+}
+
+PhysicsStats PhysicsWorld::stats() const {
+  PhysicsStats s;
+  for (const auto& rec : impl_->slots) {
+    if (!rec || !rec->inWorld) continue;
+    ++s.bodiesInWorld;
+    if (rec->kind == BodyKind::Dynamic) ++s.dynamicBodies;
+  }
+  s.touchingPairs = static_cast<int>(impl_->touching.size());
+  s.steps = impl_->steps;
+  return s;
+}
+
+// ---------------------------------------------------------------------------
+// Records
+
+namespace {
+
+int ClampLayer(int layer) { return std::clamp(layer, 0, kLayerCount - 1); }
+
+// Reads size and scale from the collider; true when the box changed.
+bool UpdateShape(PhysicsBody& rec) {
+  const BoxCollider& c = *rec.collider;
+  const glm::vec3 scale = glm::abs(c.transform().lossyScale());
+  const glm::vec3 half = glm::max(0.5f * c.size() * scale, glm::vec3(0.001f));
+  const glm::vec3 center = c.center() * c.transform().lossyScale();
+  const bool changed = half != rec.halfExtents || center != rec.scaledCenter;
+  if (!changed) return false;
+  rec.halfExtents = half;
+  rec.scaledCenter = center;
+  const float minHalf = std::min({half.x, half.y, half.z});
+  const float margin = std::min(0.04f, 0.2f * minHalf);
+  rec.shape.setMargin(margin);
+  rec.shape.setImplicitShapeDimensions(ToBt(half) - btVector3(margin, margin, margin));
+  return true;
+}
+
+btTransform PoseFromTransform(const PhysicsBody& rec) {
+  const Transform& t = rec.collider->transform();
+  const glm::quat rot = t.rotation();
+  const glm::vec3 pos = t.position() + rot * rec.scaledCenter;
+  return btTransform(ToBt(rot), ToBt(pos));
+}
+
+void WritePoseToTransform(PhysicsBody& rec) {
+  const btTransform& w = rec.body.getWorldTransform();
+  const glm::quat rot = ToGlm(w.getRotation());
+  const glm::vec3 pos = ToGlm(w.getOrigin()) - rot * rec.scaledCenter;
+  Transform& t = rec.collider->transform();
+  t.SetPositionAndRotation(pos, rot);
+  rec.syncedVersion = t.hierarchyVersion();
+}
+
+BodyKind DesiredKind(const PhysicsBody& rec) {
+  if (rec.rigidbody) return rec.rigidbody->isKinematic() ? BodyKind::Kinematic : BodyKind::Dynamic;
+  return rec.movedStatic ? BodyKind::Kinematic : BodyKind::Static;
+}
+
+}  // namespace
+
+// Applies every setting of the collider and its Rigidbody to the Bullet body.
+static void Configure(PhysicsBody& rec, const glm::vec3& gravity) {
+  btRigidBody& b = rec.body;
+  rec.kind = DesiredKind(rec);
+  rec.layer = ClampLayer(rec.collider->gameObject().layer());
+  int flags = b.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                                        btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  if (rec.collider->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  b.setFriction(rec.collider->friction());
+  b.setRestitution(rec.collider->bounciness());
+  b.setFlags(b.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  if (rec.kind == BodyKind::Dynamic) {
+    const Rigidbody& rb = *rec.rigidbody;
+    btVector3 inertia(0, 0, 0);
+    rec.shape.calculateLocalInertia(rb.mass(), inertia);
+    b.setMassProps(rb.mass(), inertia);
+    b.setCollisionFlags(flags);
+    b.updateInertiaTensor();
+    b.setDamping(BulletDamping(rb.drag()), BulletDamping(rb.angularDrag()));
+    const unsigned c = rb.constraints();
+    b.setLinearFactor(ToBt(AxisFactors(c, kFreezePositionX, kFreezePositionY, kFreezePositionZ)));
+    b.setAngularFactor(ToBt(AxisFactors(c, kFreezeRotationX, kFreezeRotationY, kFreezeRotationZ)));
+    b.setGravity(rb.useGravity() ? ToBt(gravity) : btVector3(0, 0, 0));
+    // Sweep fast bodies so that a thrown box never passes through another.
+    const float minHalf = std::min({rec.halfExtents.x, rec.halfExtents.y, rec.halfExtents.z});
+    b.setCcdMotionThreshold(minHalf);
+    b.setCcdSweptSphereRadius(0.9f * minHalf);
+    b.setSleepingThresholds(0.1f, 0.1f);
+    if (b.getActivationState() == DISABLE_DEACTIVATION) b.forceActivationState(ACTIVE_TAG);
+  } else {
+    b.setMassProps(0, btVector3(0, 0, 0));
+    if (rec.kind == BodyKind::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    else flags |= btCollisionObject::CF_STATIC_OBJECT;
+    b.setCollisionFlags(flags);
+    b.updateInertiaTensor();
+    b.setLinearFactor(btVector3(1, 1, 1));
+    b.setAngularFactor(btVector3(1, 1, 1));
+    b.setGravity(btVector3(0, 0, 0));
+    b.setCcdMotionThreshold(0);
+    b.setLinearVelocity(btVector3(0, 0, 0));
+    b.setAngularVelocity(btVector3(0, 0, 0));
+    if (rec.kind == BodyKind::Kinematic) b.forceActivationState(DISABLE_DEACTIVATION);
+    else b.forceActivationState(ACTIVE_TAG);
+  }
+}
+
+namespace {
+
+void ClearMotion(PhysicsBody& rec) {
+  rec.body.setLinearVelocity(btVector3(0, 0, 0));
+  rec.body.setAngularVelocity(btVector3(0, 0, 0));
+  rec.body.clearForces();
+  rec.linearDelta = rec.torque = rec.angularAccel = glm::vec3(0.0f);
+  rec.hasMovePosition = rec.hasMoveRotation = rec.writeBack = false;
+  rec.preStepVelocity = glm::vec3(0.0f);
+}
+
+}  // namespace
+
+void PhysicsWorld::AddCollider(BoxCollider& collider) {
+  Impl& im = *impl_;
+  PhysicsBody* rec = collider.body_;
+  if (!rec) {
+    int slot;
+    if (!im.freeSlots.empty()) {
+      slot = im.freeSlots.back();
+      im.freeSlots.pop_back();
+    } else {
+      slot = static_cast<int>(im.slots.size());
+      im.slots.push_back(nullptr);
+    }
+    im.slots[static_cast<std::size_t>(slot)] = std::make_unique<PhysicsBody>();
+    rec = im.slots[static_cast<std::size_t>(slot)].get();
+    rec->slot = slot;
+    rec->collider = &collider;
+    rec->body.setUserPointer(rec);
+    collider.body_ = rec;
+    collider.world_ = this;
+    if (Rigidbody* rb = collider.gameObject().GetComponent<Rigidbody>()) {
+      rec->rigidbody = rb;
+      rb->body_ = rec;
+      rb->world_ = this;
+    }
+  }
+  if (rec->inWorld) return;
+  rec->halfExtents = glm::vec3(-1.0f);  // force a shape refresh
+  UpdateShape(*rec);
+  Configure(*rec, gravity_);
+  const btTransform pose = PoseFromTransform(*rec);
+  rec->body.setWorldTransform(pose);
+  rec->body.setInterpolationWorldTransform(pose);
+  rec->body.setCenterOfMassTransform(pose);
+  ClearMotion(*rec);
+  if (rec->rigidbody) {
+    // A body starts at rest; values set while there was no body are dropped.
+    rec->rigidbody->storedVelocity_ = rec->rigidbody->storedAngularVelocity_ = glm::vec3(0.0f);
+  }
+  rec->syncedVersion = collider.transform().hierarchyVersion();
+  im.world.addRigidBody(&rec->body, 1, -1);
+  rec->inWorld = true;
+  if (rec->kind == BodyKind::Dynamic) rec->body.activate(true);
+}
+
+void PhysicsWorld::RemoveCollider(BoxCollider& collider) {
+  PhysicsBody* rec = collider.body_;
+  if (!rec || !rec->inWorld) return;
+  impl_->world.removeRigidBody(&rec->body);
+  rec->inWorld = false;
+  ClearMotion(*rec);
+  const int slot = rec->slot;
+  std::erase_if(impl_->touching, [slot](const Impl::Pair& p) { return p.slotA == slot || p.slotB == slot; });
+}
+
+void PhysicsWorld::ReleaseCollider(BoxCollider& collider) {
+  PhysicsBody* rec = collider.body_;
+  if (!rec) return;
+  RemoveCollider(collider);
+  if (rec->rigidbody) {
+    rec->rigidbody->body_ = nullptr;
+    rec->rigidbody->world_ = nullptr;
+  }
+  collider.body_ = nullptr;
+  collider.world_ = nullptr;
+  const int slot = rec->slot;
+  impl_->slots[static_cast<std::size_t>(slot)].reset();
+  impl_->freeSlots.push_back(slot);
+}
+
+namespace {
+
+// Takes the body out and puts it back so that Bullet re-reads its type and
+// the pair filter sees it afresh. Contacts already known are kept.
+void Refresh(btDiscreteDynamicsWorld& world, PhysicsBody& rec, const glm::vec3& gravity) {
+  if (!rec.inWorld) {
+    Configure(rec, gravity);
+    return;
+  }
+  world.removeRigidBody(&rec.body);
+  Configure(rec, gravity);
+  world.addRigidBody(&rec.body, 1, -1);
+  if (rec.kind == BodyKind::Dynamic) rec.body.activate(true);
+}
+
+}  // namespace
+
+void PhysicsWorld::AttachRigidbody(Rigidbody& rigidbody) {
+  if (rigidbody.body_) return;
+  BoxCollider* collider = rigidbody.gameObject().GetComponent<BoxCollider>();
+  if (!collider || !collider->body_) return;
+  PhysicsBody& rec = *collider->body_;
+  rec.rigidbody = &rigidbody;
+  rigidbody.body_ = &rec;
+  rigidbody.world_ = this;
+  const btVector3 v = rec.body.getLinearVelocity();
+  Refresh(impl_->world, rec, gravity_);
+  rec.body.setLinearVelocity(v);
+}
+
+void PhysicsWorld::DetachRigidbody(Rigidbody& rigidbody) {
+  PhysicsBody* rec = rigidbody.body_;
+  rigidbody.body_ = nullptr;
+  rigidbody.world_ = nullptr;
+  if (!rec) return;
+  rec->rigidbody = nullptr;
+  Refresh(impl_->world, *rec, gravity_);
+}
+
+void PhysicsWorld::ColliderChanged(BoxCollider& collider) {
+  PhysicsBody* rec = collider.body_;
+  if (!rec) return;
+  const bool shapeChanged = UpdateShape(*rec);
+  const btVector3 v = rec->body.getLinearVelocity();
+  const btVector3 w = rec->body.getAngularVelocity();
+  const bool wasTrigger = (rec->body.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+  if (wasTrigger != collider.isTrigger() && rec->kind != BodyKind::Dynamic) {
+    Refresh(impl_->world, *rec, gravity_);  // the pair filter depends on it
+  } else {
+    Configure(*rec, gravity_);
+  }
+  if (rec->kind == BodyKind::Dynamic) {
+    rec->body.setLinearVelocity(v);
+    rec->body.setAngularVelocity(w);
+  }
+  if (shapeChanged && rec->inWorld) {
+    // The centre may have moved relative to the object: keep the object still.
+    const btTransform pose = PoseFromTransform(*rec);
+    rec->body.setWorldTransform(pose);
+    rec->body.setInterpolationWorldTransform(pose);
+    impl_->world.updateSingleAabb(&rec->body);
+  }
+}
+
+void PhysicsWorld::RigidbodyChanged(Rigidbody& rigidbody) {
+  PhysicsBody* rec = rigidbody.body_;
+  if (!rec) return;
+  const btVector3 v = rec->body.getLinearVelocity();
+  const btVector3 w = rec->body.getAngularVelocity();
+  const BodyKind before = rec->kind;
+  if (DesiredKind(*rec) != before) {
+    Refresh(impl_->world, *rec, gravity_);
+  } else {
+    Configure(*rec, gravity_);
+  }
+  if (rec->kind == BodyKind::Dynamic) {
+    // Frozen axes lose their velocity, as they would in a locked joint.
+    rec->body.setLinearVelocity(v * rec->body.getLinearFactor());
+    rec->body.setAngularVelocity(w * rec->body.getAngularFactor());
+    if (rec->inWorld) rec->body.activate(true);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Motion
+
+glm::vec3 PhysicsWorld::Velocity(const PhysicsBody& body) const {
+  return body.inWorld ? ToGlm(body.body.getLinearVelocity()) : glm::vec3(0.0f);
+}
+glm::vec3 PhysicsWorld::AngularVelocity(const PhysicsBody& body) const {
+  return body.inWorld ? ToGlm(body.body.getAngularVelocity()) : glm::vec3(0.0f);
+}
+
+void PhysicsWorld::SetVelocity(PhysicsBody& body, const glm::vec3& v) {
+  if (!body.inWorld || body.kind != BodyKind::Dynamic) return;
+  body.body.setLinearVelocity(ToBt(v) * body.body.getLinearFactor());
+  if (v != glm::vec3(0.0f)) body.body.activate(true);
+}
+
+void PhysicsWorld::SetAngularVelocity(PhysicsBody& body, const glm::vec3& w) {
+  if (!body.inWorld || body.kind != BodyKind::Dynamic) return;
+  body.body.setAngularVelocity(ToBt(w) * body.body.getAngularFactor());
+  if (w != glm::vec3(0.0f)) body.body.activate(true);
+}
+
+void PhysicsWorld::AddForce(PhysicsBody& body, const glm::vec3& force, ForceMode mode) {
+  if (!body.inWorld || body.kind != BodyKind::Dynamic) return;
+  const float invMass = body.body.getInvMass();
+  switch (mode) {
+    case ForceMode::Force: body.linearDelta += force * invMass; break;
+    case ForceMode::Acceleration: body.linearDelta += force; break;
+    case ForceMode::Impulse:
+      body.body.setLinearVelocity(body.body.getLinearVelocity() + ToBt(force * invMass) * body.body.getLinearFactor());
+      break;
+    case ForceMode::VelocityChange:
+      body.body.setLinearVelocity(body.body.getLinearVelocity() + ToBt(force) * body.body.getLinearFactor());
+      break;
+  }
+  body.body.activate(true);
+}
+
+void PhysicsWorld::AddTorque(PhysicsBody& body, const glm::vec3& torque, ForceMode mode) {
+  if (!body.inWorld || body.kind != BodyKind::Dynamic) return;
+  btRigidBody& b = body.body;
+  switch (mode) {
+    case ForceMode::Force: body.torque += torque; break;
+    case ForceMode::Acceleration: body.angularAccel += torque; break;
+    case ForceMode::Impulse:
+      b.setAngularVelocity(b.getAngularVelocity() + (b.getInvInertiaTensorWorld() * ToBt(torque)) * b.getAngularFactor());
+      break;
+    case ForceMode::VelocityChange:
+      b.setAngularVelocity(b.getAngularVelocity() + ToBt(torque) * b.getAngularFactor());
+      break;
+  }
+  b.activate(true);
+}
+
+void PhysicsWorld::MovePosition(PhysicsBody& body, const glm::vec3& p) {
+  body.hasMovePosition = true;
+  body.movePosition = p;
+}
+
+void PhysicsWorld::MoveRotation(PhysicsBody& body, const glm::quat& q) {
+  body.hasMoveRotation = true;
+  body.moveRotation = q;
+}
+
+void PhysicsWorld::SetSleeping(PhysicsBody& body, bool sleep) {
+  if (!body.inWorld || body.kind != BodyKind::Dynamic) return;
+  if (sleep) {
+    body.body.setLinearVelocity(btVector3(0, 0, 0));
+    body.body.setAngularVelocity(btVector3(0, 0, 0));
+    body.body.setActivationState(ISLAND_SLEEPING);
+  } else {
+    body.body.activate(true);
+  }
+}
+
+bool PhysicsWorld::InWorld(const PhysicsBody& body) const { return body.inWorld; }
+
+bool PhysicsWorld::IsSleeping(const PhysicsBody& body) const {
+  return body.inWorld && body.kind == BodyKind::Dynamic && !body.body.isActive();
+}
+
+// ---------------------------------------------------------------------------
+// Queries
+
+bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit* hit,
+                           std::uint32_t layerMask, bool hitTriggers) const {
+  const float len = glm::length(direction);
+  if (len <= 0.0f || !(maxDistance > 0.0f)) return false;
+  const glm::vec3 dir = direction / len;
+  const float reach = std::isfinite(maxDistance) ? maxDistance : 1e6f;
+  const btVector3 from = ToBt(origin);
+  const btVector3 to = ToBt(origin + dir * reach);
+
+  struct Callback final : btCollisionWorld::ClosestRayResultCallback {
+    Callback(const btVector3& f, const btVector3& t, std::uint32_t m, bool trig)
+        : ClosestRayResultCallback(f, t), mask(m), triggers(trig) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      const PhysicsBody* rec = RecordOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+      if (!rec || !rec->inWorld) return false;
+      if ((mask & (1u << rec->layer)) == 0) return false;
+      return triggers || !rec->collider->isTrigger();
+    }
+    std::uint32_t mask;
+    bool triggers;
+  } cb(from, to, layerMask, hitTriggers);
+
+  impl_->world.rayTest(from, to, cb);
+  if (!cb.hasHit()) return false;
+  if (hit) {
+    hit->collider = RecordOf(cb.m_collisionObject)->collider;
+    hit->point = ToGlm(cb.m_hitPointWorld);
+    hit->normal = ToGlm(cb.m_hitNormalWorld);
+    hit->distance = cb.m_closestHitFraction * reach;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// The step
+
+void PhysicsWorld::FixedStep(float dt) {
+  if (!(dt > 0.0f)) return;
+  Impl& im = *impl_;
+
+  // 1. Game code -> bodies.
+  for (auto& recPtr : im.slots) {
+    if (!recPtr || !recPtr->inWorld) continue;
+    PhysicsBody& rec = *recPtr;
+    btRigidBody& b = rec.body;
+    if (im.filtersDirty || ClampLayer(rec.collider->gameObject().layer()) != rec.layer) Refresh(im.world, rec, gravity_);
+    const Transform& t = rec.collider->transform();
+    const std::uint64_t version = t.hierarchyVersion();
+    if (version != rec.syncedVersion) {
+      if (UpdateShape(rec)) {
+        const btVector3 v = b.getLinearVelocity();
+        const btVector3 w = b.getAngularVelocity();
+        Configure(rec, gravity_);
+        if (rec.kind == BodyKind::Dynamic) {
+          b.setLinearVelocity(v);
+          b.setAngularVelocity(w);
+        }
+      }
+      if (rec.kind == BodyKind::Static) {
+        rec.movedStatic = true;
+        Refresh(im.world, rec, gravity_);
+      }
+      const btTransform pose = PoseFromTransform(rec);
+      b.setWorldTransform(pose);
+      if (rec.kind == BodyKind::Dynamic) {
+        // A teleport: no sweep from the old place, velocities kept.
+        b.setInterpolationWorldTransform(pose);
+        b.setCenterOfMassTransform(pose);
+        b.activate(true);
+      }
+      rec.syncedVersion = version;
+    }
+    if (rec.hasMovePosition || rec.hasMoveRotation) {
+      btTransform pose = b.getWorldTransform();
+      const glm::quat rot = rec.hasMoveRotation ? rec.moveRotation : ToGlm(pose.getRotation());
+      const glm::vec3 pos = rec.hasMovePosition ? rec.movePosition + rot * rec.scaledCenter
+                                                : ToGlm(pose.getOrigin());
+      pose = btTransform(ToBt(rot), ToBt(pos));
+      b.setWorldTransform(pose);
+      if (rec.kind == BodyKind::Dynamic) {
+        b.setInterpolationWorldTransform(pose);
+        b.setCenterOfMassTransform(pose);
+        b.activate(true);
+      }
+      rec.writeBack = true;
+      rec.hasMovePosition = rec.hasMoveRotation = false;
+    }
+    if (rec.kind == BodyKind::Dynamic) {
+      // Forces become velocity changes here so that spin can be clamped
+      // before the step integrates it.
+      if (rec.linearDelta != glm::vec3(0.0f)) {
+        b.setLinearVelocity(b.getLinearVelocity() + ToBt(rec.linearDelta * dt) * b.getLinearFactor());
+        rec.linearDelta = glm::vec3(0.0f);
+      }
+      if (rec.torque != glm::vec3(0.0f) || rec.angularAccel != glm::vec3(0.0f)) {
+        const btVector3 dw = (b.getInvInertiaTensorWorld() * ToBt(rec.torque) + ToBt(rec.angularAccel)) * dt;
+        b.setAngularVelocity(b.getAngularVelocity() + dw * b.getAngularFactor());
+        rec.torque = rec.angularAccel = glm::vec3(0.0f);
+      }
+      const float maxW = rec.rigidbody->maxAngularVelocity();
+      const btScalar w2 = b.getAngularVelocity().length2();
+      if (w2 > maxW * maxW) b.setAngularVelocity(b.getAngularVelocity() * (maxW / std::sqrt(w2)));
+    }
+    rec.preStepVelocity = ToGlm(b.getLinearVelocity());
+  }
+  im.filtersDirty = false;
+
+  // 2. Simulate exactly one step of dt.
+  im.world.stepSimulation(dt, 1, dt);
+  ++im.steps;
+
+  // 3. Bodies -> transforms.
+  for (auto& recPtr : im.slots) {
+    if (!recPtr || !recPtr->inWorld) continue;
+    PhysicsBody& rec = *recPtr;
+    if (rec.kind == BodyKind::Dynamic) {
+      btRigidBody& b = rec.body;
+      const float maxW = rec.rigidbody->maxAngularVelocity();
+      const btScalar w2 = b.getAngularVelocity().length2();
+      if (w2 > maxW * maxW) b.setAngularVelocity(b.getAngularVelocity() * (maxW / std::sqrt(w2)));
+      if (b.isActive() || rec.writeBack) WritePoseToTransform(rec);
+    } else if (rec.writeBack) {
+      WritePoseToTransform(rec);
+    }
+    rec.writeBack = false;
+  }
+
+  // 4. Contacts: gather, compare with the previous step, dispatch.
+  im.scratch.clear();
+  const int manifolds = im.dispatcher.getNumManifolds();
+  for (int i = 0; i < manifolds; ++i) {
+    const btPersistentManifold* m = im.dispatcher.getManifoldByIndexInternal(i);
+    const int n = m->getNumContacts();
+    if (n == 0) continue;
+    PhysicsBody* a = RecordOf(m->getBody0());
+    PhysicsBody* b = RecordOf(m->getBody1());
+    if (!a || !b || !a->inWorld || !b->inWorld) continue;
+    const bool trigger = a->collider->isTrigger() || b->collider->isTrigger();
+    const bool reportable = a->kind == BodyKind::Dynamic || b->kind == BodyKind::Dynamic ||
+                            (trigger && (a->rigidbody || b->rigidbody));
+    if (!reportable) continue;
+    // Touching: a point within the slop, or one the solver pushed on. The
+    // latter catches swept (predictive) contacts of fast bodies, which are
+    // recorded at the gap they had before the step closed it.
+    int best = 0;
+    bool pushed = false;
+    for (int k = 0; k < n; ++k) {
+      const btManifoldPoint& q = m->getContactPoint(k);
+      if (q.getDistance() < m->getContactPoint(best).getDistance()) best = k;
+      pushed = pushed || (!trigger && q.getAppliedImpulse() > 0.0f);
+    }
+    const btManifoldPoint& pt = m->getContactPoint(best);
+    if (pt.getDistance() > (trigger ? 0.0f : kTouchSlop) && !pushed) continue;
+    Impl::Pair p;
+    p.trigger = trigger;
+    glm::vec3 normalB = ToGlm(pt.m_normalWorldOnB);  // points from body1 towards body0
+    p.point = 0.5f * (ToGlm(pt.getPositionWorldOnA()) + ToGlm(pt.getPositionWorldOnB()));
+    if (a->slot < b->slot) {
+      p.slotA = a->slot;
+      p.slotB = b->slot;
+      p.normal = normalB;
+    } else {
+      p.slotA = b->slot;
+      p.slotB = a->slot;
+      p.normal = -normalB;
+    }
+    p.key = (static_cast<std::uint64_t>(trigger) << 63) | (static_cast<std::uint64_t>(p.slotA) << 32) |
+            static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.slotB));
+    im.scratch.push_back(p);
+  }
+  auto byKey = [](const Impl::Pair& x, const Impl::Pair& y) { return x.key < y.key; };
+  std::sort(im.scratch.begin(), im.scratch.end(), byKey);
+  im.scratch.erase(std::unique(im.scratch.begin(), im.scratch.end(),
+                               [](const Impl::Pair& x, const Impl::Pair& y) { return x.key == y.key; }),
+                   im.scratch.end());
+
+  im.enters.clear();
+  im.exits.clear();
+  {
+    std::size_t i = 0, j = 0;
+    while (i < im.scratch.size() || j < im.touching.size()) {
+      if (j == im.touching.size() || (i < im.scratch.size() && im.scratch[i].key < im.touching[j].key)) {
+        im.enters.push_back(im.scratch[i++]);
+      } else if (i == im.scratch.size() || im.touching[j].key < im.scratch[i].key) {
+        if (im.touching[j].trigger) im.exits.push_back(im.touching[j]);
+        ++j;
+      } else {
+        ++i;
+        ++j;
+      }
+    }
+  }
+  im.touching.swap(im.scratch);
+
+  enum class Kind { CollisionEnter, TriggerEnter, TriggerExit };
+  auto deliver = [&](int selfSlot, int otherSlot, const Impl::Pair& p, bool selfIsA, Kind kind) {
+    PhysicsBody* self = im.At(selfSlot);
+    PhysicsBody* other = im.At(otherSlot);
+    // An earlier callback may have taken either body out of the world.
+    if (!self || !other || !self->inWorld || !other->inWorld) return;
+    GameObject& go = self->collider->gameObject();
+    Collision c;
+    c.other = Handle<GameObject>(&other->collider->gameObject());
+    c.point = p.point;
+    c.normal = selfIsA ? p.normal : -p.normal;
+    c.relativeVelocity = self->preStepVelocity - other->preStepVelocity;
+    const auto& components = go.components();
+    for (std::size_t k = 0; k < components.size(); ++k) {
+      Component* comp = components[k].get();
+      if (go.IsBeingDestroyed() || !go.activeInHierarchy()) return;
+      if (comp->IsBeingDestroyed() || !comp->isActiveAndEnabled()) continue;
+      switch (kind) {
+        case Kind::CollisionEnter: comp->OnCollisionEnter(c); break;
+        case Kind::TriggerEnter: comp->OnTriggerEnter(c); break;
+        case Kind::TriggerExit: comp->OnTriggerExit(c); break;
+      }
+    }
+  };
+  // Index loops: callbacks never touch these lists, but may deactivate bodies.
+  for (std::size_t k = 0; k < im.exits.size(); ++k) {
+    const Impl::Pair p = im.exits[k];
+    deliver(p.slotA, p.slotB, p, true, Kind::TriggerExit);
+    deliver(p.slotB, p.slotA, p, false, Kind::TriggerExit);
+  }
+  for (std::size_t k = 0; k < im.enters.size(); ++k) {
+    const Impl::Pair p = im.enters[k];
+    const Kind kind = p.trigger ? Kind::TriggerEnter : Kind::CollisionEnter;
+    deliver(p.slotA, p.slotB, p, true, kind);
+    deliver(p.slotB, p.slotA, p, false, kind);
+  }
+}
+
+}  // namespace engine

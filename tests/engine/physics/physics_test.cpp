@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/runtime.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+
+using engine::BoxCollider;
+using engine::Collision;
+using engine::ForceMode;
+using engine::GameObject;
+using engine::Rigidbody;
+
+namespace {
+
+constexpr float kStep = 0.02f;
+
+// Logs every contact callback with the step in which it arrived.
+class ContactLog : public engine::Component {
+ public:
+  struct Entry {
+    std::string what;
+    std::string other;
+    std::uint64_t step;
+    Collision collision;
+    glm::vec3 selfPos, otherPos;  // at the time of the callback
+  };
+  explicit ContactLog(std::vector<Entry>& log) : log_(log) {}
+  void OnCollisionEnter(const Collision& c) override { Note("collision", c); }
+  void OnTriggerEnter(const Collision& c) override { Note("enter", c); }
+  void OnTriggerExit(const Collision& c) override { Note("exit", c); }
+  std::function<void(const Collision&)> onCollision;
+
+ private:
+  void Note(const char* what, const Collision& c) {
+    const GameObject* other = c.other.Get();
+    if (other && other->name() == "floor") return;  // resting contacts are not what these tests watch
+    log_.push_back({gameObject().name() + "." + what, other ? other->name() : "?",
+                    runtime().Service<engine::PhysicsWorld>()->stats().steps, c, transform().position(),
+                    other ? other->transform().position() : glm::vec3(0.0f)});
+    if (onCollision && std::string(what) == "collision") onCollision(c);
+  }
+  std::vector<Entry>& log_;
+};
+
+// A runtime with the physics world registered and a floor at y = 0.
+struct World {
+  engine::Runtime rt;
+  std::unique_ptr<engine::PhysicsWorld> physics = engine::CreatePhysicsWorld();
+  std::vector<ContactLog::Entry> log;
+
+  explicit World(bool floor = true) {
+    rt.SetService<engine::PhysicsWorld>(physics.get());
+    rt.AddSystem(physics.get());
+    if (floor) Box("floor", {0, -0.5f, 0}, {40, 1, 40}, /*dynamic=*/false);
+  }
+
+  GameObject* Box(const std::string& name, glm::vec3 pos, glm::vec3 size, bool dynamic, bool logged = false) {
+    GameObject* go = rt.CreateObject(name);
+    go->transform().SetPosition(pos);
+    if (logged) go->AddComponent<ContactLog>(log);
+    if (dynamic) go->AddComponent<Rigidbody>();
+    go->AddComponent<BoxCollider>(size);
+    return go;
+  }
+
+  void Steps(int n) {
+    for (int i = 0; i < n; ++i) rt.Tick(kStep);
+  }
+
+  int Count(const std::string& what) const {
+    int n = 0;
+    for (const auto& e : log) n += e.what == what;
+    return n;
+  }
+};
+
+glm::vec3 Pos(GameObject* go) { return go->transform().position(); }
+
+}  // namespace
+
+// The shot of the game: a velocity change of 25 along +z into a resting box.
+// The second case moves farther in one step (0.5) than both boxes are deep
+// together (0.3), which only a swept test catches.
+TEST(PhysicsContacts, ShotBoxHitsRestingBoxAndBothHearOfItInTheSameStep) {
+  struct Case {
+    float shot;
+    glm::vec3 rest;
+  };
+  for (const Case& c : {Case{1.28f, glm::vec3(1.28f)}, Case{0.2f, {1.0f, 1.0f, 0.1f}}}) {
+    SCOPED_TRACE(c.shot);
+    World w;
+    GameObject* shot = w.Box("shot", {0, c.shot / 2, 0}, glm::vec3(c.shot), true, true);
+    GameObject* rest = w.Box("rest", {0, c.rest.y / 2, 6}, c.rest, true, true);
+    w.Steps(10);  // settle on the floor
+    ASSERT_EQ(w.log.size(), 0u);
+    shot->GetComponent<Rigidbody>()->AddForce({0, 0, 25}, ForceMode::VelocityChange);
+    w.Steps(30);
+
+    ASSERT_EQ(w.Count("shot.collision"), 1);
+    ASSERT_EQ(w.Count("rest.collision"), 1);
+    const auto& a = w.log[0];
+    const auto& b = w.log[1];
+    EXPECT_EQ(a.step, b.step);
+    const ContactLog::Entry& onShot = a.what == "shot.collision" ? a : b;
+    EXPECT_EQ(onShot.other, "rest");
+    // As it was before the impact (floor friction took a little of it).
+    EXPECT_GT(onShot.collision.relativeVelocity.z, 20.0f);
+    EXPECT_LT(onShot.collision.normal.z, -0.9f);                     // from the resting box towards the shot
+    EXPECT_LT(onShot.selfPos.z, onShot.otherPos.z) << "the shot passed through";
+    EXPECT_GT(Pos(rest).z, 6.1f) << "the resting box was not pushed";
+  }
+}
+
+TEST(PhysicsContacts, TriggerReportsEnterOnceAndExitOnceToBothObjects) {
+  World w(/*floor=*/false);
+  GameObject* zone = w.Box("zone", {0, 0, 5}, {4, 4, 2}, false, true);
+  zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
+  GameObject* cube = w.Box("cube", {0, 0, 0}, {1, 1, 1}, true, true);
+  auto* rb = cube->GetComponent<Rigidbody>();
+  rb->SetUseGravity(false);
+  rb->SetVelocity({0, 0, 5});
+  w.Steps(150);  // 3 s: through the zone and well past it
+
+  EXPECT_EQ(w.Count("cube.enter"), 1);
+  EXPECT_EQ(w.Count("zone.enter"), 1);
+  EXPECT_EQ(w.Count("cube.exit"), 1);
+  EXPECT_EQ(w.Count("zone.exit"), 1);
+  EXPECT_EQ(w.Count("cube.collision"), 0);
+  EXPECT_GT(Pos(cube).z, 10.0f) << "a trigger must not stop the cube";
+  EXPECT_NEAR(rb->velocity().z, 5.0f, 1e-3f);
+}
+
+TEST(PhysicsBodies, BodyFrozenOnAllAxesIgnoresForcesTorqueAndGravity) {
+  World w(/*floor=*/false);
+  GameObject* cube = w.Box("cube", {1, 2, 3}, {1, 1, 1}, true);
+  auto* rb = cube->GetComponent<Rigidbody>();
+  rb->SetConstraints(engine::kFreezeAll);
+  const glm::quat before = cube->transform().rotation();
+  for (int i = 0; i < 50; ++i) {
+    rb->AddForce({100, 100, 100});
+    rb->AddForce({0, 0, 25}, ForceMode::VelocityChange);
+    rb->AddTorque({1000, 1000, 1000}, ForceMode::Impulse);
+    w.Steps(1);
+  }
+  EXPECT_EQ(Pos(cube), glm::vec3(1, 2, 3));
+  EXPECT_EQ(cube->transform().rotation(), before);
+  EXPECT_EQ(rb->velocity(), glm::vec3(0.0f));
+
+  // Freezing rotation only: the body falls but does not turn.
+  rb->SetConstraints(engine::kFreezeRotation);
+  rb->AddTorque({1000, 1000, 1000}, ForceMode::Impulse);
+  w.Steps(25);
+  EXPECT_LT(Pos(cube).y, 1.0f);
+  EXPECT_EQ(cube->transform().rotation(), before);
+}
+
+// The pyramid's hands: a collider moved every frame by game code (a tween)
+// must shove the dynamic boxes in front of it.
+TEST(PhysicsBodies, MovingKinematicColliderPushesDynamicBox) {
+  struct Case {
+    const char* name;
+    bool kinematicRigidbody;  // else a bare collider driven through its transform
+  };
+  for (const Case& c : {Case{"bare collider", false}, Case{"kinematic rigidbody", true}}) {
+    SCOPED_TRACE(c.name);
+    World w;
+    GameObject* hands = w.Box("hands", {0, 1, 0}, {4, 2, 1}, c.kinematicRigidbody);
+    if (c.kinematicRigidbody) hands->GetComponent<Rigidbody>()->SetIsKinematic(true);
+    GameObject* cube = w.Box("cube", {0, 0.5f, 2}, {1, 1, 1}, true, true);
+    w.Steps(5);
+    for (int frame = 1; frame <= 90; ++frame) {
+      const glm::vec3 target{0, 1, 0.05f * frame};  // 3 units/s
+      if (c.kinematicRigidbody) {
+        hands->GetComponent<Rigidbody>()->MovePosition(target);
+      } else {
+        hands->transform().SetPosition(target);
+      }
+      w.rt.Tick(1.0f / 60.0f);
+    }
+    EXPECT_NEAR(Pos(hands).z, 4.5f, 1e-4f);
+    EXPECT_GT(Pos(cube).z, 4.5f + 0.5f - 0.05f) << "the box was not pushed ahead of the hands";
+    EXPECT_GE(w.Count("cube.collision"), 1);
+  }
+}
+
+TEST(PhysicsBodies, DeactivationTakesTheBodyOutAndReactivationStartsAtRest) {
+  World w;
+  GameObject* cube = w.Box("cube", {0, 0.5f, 0}, {1, 1, 1}, true);
+  auto* rb = cube->GetComponent<Rigidbody>();
+  rb->SetVelocity({0, 0, 10});
+  rb->SetAngularVelocity({0, 3, 0});
+  w.Steps(2);
+  ASSERT_GT(rb->velocity().z, 5.0f);
+
+  cube->SetActive(false);
+  EXPECT_FALSE(rb->IsSimulated());
+  EXPECT_EQ(w.physics->stats().dynamicBodies, 0);
+  // A pooled cube is placed while inactive, then handed out again.
+  cube->transform().SetPosition({3, 0.5f, 3});
+  cube->SetActive(true);
+  EXPECT_EQ(rb->velocity(), glm::vec3(0.0f));
+  EXPECT_EQ(rb->angularVelocity(), glm::vec3(0.0f));
+  w.Steps(10);
+  EXPECT_NEAR(Pos(cube).x, 3.0f, 1e-3f);
+  EXPECT_NEAR(Pos(cube).z, 3.0f, 1e-3f);
+
+  // Moving a live dynamic body from game code teleports it, keeping velocity.
+  rb->SetVelocity({0, 0, 2});
+  cube->transform().SetPosition({-3, 0.5f, 0});
+  w.Steps(1);
+  EXPECT_NEAR(Pos(cube).x, -3.0f, 1e-3f);
+  EXPECT_GT(rb->velocity().z, 1.5f);
+}
+
+TEST(PhysicsContacts, DestroyingFromInsideACollisionCallbackIsSafe) {
+  World w;
+  GameObject* shot = w.Box("shot", {0, 0.5f, 0}, {1, 1, 1}, true, true);
+  GameObject* rest = w.Box("rest", {0, 0.5f, 4}, {1, 1, 1}, true, true);
+  engine::Handle<GameObject> shotHandle(shot), restHandle(rest);
+  // The first box to hear of the contact destroys both, as a merge does.
+  for (GameObject* go : {shot, rest}) {
+    go->GetComponent<ContactLog>()->onCollision = [&w, shot, rest](const Collision&) {
+      w.rt.Destroy(shot);
+      w.rt.Destroy(rest);
+    };
+  }
+  w.Steps(5);
+  shot->GetComponent<Rigidbody>()->AddForce({0, 0, 25}, ForceMode::VelocityChange);
+  w.Steps(20);
+  EXPECT_EQ(w.Count("shot.collision") + w.Count("rest.collision"), 1) << "the destroyed box still got its callback";
+  EXPECT_FALSE(shotHandle);
+  EXPECT_FALSE(restHandle);
+  EXPECT_EQ(w.physics->stats().bodiesInWorld, 1);  // the floor
+  w.Steps(20);
+}
+
+TEST(PhysicsWorld, IgnoredLayersPassThroughEachOther) {
+  World w;
+  w.physics->SetLayerCollision(0, 8, false);
+  EXPECT_FALSE(w.physics->LayersCollide(8, 0));
+  GameObject* ghost = w.Box("ghost", {0, 3, 0}, {1, 1, 1}, true, true);
+  ghost->SetLayer(8);
+  w.Steps(60);
+  EXPECT_LT(Pos(ghost).y, -1.0f) << "fell through the floor";
+  EXPECT_EQ(w.log.size(), 0u);
+
+  // Back on the default layer it lands on the floor.
+  GameObject* cube = w.Box("cube", {2, 3, 0}, {1, 1, 1}, true);
+  w.Steps(60);
+  EXPECT_NEAR(Pos(cube).y, 0.5f, 0.02f);
+}
+
+TEST(PhysicsWorld, SameInputsGiveTheSamePoses) {
+  auto run = [] {
+    World w;
+    std::vector<GameObject*> boxes;
+    for (int i = 0; i < 12; ++i)
+      boxes.push_back(w.Box("b", {0.3f * (i % 3), 0.6f + 1.1f * i, 0.2f * (i % 4)}, {1, 1, 1}, true));
+    boxes[0]->GetComponent<Rigidbody>()->AddTorque({0, 50, 0}, ForceMode::Impulse);
+    w.Steps(120);
+    std::vector<float> poses;
+    for (GameObject* b : boxes) {
+      const glm::vec3 p = Pos(b);
+      const glm::quat q = b->transform().rotation();
+      poses.insert(poses.end(), {p.x, p.y, p.z, q.w, q.x, q.y, q.z});
+    }
+    return poses;
+  };
+  EXPECT_EQ(run(), run());
+}
+
+TEST(PhysicsQueries, ClosestPointOnScaledRotatedBox) {
+  engine::Runtime rt;  // pure geometry: no physics world needed
+  GameObject* go = rt.CreateObject("box");
+  go->transform().SetPosition({10, 0, 0});
+  go->transform().SetLocalScale({2, 2, 2});
+  go->transform().SetEulerAngles({0, 90, 0});
+  auto* box = go->AddComponent<BoxCollider>(glm::vec3(1, 1, 2), glm::vec3(0, 0.5f, 0));
+  struct Case {
+    glm::vec3 point, expected;
+  };
+  // World extents: x in [8, 12] (local z, length 2 * 2), y in [0, 2], z in [-1, 1].
+  for (const Case& c : {Case{{10, 1, 0}, {10, 1, 0}},     // inside: unchanged
+                        Case{{20, 1, 0}, {12, 1, 0}},     // along local z
+                        Case{{10, 5, 5}, {10, 2, 1}},     // above and beside
+                        Case{{0, -3, -9}, {8, 0, -1}}}) {  // a corner
+    const glm::vec3 got = engine::ClosestPoint(*box, c.point);
+    EXPECT_NEAR(got.x, c.expected.x, 1e-4f);
+    EXPECT_NEAR(got.y, c.expected.y, 1e-4f);
+    EXPECT_NEAR(got.z, c.expected.z, 1e-4f);
+  }
+}
+
+TEST(PhysicsQueries, RaycastFindsNearestSolidColliderOnTheMask) {
+  World w(/*floor=*/false);
+  GameObject* trigger = w.Box("trigger", {0, 0, 2}, {2, 2, 1}, false);
+  trigger->GetComponent<BoxCollider>()->SetIsTrigger(true);
+  GameObject* near = w.Box("near", {0, 0, 5}, {2, 2, 2}, false);
+  near->SetLayer(3);
+  w.Box("far", {0, 0, 9}, {2, 2, 2}, false);
+  w.Steps(1);
+
+  engine::RaycastHit hit;
+  ASSERT_TRUE(w.physics->Raycast({0, 0, 0}, {0, 0, 2}, 100, &hit));
+  EXPECT_EQ(&hit.collider->gameObject(), near);
+  EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
+  EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+  ASSERT_TRUE(w.physics->Raycast({0, 0, 0}, {0, 0, 1}, 100, &hit, ~(1u << 3)));
+  EXPECT_EQ(hit.collider->gameObject().name(), "far");
+  ASSERT_TRUE(w.physics->Raycast({0, 0, 0}, {0, 0, 1}, 100, &hit, engine::kAllLayers, /*hitTriggers=*/true));
+  EXPECT_EQ(&hit.collider->gameObject(), trigger);
+  EXPECT_FALSE(w.physics->Raycast({0, 0, 0}, {0, 0, 1}, 3.5f, nullptr));
+}
