@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include "Gameplay/RepoolAfterDelay.h"
+#include "logic_fixture.h"
+
+class PoolTest : public test::LogicFixture {};
+
+TEST_F(PoolTest, StartUpMakesIdleNamedCopiesAndLendingMovesThemToTheLevel) {
+  StartManagers({Template(2, "Cube", 3), Template(3, "MergeFx", 1)});
+  EXPECT_EQ(builds, 4);
+  EXPECT_EQ(IdleCount(2), 3);
+  EXPECT_EQ(IdleCount(3), 1);
+  for (const auto& h : pool->pooledObjects) EXPECT_TRUE(IsIdle(h.Get()));
+
+  OPrefabInfo* cube = pool->GetFromPool(2);
+  ASSERT_NE(cube, nullptr);
+  EXPECT_EQ(cube->prefabID, 2);
+  EXPECT_TRUE(IsInUse(cube));
+  EXPECT_EQ(cube->gameObject().name(), "Cube");
+  EXPECT_EQ(IdleCount(2), 2);
+
+  pool->RePoolObject(cube);
+  EXPECT_TRUE(IsIdle(cube));
+  EXPECT_EQ(cube->gameObject().name(), "Cube");
+  EXPECT_EQ(builds, 4);  // nothing was made or destroyed
+}
+
+TEST_F(PoolTest, LendingKeepsTheWorldPosition) {
+  StartManagers({Template(2, "Cube", 1)});
+  level->levelParent()->transform().SetPosition({0, 0, 5});
+  OPrefabInfo* cube = pool->pooledObjects.front().Get();
+  cube->transform().SetPosition({1, 2, 3});
+  ASSERT_EQ(pool->GetFromPool(2), cube);
+  EXPECT_FLOAT_EQ(cube->transform().position().z, 3.0f);
+  EXPECT_FLOAT_EQ(cube->transform().localPosition().z, -2.0f);
+}
+
+TEST_F(PoolTest, RunningOutGrowsOnceByTheStepAndLendsOneNewCopy) {
+  StartManagers({Template(2, "Cube", 1)}, /*extendSize=*/4);
+  OPrefabInfo* first = pool->GetFromPool(2);
+  engine::Log::StartCapture();
+  OPrefabInfo* second = pool->GetFromPool(2);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(engine::Log::CountCaptured("[info] No object in pool with id : 2. Extending pool by 4."), 1);
+  EXPECT_EQ(engine::Log::Captured().size(), 1u);
+  EXPECT_EQ(builds, 5);
+  EXPECT_EQ(IdleCount(2), 3);
+  EXPECT_TRUE(IsInUse(second));
+  EXPECT_EQ(second->gameObject().name(), "Cube");
+  // The new idle copies are served without another growth.
+  for (int i = 0; i < 3; ++i) ASSERT_NE(pool->GetFromPool(2), nullptr);
+  EXPECT_EQ(engine::Log::CountCaptured("Extending pool"), 1);
+  ASSERT_NE(pool->GetFromPool(2), nullptr);
+  EXPECT_EQ(engine::Log::CountCaptured("Extending pool"), 2);
+}
+
+TEST_F(PoolTest, ExtendSizeBelowOneStillGrowsByOne) {
+  StartManagers({Template(2, "Cube", 0)}, /*extendSize=*/0);
+  EXPECT_EQ(pool->extendSize(), 1);
+  ASSERT_NE(pool->GetFromPool(2), nullptr);
+  EXPECT_EQ(engine::Log::CountCaptured("Extending pool by 1."), 1);
+  EXPECT_EQ(IdleCount(2), 0);
+}
+
+TEST_F(PoolTest, IdsThatNoTemplateServesGiveNothingAndSayWhy) {
+  auto broken = Template(9, "Broken", 1);
+  broken.build = [](engine::Runtime&, engine::GameObject*) -> engine::GameObject* { return nullptr; };
+  // Template 5 builds copies that claim id 6; "Twin" repeats id 7.
+  StartManagers({Template(5, "Liar", 2, 6), Template(7, "Real", 1), Template(7, "Twin", 1), broken});
+  EXPECT_EQ(engine::Log::CountCaptured("[error] pool template \"Liar\" (id 5) built an object whose prefabID differs"), 1);
+  EXPECT_EQ(engine::Log::CountCaptured("[error] pool template \"Twin\" repeats id 7"), 1);
+  EXPECT_EQ(engine::Log::CountCaptured("[error] pool template \"Broken\" (id 9) built nothing"), 1);
+  EXPECT_EQ(builds, 2);  // the liar once, then never again; "Real" once
+  for (int id : {42, 5, 6, 9}) {
+    SCOPED_TRACE(id);
+    engine::Log::StartCapture();
+    EXPECT_EQ(pool->GetFromPool(id), nullptr);
+    EXPECT_EQ(engine::Log::CountCaptured(fmt::format("[error] GetFromPool: no pool template serves id {};", id)), 1);
+    EXPECT_EQ(engine::Log::CountCaptured("Extending pool"), 0);
+  }
+  EXPECT_EQ(builds, 2);
+  OPrefabInfo* real = pool->GetFromPool(7);
+  ASSERT_NE(real, nullptr);
+  EXPECT_EQ(real->gameObject().name(), "Real");
+  EXPECT_EQ(pool->GetFromPool(7)->gameObject().name(), "Real");  // growth uses the first entry too
+}
+
+TEST_F(PoolTest, ReturningAnIdleCopyAgainIsIgnored) {
+  StartManagers({Template(2, "Cube", 2)});
+  OPrefabInfo* a = pool->GetFromPool(2);
+  pool->RePoolObject(a);
+  pool->RePoolObject(a);
+  EXPECT_EQ(engine::Log::CountCaptured("[warning] RePoolObject: \"Cube\" (id 2) is already in the pool"), 1);
+  EXPECT_EQ(IdleCount(2), 2);
+  // Two users get two different objects.
+  OPrefabInfo* x = pool->GetFromPool(2);
+  OPrefabInfo* y = pool->GetFromPool(2);
+  EXPECT_NE(x, y);
+  EXPECT_EQ(engine::Log::CountCaptured("Extending pool"), 0);
+}
+
+TEST_F(PoolTest, RepoolAfterDelayReturnsOnTimeUnlessDeactivatedFirst) {
+  auto withRepool = Template(8, "Fx", 2);
+  auto build = withRepool.build;
+  withRepool.build = [build](engine::Runtime& r, engine::GameObject* parent) {
+    engine::GameObject* go = build(r, parent);
+    go->AddComponent<Brenvo::Gameplay::RepoolAfterDelay>()->delay = 0.5f;
+    return go;
+  };
+  StartManagers({withRepool});
+  OPrefabInfo* fx = pool->GetFromPool(8);
+  RunFor(0.4f);
+  EXPECT_TRUE(IsInUse(fx));
+  RunFor(0.2f);
+  EXPECT_TRUE(IsIdle(fx));
+
+  // Deactivated early: the wait is gone, even after it is shown again later.
+  OPrefabInfo* early = pool->GetFromPool(8);
+  RunFor(0.2f);
+  early->gameObject().SetActive(false);
+  RunFor(0.5f);
+  EXPECT_FALSE(early->isPooled());
+  EXPECT_TRUE(InCurrentObjects(early->gameObject()));
+  // Shown again: a fresh wait of the full delay.
+  early->gameObject().SetActive(true);
+  RunFor(0.4f);
+  EXPECT_TRUE(IsInUse(early));
+  RunFor(0.2f);
+  EXPECT_TRUE(IsIdle(early));
+}
