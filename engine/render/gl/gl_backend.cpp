@@ -159,7 +159,9 @@ class GlBackend final : public RenderBackend {
     glEnable(GL_SCISSOR_TEST);
 
     cameras_.assign(Camera::allCameras().begin(), Camera::allCameras().end());
-    std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    // Insertion sort: stable like the enable order, and no scratch buffer.
+    for (std::size_t i = 1; i < cameras_.size(); ++i)
+      for (std::size_t j = i; j > 0 && cameras_[j]->depth() < cameras_[j - 1]->depth(); --j) std::swap(cameras_[j], cameras_[j - 1]);
     for (const Camera* cam : cameras_) DrawCamera(world, *cam);
 
     if (overlay && !overlay->Empty()) DrawOverlay(*overlay);
