@@ -45,8 +45,7 @@ struct ObjectData {
   std::optional<CubeData> cubeData;
 };
 
-class Level {
- public:
+struct Level {
   int levelID = 0;
   std::vector<ObjectData> levelData;  // placed in this order
   ColorPalette palette;

@@ -19,8 +19,7 @@ struct FruitRequirement {
   FruitRequirement(Gameplay::Cube::FruitType type, int amount, std::vector<int> tasks, std::vector<int> cubeRange);
 };
 
-class PyramidTask {
- public:
+struct PyramidTask {
   // Display cubes on the pyramid; a task has at most this many entries.
   static constexpr int kTaskCubeCount = 6;
   // Task numbers the display cubes can show.

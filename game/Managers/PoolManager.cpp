@@ -24,6 +24,11 @@ engine::GameObject* PoolManager::EnsurePoolParent() {
 }
 
 void PoolManager::CreatePool() {
+  if (poolCreated_) {
+    engine::Log::Warning("CreatePool: the pool is already filled; nothing more is made");
+    return;
+  }
+  poolCreated_ = true;
   if (!levelManager_) levelManager_ = gameObject().GetComponent<LevelManager>();
   EnsurePoolParent();
   const auto& list = prefabData.PrefabDataList;

@@ -35,8 +35,8 @@ class PoolManager : public engine::Component {
   void Awake() override;
 
   // Fills the pool: `size` copies of each template in list order. Called once
-  // at start-up. Creates the pool parent (a child of this object) when none
-  // was set.
+  // at start-up (later calls are a logged no-op). Creates the pool parent (a
+  // child of this object) when none was set.
   void CreatePool();
   void Initialize() { CreatePool(); }
 
@@ -68,6 +68,7 @@ class PoolManager : public engine::Component {
   int extendSize_ = kDefaultExtendSize;
   engine::Handle<LevelManager> levelManager_;
   std::vector<TemplateState> templateStates_;  // parallel to prefabData.PrefabDataList
+  bool poolCreated_ = false;
 };
 
 }  // namespace Brenvo::Managers
