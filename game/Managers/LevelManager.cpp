@@ -35,7 +35,12 @@ void LevelManager::Initialize() {
   // The managers may have been added after this one woke.
   if (!pool_) pool_ = gameObject().GetComponent<PoolManager>();
   if (!economy_) economy_ = gameObject().GetComponent<EconomyManager>();
-  if (!levelParent_) levelParent_ = runtime().CreateObject("Level", &gameObject());
+  if (!levelParent_) {
+    levelParent_ = runtime().CreateObject("Level", &gameObject());
+    // First child: leaving for the hub hides the game manager's first child,
+    // which must be the level, not the idle pool.
+    levelParent_->transform().SetSiblingIndex(0);
+  }
   // Room for a level's objects and a board full of cubes: lending never
   // reallocates in play.
   currentObjects.reserve(256);

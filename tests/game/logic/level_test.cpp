@@ -60,6 +60,7 @@ TEST_F(LevelTest, FreshInstallPlaysTheFirstLevelAsLevelOne) {
   engine::GameObject* board = Lent(kBoard);
   ASSERT_NE(board, nullptr);
   EXPECT_EQ(board->transform().parent(), &level->levelParent()->transform());
+  EXPECT_EQ(root->transform().GetChild(0), &level->levelParent()->transform());  // hidden when leaving for the hub
   EXPECT_FLOAT_EQ(board->transform().localPosition().z, 101.0f);
   EXPECT_NEAR(board->transform().localEulerAngles().y, 90.0f, 1e-3f);
   EXPECT_FLOAT_EQ(board->transform().localScale().x, 2.0f);
