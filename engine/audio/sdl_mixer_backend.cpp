@@ -1,0 +1,125 @@
+// The SDL_mixer output: one mixer channel per audio channel. Clips are
+// converted once to the device's format (through an in-memory WAV, so that
+// SDL_mixer does the resampling) and cached by clip id.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/audio_backend.h"
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+void PutU32(std::vector<std::uint8_t>& b, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+void PutU16(std::vector<std::uint8_t>& b, std::uint16_t v) {
+  b.push_back(static_cast<std::uint8_t>(v));
+  b.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+
+// A mono 16-bit RIFF/WAVE image of the clip.
+std::vector<std::uint8_t> WavImage(const AudioClip& clip) {
+  const std::vector<std::int16_t> pcm = clip.ToInt16();
+  const auto dataBytes = static_cast<std::uint32_t>(pcm.size() * 2);
+  std::vector<std::uint8_t> b;
+  b.reserve(44 + dataBytes);
+  b.insert(b.end(), {'R', 'I', 'F', 'F'});
+  PutU32(b, 36 + dataBytes);
+  b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+  PutU32(b, 16);
+  PutU16(b, 1);  // PCM
+  PutU16(b, 1);  // mono
+  PutU32(b, static_cast<std::uint32_t>(clip.sampleRate()));
+  PutU32(b, static_cast<std::uint32_t>(clip.sampleRate()) * 2);
+  PutU16(b, 2);
+  PutU16(b, 16);
+  b.insert(b.end(), {'d', 'a', 't', 'a'});
+  PutU32(b, dataBytes);
+  const std::size_t at = b.size();
+  b.resize(at + dataBytes);
+  if (dataBytes) std::memcpy(b.data() + at, pcm.data(), dataBytes);
+  return b;
+}
+
+int MixerVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+
+class SdlMixerBackend final : public AudioBackend {
+ public:
+  bool Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      Log::Warning("audio: SDL audio init failed: {}", SDL_GetError());
+      return false;
+    }
+    subsystem_ = true;
+    if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+      Log::Warning("audio: no audio device opened: {}", Mix_GetError());
+      return false;
+    }
+    open_ = true;
+    channels_ = Mix_AllocateChannels(16);
+    return true;
+  }
+
+  ~SdlMixerBackend() override {
+    if (open_) {
+      Mix_HaltChannel(-1);
+      for (auto& [id, chunk] : chunks_) Mix_FreeChunk(chunk);
+      Mix_CloseAudio();
+    }
+    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  bool hasDevice() const override { return open_; }
+
+  void EnsureChannels(int count) override {
+    if (count > channels_) channels_ = Mix_AllocateChannels(std::max(count, channels_ * 2));
+  }
+
+  void Play(int channel, const AudioClip& clip, float volume, bool loop) override {
+    if (channel < 0 || channel >= channels_) return;
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk) return;
+    Mix_Volume(channel, MixerVolume(volume));
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) Log::Warning("audio: cannot play {}: {}", clip.name(), Mix_GetError());
+  }
+
+  void Stop(int channel) override {
+    if (channel >= 0 && channel < channels_) Mix_HaltChannel(channel);
+  }
+
+  void SetVolume(int channel, float volume) override {
+    if (channel >= 0 && channel < channels_) Mix_Volume(channel, MixerVolume(volume));
+  }
+
+ private:
+  Mix_Chunk* ChunkFor(const AudioClip& clip) {
+    auto it = chunks_.find(clip.id());
+    if (it != chunks_.end()) return it->second;
+    const std::vector<std::uint8_t> wav = WavImage(clip);
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    if (!chunk) Log::Warning("audio: cannot convert {}: {}", clip.name(), Mix_GetError());
+    chunks_.emplace(clip.id(), chunk);  // a failure is remembered too: no retry every frame
+    return chunk;
+  }
+
+  bool subsystem_ = false;
+  bool open_ = false;
+  int channels_ = 0;
+  std::unordered_map<std::uint64_t, Mix_Chunk*> chunks_;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioBackend> CreateSdlMixerBackend() {
+  auto backend = std::make_unique<SdlMixerBackend>();
+  if (!backend->Open()) return nullptr;
+  return backend;
+}
+
+}  // namespace engine
