@@ -1,0 +1,115 @@
+#pragma once
+// Runs the UI each frame and builds what it draws. Register it as a system
+// and a service (after the Input service is set):
+//   engine::ui::UiSystem ui(runtime);
+//   runtime.AddSystem(&ui);
+//   runtime.SetService<engine::ui::UiSystem>(&ui);
+//   ui.SetTextureStore(backend.get());          // windowed runs: font atlases
+//   ...after each Tick: backend->Render(world, &ui.drawList());
+//
+// Update (systems' Update, after components' Update): brings every canvas and
+// RectTransform in line with the screen, then reads the primary pointer of
+// engine::Input and delivers pointer-down, pointer-up, drag and click (see
+// pointer_handler.h). LateUpdate (after components' LateUpdate): rebuilds the
+// frame's DrawList2D, canvases in sortOrder, parents before children.
+//
+// Hit tests follow draw order backwards (the last drawn is hit first); they
+// skip inactive objects, disabled graphics, graphics without raycastTarget,
+// elements scaled to zero and sub-trees whose CanvasGroup does not block
+// raycasts. Everything except drawing works headless (no texture store).
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/handle.h"
+#include "engine/core/runtime_system.h"
+#include "engine/render/draw_list_2d.h"
+#include "engine/render/font.h"
+#include "engine/ui/pointer_handler.h"
+#include "engine/ui/ui_frame.h"
+
+namespace engine {
+class GameObject;
+class Input;
+class Runtime;
+class TextureStore;
+}  // namespace engine
+
+namespace engine::ui {
+
+class Canvas;
+class UiBuilder;
+
+class UiSystem final : public RuntimeSystem {
+ public:
+  explicit UiSystem(Runtime& runtime);
+  ~UiSystem() override;
+  UiSystem(const UiSystem&) = delete;
+  UiSystem& operator=(const UiSystem&) = delete;
+
+  // Where pointer input comes from; nullptr (the default) means the
+  // runtime's Input service.
+  void SetInput(const Input* input) { input_ = input; }
+  // Uploads font atlases for drawing; nullptr draws text with the white
+  // texture (headless).
+  void SetTextureStore(TextureStore* store);
+
+  void Update(float scaledDelta, float unscaledDelta) override;
+  void LateUpdate() override;
+
+  // The frame's UI triangles in logical pixels, valid after LateUpdate.
+  const DrawList2D& drawList() const { return drawList_; }
+  // Rebuilds drawList() now (tools that draw outside a Tick).
+  void BuildDrawList();
+  // Applies screen size, cameras and anchors to every canvas now.
+  void Layout();
+
+  // The topmost raycast target under a screen point, or nullptr.
+  GameObject* Raycast(glm::vec2 screen);
+  bool IsPointOverUI(glm::vec2 screen) { return Raycast(screen) != nullptr; }
+  // Whether the primary pointer is over a raycast target now.
+  bool IsPointerOverUI();
+
+  // The centre, in screen pixels, of the topmost visible element named
+  // `objectName` that takes pointer hits (it or a descendant is a raycast
+  // target, and no CanvasGroup above lets hits through). False when there is
+  // none: missing, inactive or scaled to zero.
+  bool FindTapPoint(std::string_view objectName, glm::vec2& screenPoint);
+
+  // The object that received the current press, or nullptr.
+  GameObject* pressedObject() const { return pressed_.Get(); }
+
+ private:
+  struct FontTexture {
+    const FontAtlas* font;
+    TextureId id;
+    std::uint32_t version;
+  };
+  static TextureId FontTextureThunk(void* self, const FontAtlas& font);
+  TextureId FontTextureOf(const FontAtlas& font);
+
+  const std::vector<Canvas*>& SortedCanvases();
+  void LayoutNode(GameObject& object);
+  void DrawNode(GameObject& object, const UiFrame& frame, float alpha, UiBuilder& builder);
+  GameObject* RaycastNode(GameObject& object, const UiFrame& frame, glm::vec2 screen);
+  GameObject* FindNode(GameObject& object, const UiFrame& frame, std::string_view name, glm::vec2& screenPoint);
+  bool TakesHits(GameObject& object);
+  void ProcessPointer();
+  void Deliver(GameObject& object, const PointerEvent& event);
+  GameObject* FindHandler(GameObject* hit, unsigned type);
+
+  Runtime& runtime_;
+  const Input* input_ = nullptr;
+  TextureStore* store_ = nullptr;
+  DrawList2D drawList_;
+  std::vector<Canvas*> canvases_;
+  std::vector<FontTexture> fonts_;
+  Handle<GameObject> pressed_, dragged_;
+  glm::vec2 lastPointer_{0.0f};
+  bool eligibleForClick_ = false;
+};
+
+}  // namespace engine::ui
