@@ -1,23 +1,75 @@
 #include "app_runner.h"
 
+#include <algorithm>
+#include <chrono>
 #include <iostream>
+#include <thread>
+
+#include "engine/store/local_store.h"
+#include "engine/ui/ui_system.h"
 
 #include "script_driver.h"
 
 namespace brenvo_app {
 namespace {
 
-int RunHeadless(const RunOptions& options, const std::vector<ScriptCommand>* script) {
+ScriptHooks HooksFor(GameHost& host) {
+  ScriptHooks hooks;
+  hooks.findTapPoint = [&host](const std::string& name, glm::vec2& p) { return host.ui().FindTapPoint(name, p); };
+  // An unknown product is reported by the store as a failed purchase; the
+  // script goes on either way.
+  hooks.purchase = [&host](const std::string& id, std::string&) {
+    host.store().CompletePurchase(id);
+    return true;
+  };
+  hooks.screenshot = [&host](const std::string& file, std::string& why) { return host.Screenshot(file, why); };
+  return hooks;
+}
+
+// Interactive play: real time, paused while the window is in the background.
+int RunWindowed(const RunOptions& options) {
   GameHost host(options.host);
-  if (script) {
-    ScriptHooks hooks;
-    ScriptError error;
-    if (!RunScript(host, *script, hooks, std::cout, error)) {
-      std::cerr << "brenvo: " << error.Describe() << '\n';
-      return 1;
+  if (!host.windowed()) {
+    std::cerr << "brenvo: no window could be opened (is there a display?); try --headless\n";
+    return 2;
+  }
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  while (!host.HasQuit()) {
+    host.BeginInput();
+    bool focused = true;
+    if (!host.PumpEvents(focused)) {
+      host.runtime().Quit();
     }
-    if (!host.HasQuit()) host.runtime().RunQuitHandlers();
-    return 0;
+    const auto now = Clock::now();
+    // Clamp long stalls (a dragged window, a debugger) to a few frames.
+    const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
+    last = now;
+    if (!focused && !host.HasQuit()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      continue;
+    }
+    host.Frame(dt);
+  }
+  return 0;
+}
+
+int RunScripted(const RunOptions& options, const std::vector<ScriptCommand>& script) {
+  GameHost host(options.host);
+  ScriptHooks hooks = HooksFor(host);
+  ScriptError error;
+  if (!RunScript(host, script, hooks, std::cout, error)) {
+    std::cerr << "brenvo: " << error.Describe() << '\n';
+    return 1;
+  }
+  if (!host.HasQuit()) host.runtime().RunQuitHandlers();
+  return 0;
+}
+
+int RunHeadless(const RunOptions& options, const std::vector<ScriptCommand>* script) {
+  if (script) return RunScripted(options, *script);
+  GameHost host(options.host);
+  {
   }
   for (long i = 0; options.frames < 0 || i < options.frames; ++i) {
     host.Frame(GameHost::kFixedFrame);
@@ -43,8 +95,8 @@ int Run(const RunOptions& options) {
     commands = std::move(*parsed);
   }
   if (options.host.headless) return RunHeadless(options, hasScript ? &commands : nullptr);
-  std::cerr << "brenvo: the windowed runner is not available in this build; use --headless\n";
-  return 2;
+  if (hasScript) return RunScripted(options, commands);
+  return RunWindowed(options);
 }
 
 }  // namespace brenvo_app

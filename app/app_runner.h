@@ -11,7 +11,6 @@ struct RunOptions {
   std::string script;      // path or "-"; empty: interactive / free run
   std::string scriptText;  // the script's contents
   long frames = -1;        // headless free run: frames to run, -1 until quit
-  int windowWidth = 540, windowHeight = 960;
   bool verbose = false;
 };
 

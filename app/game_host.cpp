@@ -2,7 +2,22 @@
 
 #include "Managers/GameManager.h"
 #include "Scenes/GameScene.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/file_io.h"
+#include "engine/core/log.h"
+#include "engine/haptics/haptics.h"
+#include "engine/physics/physics_world.h"
+#include "engine/platform/sdl_event_pump.h"
+#include "engine/platform/sdl_window.h"
+#include "engine/platform/url_opener.h"
+#include "engine/render/image.h"
+#include "engine/render/png.h"
+#include "engine/render/render_backend.h"
+#include "engine/render/render_world.h"
+#include "engine/render/screen.h"
+#include "engine/store/local_store.h"
+#include "engine/tween/tween_system.h"
+#include "engine/ui/ui_system.h"
 
 namespace brenvo_app {
 
@@ -10,18 +25,64 @@ GameHost::GameHost(HostOptions options)
     : options_(std::move(options)),
       clock_(options_.clockStart ? engine::WallClock(*options_.clockStart) : engine::WallClock::FromSystem()) {
   if (!options_.dataDir.empty()) engine::EnsureDirectory(options_.dataDir);
+  engine::Screen::SetSize(options_.width, options_.height);
+
+  if (!options_.headless) {
+    window_ = std::make_unique<engine::SdlWindow>();
+    engine::WindowConfig wc;
+    wc.width = options_.windowWidth;
+    wc.height = options_.windowHeight;
+    if (window_->Create(wc)) {
+      pump_ = std::make_unique<engine::SdlEventPump>();
+      backend_ = engine::CreateGlBackend();
+    } else {
+      engine::Log::Warning("no window could be opened; running without one");
+      window_.reset();
+    }
+  }
+  if (!backend_ || !backend_->ok()) backend_ = engine::CreateNullBackend();
+
   engine::RuntimeConfig config;
   config.dataDir = options_.dataDir;
   config.seed = options_.seed;
   runtime_ = std::make_unique<engine::Runtime>(config);
-  runtime_->SetService<engine::Input>(&input_);
-  runtime_->SetService<engine::WallClock>(&clock_);
+  engine::Runtime& rt = *runtime_;
 
-  runtime_->RegisterScene(Brenvo::Scenes::GameScene::kBuildIndex, "Game", [this](engine::Runtime& rt) {
-    Brenvo::Scenes::GameScene::Build(rt);
+  renderWorld_ = std::make_unique<engine::RenderWorld>();
+  physics_ = engine::CreatePhysicsWorld();
+  tweens_ = std::make_unique<engine::TweenSystem>();
+  audio_ = engine::CreateAudioSystem(options_.headless || !window_);
+  haptics_ = engine::CreateHaptics(options_.headless || !window_);
+  store_ = std::make_unique<engine::LocalStore>();
+  urls_ = std::make_unique<engine::UrlOpener>(options_.headless || !window_);
+  rt.SetService<engine::Input>(&input_);
+  rt.SetService<engine::WallClock>(&clock_);
+  rt.SetService<engine::RenderWorld>(renderWorld_.get());
+  rt.SetService<engine::TextureStore>(backend_.get());
+  rt.SetService<engine::PhysicsWorld>(physics_.get());
+  rt.SetService<engine::TweenSystem>(tweens_.get());
+  rt.SetService<engine::AudioSystem>(audio_.get());
+  rt.SetService<engine::Haptics>(haptics_.get());
+  rt.SetService<engine::LocalStore>(store_.get());
+  rt.SetService<engine::UrlOpener>(urls_.get());
+  ui_ = std::make_unique<engine::ui::UiSystem>(rt);
+  ui_->SetInput(&input_);
+  if (window_) ui_->SetTextureStore(backend_.get());
+  rt.SetService<engine::ui::UiSystem>(ui_.get());
+  rt.AddSystem(physics_.get());
+  rt.AddSystem(tweens_.get());
+  rt.AddSystem(ui_.get());
+  rt.AddSystem(audio_.get());
+
+  rt.RegisterScene(Brenvo::Scenes::GameScene::kBuildIndex, "Game", [this](engine::Runtime& r) {
+    Brenvo::Scenes::GameScene::Build(r);
     if (auto* gm = Brenvo::Managers::GameManager::Instance) gm->debugKeys = options_.debugKeys;
   });
-  runtime_->LoadSceneNow(options_.scene);
+  if (!rt.HasScene(options_.scene)) {
+    engine::Log::Warning("scene {} is not available yet; starting the game scene", options_.scene);
+    options_.scene = Brenvo::Scenes::GameScene::kBuildIndex;
+  }
+  rt.LoadSceneNow(options_.scene);
 }
 
 GameHost::~GameHost() {
@@ -29,6 +90,44 @@ GameHost::~GameHost() {
   runtime_.reset();
 }
 
-void GameHost::Frame(float dt) { runtime_->Tick(dt); }
+void GameHost::Frame(float dt) {
+  // The previous frame is shown only now, so a screenshot between frames can
+  // still read it from the back buffer.
+  if (window_ && drewFrame_) window_->SwapBuffers();
+  runtime_->Tick(dt);
+  if (window_) Draw();
+}
+
+void GameHost::Draw() {
+  backend_->BeginFrame(window_->drawableWidth(), window_->drawableHeight());
+  backend_->Render(*renderWorld_, &ui_->drawList());
+  drewFrame_ = true;
+}
+
+bool GameHost::PumpEvents(bool& focused) {
+  focused = true;
+  if (!window_ || !pump_) return true;
+  const engine::WindowEvents ev = pump_->Poll(*window_, input_);
+  focused = pump_->focused();
+  return !ev.quitRequested;
+}
+
+bool GameHost::Screenshot(const std::string& path, std::string& why) {
+  if (!window_) {
+    why = "screenshots need a window (not --headless)";
+    return false;
+  }
+  if (!drewFrame_) Draw();
+  engine::Image image;
+  if (!backend_->ReadPixels(image)) {
+    why = "the frame could not be read back";
+    return false;
+  }
+  if (!engine::WritePng(path, image)) {
+    why = "the PNG could not be written";
+    return false;
+  }
+  return true;
+}
 
 }  // namespace brenvo_app

@@ -11,6 +11,22 @@
 #include "engine/core/wall_clock.h"
 #include "engine/input/input.h"
 
+namespace engine {
+class RenderWorld;
+class RenderBackend;
+class PhysicsWorld;
+class TweenSystem;
+class AudioSystem;
+class Haptics;
+class LocalStore;
+class UrlOpener;
+class SdlWindow;
+class SdlEventPump;
+namespace ui {
+class UiSystem;
+}
+}  // namespace engine
+
 namespace brenvo_app {
 
 struct HostOptions {
@@ -19,6 +35,7 @@ struct HostOptions {
   std::uint64_t seed = 1;
   int scene = 1;                    // build index to start in
   int width = 1080, height = 1920;  // logical screen
+  int windowWidth = 540, windowHeight = 960;
   std::optional<std::int64_t> clockStart;  // unix seconds; system clock when empty
   bool debugKeys = false;
 };
@@ -31,21 +48,45 @@ class GameHost {
   engine::Runtime& runtime() { return *runtime_; }
   engine::Input& input() { return input_; }
   engine::WallClock& clock() { return clock_; }
+  engine::LocalStore& store() { return *store_; }
+  engine::ui::UiSystem& ui() { return *ui_; }
   const HostOptions& options() const { return options_; }
+  bool windowed() const { return window_ != nullptr; }
 
-  // One frame: the input fed since the last frame is seen by this frame.
+  // One frame: the input fed since the last frame is seen by this frame;
+  // windowed hosts draw it.
   void Frame(float dt);
   // Called before feeding input for the next frame.
   void BeginInput() { input_.BeginFrame(); }
   bool HasQuit() const { return runtime_->HasQuit(); }
 
+  // Windowed only: reads window events into input; false when the window
+  // asked to close. `focused` tells whether the game should run.
+  bool PumpEvents(bool& focused);
+  // Windowed only: writes the last drawn frame as a PNG.
+  bool Screenshot(const std::string& path, std::string& why);
+
   static constexpr float kFixedFrame = 1.0f / 60.0f;
 
  private:
+  void Draw();
+
   HostOptions options_;
   engine::Input input_;
   engine::WallClock clock_;
+  std::unique_ptr<engine::SdlWindow> window_;
+  std::unique_ptr<engine::SdlEventPump> pump_;
+  std::unique_ptr<engine::RenderBackend> backend_;
+  std::unique_ptr<engine::RenderWorld> renderWorld_;
+  std::unique_ptr<engine::PhysicsWorld> physics_;
+  std::unique_ptr<engine::TweenSystem> tweens_;
+  std::unique_ptr<engine::AudioSystem> audio_;
+  std::unique_ptr<engine::Haptics> haptics_;
+  std::unique_ptr<engine::LocalStore> store_;
+  std::unique_ptr<engine::UrlOpener> urls_;
+  std::unique_ptr<engine::ui::UiSystem> ui_;
   std::unique_ptr<engine::Runtime> runtime_;
+  bool drewFrame_ = false;
 };
 
 }  // namespace brenvo_app

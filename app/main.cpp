@@ -16,7 +16,7 @@
 int main(int argc, char** argv) {
   CLI::App cli{"Brenvo: shoot, merge and feed the pyramid."};
   brenvo_app::RunOptions run;
-  std::string size = "1080x1920";
+  std::string size = "540x960";
   std::string clock;
   std::string assets;
   cli.add_flag("--headless", run.host.headless, "Run without window, GL or audio device, as fast as possible");
@@ -40,8 +40,8 @@ int main(int argc, char** argv) {
     std::cerr << "brenvo: --size must be WxH, for example 540x960\n";
     return 2;
   }
-  run.windowWidth = w;
-  run.windowHeight = h;
+  run.host.windowWidth = w;
+  run.host.windowHeight = h;
   if (!clock.empty()) {
     run.host.clockStart = engine::WallClock::ParseIso8601(clock);
     if (!run.host.clockStart) {

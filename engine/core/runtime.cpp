@@ -51,6 +51,16 @@ GameObject* Runtime::CreateObject(std::string name, GameObject* parent) {
   return go;
 }
 
+void Runtime::OnRootChanged(GameObject* object, bool wasRoot, bool isRoot, int sceneIndex) {
+  if (wasRoot == isRoot) return;
+  if (isRoot) {
+    object->sceneIndex_ = sceneIndex;
+    roots_.push_back(object);
+  } else {
+    std::erase(roots_, object);
+  }
+}
+
 void Runtime::Destroy(GameObject* object) {
   if (!object || object->destroying_) return;
   // Mark the whole subtree so that lookups skip it until it is gone.
@@ -174,7 +184,7 @@ void Runtime::RunPhase(std::vector<Component*>& list, unsigned /*flag*/, void (C
   for (Component* c : snapshot_) {
     // Skip what was disabled earlier in this phase, and components not started
     // yet (created during this frame: they begin next frame).
-    if (!c->enabledCalled_ || c->destroying_ || !c->started_ || c->owner_->destroying_) continue;
+    if (!c->enabledCalled_ || c->destroying_ || !c->started_) continue;
     (c->*method)();
   }
 }

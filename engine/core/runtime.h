@@ -106,6 +106,10 @@ class Runtime {
  private:
   friend class GameObject;
   friend class Component;
+  friend class Transform;
+
+  // Keeps the root list true when Transform::SetParent moves an object.
+  void OnRootChanged(GameObject* object, bool wasRoot, bool isRoot, int sceneIndex);
 
   void Register(Component* c);
   void Unregister(Component* c);

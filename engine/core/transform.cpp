@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
 
 namespace engine {
 namespace {
@@ -55,9 +56,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const glm::quat worldRot = rotation();
   const glm::vec3 worldScale = lossyScale();
   const bool wasActive = owner_.activeInHierarchy();
+  const bool wasRoot = parent_ == nullptr;
+  // The object keeps belonging to the scene (or the persistent set) it was in.
+  const int sceneIndex = root().gameObject().sceneIndex();
   DetachFromParent();
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  owner_.runtime().OnRootChanged(&owner_, wasRoot, parent_ == nullptr, sceneIndex);
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);

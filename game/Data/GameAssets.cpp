@@ -18,6 +18,7 @@ void GameAssets::Load(const std::string& assetDir) {
   auto assets = std::make_unique<GameAssets>();
   assets->boosts = Boost::LoadAll(assetDir + "/data/boosts.json");
   assets->tutorials = TutorialData::LoadAll(assetDir + "/data/tutorials.json");
+  assets->sounds = Sounds::Load(assetDir + "/data/sounds.json");
   // The game asks for these by name; a missing one is an authoring error.
   for (const char* required : {"1.1", "1.2", "1.3", "PushTutorial"})
     if (!assets->FindTutorial(required))

@@ -8,6 +8,7 @@
 #include "Data/Currency.h"
 #include "Data/Level.h"
 #include "Data/PyramidTask.h"
+#include "Data/Sounds.h"
 #include "Data/TutorialData.h"
 
 namespace Brenvo::Data {
@@ -28,6 +29,7 @@ class GameAssets {
   std::vector<Level> levels;         // in play order
   int repeatLastLevels = 0;          // 0 loops all levels; n > 0 the last n
   std::vector<PyramidTask> tasks;    // one per level, in level order
+  Sounds sounds;                     // named sound table
 
   const TutorialData* FindTutorial(std::string_view name) const;
 };

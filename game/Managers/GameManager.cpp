@@ -6,7 +6,18 @@
 
 #include "Data/GameDataSerializer.h"
 #include "Data/PlayerSettings.h"
+#include "Gameplay/Player/PlayerController.h"
+#include "Gameplay/Player/PlayerMovement.h"
+#include "Gameplay/Pyramid/PyramidManager.h"
+#include "Managers/AudioManager.h"
 #include "Managers/CardManager.h"
+#include "Managers/CubeManager.h"
+#include "Managers/EconomyManager.h"
+#include "Managers/LevelManager.h"
+#include "Managers/PoolManager.h"
+#include "Managers/UIManager.h"
+#include "Managers/VfxManager.h"
+#include "Managers/VibrationsManager.h"
 #include "Managers/DataManager.h"
 #include "Managers/EventManager.h"
 #include "Tutorial/TutorialOverlay.h"
@@ -33,9 +44,18 @@ void GameManager::Awake() {
   Instance = this;
   runtime().DontDestroyOnLoad(&gameObject());
   stateSubscription_ = EventManager::OnGameStateChanged.Subscribe([this](GameState s) { OnStateChanged(s); });
-  CardManager = gameObject().GetComponent<Managers::CardManager>();
-  PlayerSettings = gameObject().GetComponent<Data::PlayerSettings>();
-  DataManager = gameObject().GetComponent<Managers::DataManager>();
+  engine::GameObject& go = gameObject();
+  CardManager = go.GetComponent<Managers::CardManager>();
+  CubeManager = go.GetComponent<Managers::CubeManager>();
+  UIManager = go.GetComponent<Managers::UIManager>();
+  LevelManager = go.GetComponent<Managers::LevelManager>();
+  PoolManager = go.GetComponent<Managers::PoolManager>();
+  VibrationsManager = go.GetComponent<Managers::VibrationsManager>();
+  AudioManager = go.GetComponent<Managers::AudioManager>();
+  PlayerSettings = go.GetComponent<Data::PlayerSettings>();
+  EconomyManager = go.GetComponent<Managers::EconomyManager>();
+  DataManager = go.GetComponent<Managers::DataManager>();
+  VfxManager = go.GetComponent<Managers::VfxManager>();
 }
 
 void GameManager::OnDestroy() {
@@ -56,26 +76,55 @@ void GameManager::Update() {
 
 void GameManager::Initialize() {
   GameData = DeserializeAllData();
+  if (EconomyManager) EconomyManager->Initialize();
   if (PlayerSettings) PlayerSettings->Initialize();
+  if (VibrationsManager) VibrationsManager->Initialize();
+  if (UIManager) UIManager->Initialize();
+  if (PoolManager) PoolManager->CreatePool();
+  if (LevelManager) LevelManager->Initialize();
+  if (VfxManager) VfxManager->Initialize();
   if (CardManager) CardManager->Initialize();
+  if (CubeManager) CubeManager->Initialize();
   StartRoutine(InitializeGameElements());
   gold = DataManager::GetData(Util::Constants::Data::GoldPref, 0);
+  if (UIManager) UIManager->SetGoldText(gold);
+  if (AudioManager) AudioManager->StartMusic();
   EventManager::Raise(GameState::Menu);
 }
 
 engine::Routine GameManager::InitializeGameElements() {
   gameElementsInitialized_ = false;
+  if (UIManager) UIManager->ActivateLoadingScreen();
   co_await engine::WaitForSeconds{1.0f};
   engine::Log::Info("--------------{}", PlayedMainTutorial() ? "True" : "False");
-  if (!PlayedMainTutorial()) {
-    if (auto* overlay = Tutorial::TutorialOverlay::Instance()) overlay->LoadTutorial("1.1", true);
+  Gameplay::Player::PlayerController* player = LevelManager ? LevelManager->currentPlayer : nullptr;
+  if (PlayedMainTutorial()) {
+    if (CubeManager) CubeManager->InstantiateCubes();
+    if (auto* pyramid = Gameplay::Pyramid::PyramidManager::Instance) pyramid->DefineTask();
+    if (UIManager) UIManager->SetTaskPanelVisible(true);
+    if (player) player->GetCubeByCards();
+  } else {
+    if (player) player->GetSpecifiedCube(2);
+    if (UIManager) UIManager->SetTaskPanelVisible(false);
+    if (auto* overlay = Tutorial::TutorialOverlay::Instance()) {
+      overlay->LoadTutorial("1.1", true);
+      overlay->AddCompletionHandlerOnce([] {
+        auto* gm = GameManager::Instance;
+        auto* p = gm && gm->LevelManager ? gm->LevelManager->currentPlayer : nullptr;
+        if (p && p->PlayerMovement()) p->PlayerMovement()->EnableMove();
+      });
+    }
     currentTaskMoveCount = 10;
   }
+  if (UIManager) UIManager->HideLoadingScreen();
   gameElementsInitialized_ = true;
   OnGameElementsInitialized.Raise();
 }
 
-void GameManager::InıtGameEl() { StartRoutine(InitializeGameElements()); }
+void GameManager::InıtGameEl() {
+  if (UIManager) UIManager->ActivateLoadingScreen();
+  StartRoutine(InitializeGameElements());
+}
 
 void GameManager::OnStateChanged(GameState state) {
   previousState_ = currentState_;
@@ -90,11 +139,16 @@ void GameManager::FinishTutorial() {
   if (GameData.playerData) GameData.playerData->playedMainTutorial = true;
   SerializeAllData();
   EventManager::Raise(GameState::Win);
+  if (auto* player = LevelManager ? LevelManager->currentPlayer : nullptr; player && player->PlayerMovement()) {
+    player->PlayerMovement()->canShoot = true;
+    player->PlayerMovement()->canMove = true;
+  }
 }
 
 void GameManager::SetGold(int goldValue) {
   engine::Log::Info("{}", goldValue);
   gold += goldValue;
+  if (UIManager) UIManager->SetGoldText(gold);
   DataManager::SetData(Util::Constants::Data::GoldPref, gold);
 }
 
@@ -107,6 +161,10 @@ void GameManager::Manipulation() {
   if (input->GetKeyDown(Key::Num1)) runtime().time().timeScale = 1;
   if (input->GetKeyDown(Key::Num2)) runtime().time().timeScale = 2;
   if (input->GetKeyDown(Key::Num3)) runtime().time().timeScale = 3;
+  if (input->GetKeyDown(Key::P) && LevelManager) LevelManager->earnedMoneyInLevel += 100;
+  if (input->GetKeyDown(Key::O) && EconomyManager) EconomyManager->ForegoCurrency(Data::CurrencyType::Money, 100);
+  if (input->GetKeyDown(Key::L) && EconomyManager) EconomyManager->EarnCurrency(Data::CurrencyType::Diamond, 100, true);
+  if (input->GetKeyDown(Key::K) && EconomyManager) EconomyManager->ForegoCurrency(Data::CurrencyType::Diamond, 100);
 }
 
 void GameManager::OnApplicationQuit() {

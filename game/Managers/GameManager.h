@@ -23,6 +23,14 @@ namespace Brenvo::Managers {
 
 class CardManager;
 class DataManager;
+class CubeManager;
+class UIManager;
+class LevelManager;
+class PoolManager;
+class VibrationsManager;
+class AudioManager;
+class EconomyManager;
+class VfxManager;
 
 class GameManager : public engine::Component {
  public:
@@ -44,8 +52,16 @@ class GameManager : public engine::Component {
 
   // Managers on the same object, found at creation (null when absent).
   Managers::CardManager* CardManager = nullptr;
+  Managers::CubeManager* CubeManager = nullptr;
+  Managers::UIManager* UIManager = nullptr;
+  Managers::LevelManager* LevelManager = nullptr;
+  Managers::PoolManager* PoolManager = nullptr;
+  Managers::VibrationsManager* VibrationsManager = nullptr;
+  Managers::AudioManager* AudioManager = nullptr;
   Data::PlayerSettings* PlayerSettings = nullptr;
+  Managers::EconomyManager* EconomyManager = nullptr;
   Managers::DataManager* DataManager = nullptr;
+  Managers::VfxManager* VfxManager = nullptr;
 
   GameManager();
   void Awake() override;

@@ -1,14 +1,100 @@
 #include "Scenes/GameScene.h"
 
+#include <memory>
+
 #include "Data/PlayerSettings.h"
+#include "Managers/AudioManager.h"
 #include "Managers/CardManager.h"
+#include "Managers/CubeManager.h"
 #include "Managers/DataManager.h"
+#include "Managers/EconomyManager.h"
 #include "Managers/EventManager.h"
 #include "Managers/GameManager.h"
+#include "Managers/LevelManager.h"
+#include "Managers/PoolManager.h"
+#include "Managers/UIManager.h"
+#include "Managers/VfxManager.h"
+#include "Managers/VibrationsManager.h"
+#include "Scenes/GameTemplates.h"
 #include "Tutorial/TutorialOverlay.h"
 #include "engine/core/runtime.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_world.h"
 
 namespace Brenvo::Scenes {
+
+namespace {
+
+void BuildStage(engine::Runtime& runtime, engine::GameObject& root, Managers::VfxManager& vfx) {
+  engine::GameObject* cameraObject = runtime.CreateObject("Main Camera", &root);
+  cameraObject->SetTag("MainCamera");
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->SetFieldOfView(52.0f);
+  camera->SetClearFlags(engine::CameraClear::Skybox);
+  cameraObject->transform().SetPosition({0, 17.5f, -13.0f});
+  cameraObject->transform().LookAt({0, 0.0f, 13.0f});
+
+  engine::GameObject* sun = runtime.CreateObject("Sun", &root);
+  auto* light = sun->AddComponent<engine::Light>();
+  light->SetColor({1.0f, 0.96f, 0.88f});
+  light->SetIntensity(1.1f);
+  sun->transform().SetEulerAngles({52, -28, 0});
+
+  if (auto* world = runtime.Service<engine::RenderWorld>()) {
+    auto sky = std::make_shared<engine::Material>(engine::ShaderKind::Sky);
+    sky->SetColor("_Top", {0.36f, 0.62f, 0.95f, 1});
+    sky->SetColor("_Bottom", {0.85f, 0.93f, 1.0f, 1});
+    world->SetSkyMaterial(sky);
+    world->SetAmbientColor({0.42f, 0.42f, 0.5f});
+  }
+
+  // Effects: the merge sparkle and the confetti of a win.
+  engine::GameObject* sparkle = runtime.CreateObject("MergeSparkle", &root);
+  vfx.vfxPrefab = sparkle->AddComponent<engine::ParticleSystem>();
+  engine::ParticleSettings s;
+  s.burstCount = 18;
+  s.maxParticles = 160;
+  s.lifetimeMin = 0.3f;
+  s.lifetimeMax = 0.6f;
+  s.speedMin = 3.0f;
+  s.speedMax = 6.0f;
+  s.sizeMin = 0.15f;
+  s.sizeMax = 0.35f;
+  s.startColorA = {1, 0.95f, 0.6f, 1};
+  s.startColorB = {1, 1, 1, 1};
+  s.additive = true;
+  s.shape = engine::ParticleShape::Sphere;
+  vfx.vfxPrefab->SetSettings(s);
+
+  engine::GameObject* confetti = runtime.CreateObject("Confetti", &root);
+  confetti->transform().SetPosition({0, 14, 10});
+  confetti->transform().SetEulerAngles({90, 0, 0});
+  vfx.confettiFx = confetti->AddComponent<engine::ParticleSystem>();
+  engine::ParticleSettings c;
+  c.duration = 1.5f;
+  c.emissionRate = 160;
+  c.burstCount = 60;
+  c.maxParticles = 400;
+  c.lifetimeMin = 1.5f;
+  c.lifetimeMax = 2.5f;
+  c.speedMin = 2.0f;
+  c.speedMax = 6.0f;
+  c.sizeMin = 0.2f;
+  c.sizeMax = 0.4f;
+  c.endAlphaFactor = 0.8f;
+  c.gravityModifier = 0.35f;
+  c.startColorA = {1.0f, 0.3f, 0.4f, 1};
+  c.startColorB = {0.3f, 0.8f, 1.0f, 1};
+  c.shape = engine::ParticleShape::Cone;
+  c.coneAngle = 50;
+  c.shapeRadius = 6;
+  vfx.confettiFx->SetSettings(c);
+}
+
+}  // namespace
 
 void GameScene::Build(engine::Runtime& runtime) {
   // Managers first, the game manager last: it looks them up when it wakes.
@@ -16,10 +102,27 @@ void GameScene::Build(engine::Runtime& runtime) {
   root->SetActive(false);
   root->AddComponent<Managers::EventManager>();
   root->AddComponent<Managers::CardManager>();
+  root->AddComponent<Managers::CubeManager>();
+  root->AddComponent<Managers::UIManager>();
+  auto* level = root->AddComponent<Managers::LevelManager>();
+  auto* pool = root->AddComponent<Managers::PoolManager>();
+  root->AddComponent<Managers::VibrationsManager>();
+  root->AddComponent<Managers::AudioManager>();
   root->AddComponent<Data::PlayerSettings>();
+  root->AddComponent<Managers::EconomyManager>();
   root->AddComponent<Managers::DataManager>();
+  auto* vfx = root->AddComponent<Managers::VfxManager>();
   root->AddComponent<Managers::GameManager>();
+  pool->prefabData = GameTemplates::All();
+  // Ten at a time: a growth covers a burst of merges without a long hitch.
+  pool->SetExtendSize(10);
+  (void)level;
   root->SetActive(true);
+  // A reloaded scene's duplicate removes itself at creation; build the stage
+  // only for the game manager that stays.
+  if (Managers::GameManager::Instance && &Managers::GameManager::Instance->gameObject() == root) {
+    BuildStage(runtime, *root, *vfx);
+  }
 
   engine::GameObject* tutorial = runtime.CreateObject("TutorialOverlay");
   tutorial->AddComponent<Tutorial::TutorialOverlay>();

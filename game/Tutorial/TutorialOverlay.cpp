@@ -6,7 +6,11 @@
 #include "Data/GameAssets.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "UI/UiFactory.h"
 #include "engine/core/runtime.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_trigger.h"
+#include "engine/ui/text.h"
 
 namespace Brenvo::Tutorial {
 namespace {
@@ -91,9 +95,28 @@ void TutorialOverlay::Finish() {
 
 void TutorialOverlay::ShowStep() { SetViewVisible(true, 1); }
 
-// The view is built with the UI toolkit; until it exists the overlay runs on
-// its state alone (headless runs step it through NextStep).
-void TutorialOverlay::BuildView() {}
-void TutorialOverlay::SetViewVisible(bool, float) {}
+void TutorialOverlay::BuildView() {
+  engine::Runtime& rt = runtime();
+  engine::GameObject* canvas = UI::UiFactory::Canvas(rt, &gameObject(), "TutorialCanvas", 50);
+  view_ = canvas;
+  // The shade takes every hit, so nothing under the overlay reacts meanwhile.
+  engine::GameObject* shade = UI::UiFactory::FullScreen(*canvas, "tutorialShade", {0.02f, 0.02f, 0.08f, 0.55f}, true);
+  engine::GameObject* popup = UI::UiFactory::Panel(*shade, "tutorialPopup", {0.5f, 0.5f}, {0, -380}, {900, 380},
+                                                   {1.0f, 0.97f, 0.9f, 0.97f}, true);
+  text_ = UI::UiFactory::Label(*popup, "tutorialText", "", 54, UI::UiFactory::kInk, {0.5f, 0.5f}, {0, 30}, {820, 260});
+  hint_ = UI::UiFactory::Label(*popup, "tutorialHint", "Tap to continue", 34, {0.45f, 0.4f, 0.55f, 1}, {0.5f, 0.0f},
+                               {0, 40}, {820, 60});
+  auto* trigger = popup->AddComponent<engine::ui::EventTrigger>();
+  trigger->AddEntry(engine::ui::kPointerDown, [this](const engine::ui::PointerEvent&) { NextStep(); });
+  group_ = canvas->AddComponent<engine::ui::CanvasGroup>();
+}
+
+void TutorialOverlay::SetViewVisible(bool visible, float alpha) {
+  engine::GameObject* view = view_.Get();
+  if (!view) return;
+  view->SetActive(visible);
+  if (group_) group_->SetAlpha(alpha);
+  if (text_) text_->SetText(CurrentText());
+}
 
 }  // namespace Brenvo::Tutorial

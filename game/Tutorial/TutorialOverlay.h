@@ -13,6 +13,11 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 
+namespace engine::ui {
+class Text;
+class CanvasGroup;
+}  // namespace engine::ui
+
 namespace Brenvo::Tutorial {
 
 class TutorialOverlay : public engine::Component {
@@ -61,6 +66,9 @@ class TutorialOverlay : public engine::Component {
   bool fading_ = false;
   float fadeLeft_ = 0;
   engine::Handle<engine::GameObject> view_;
+  engine::ui::Text* text_ = nullptr;
+  engine::ui::Text* hint_ = nullptr;
+  engine::ui::CanvasGroup* group_ = nullptr;
 };
 
 }  // namespace Brenvo::Tutorial

@@ -5,6 +5,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/ui_system.h"
 
 namespace Brenvo::Util {
 namespace {
@@ -26,6 +28,11 @@ int Extensions::LayerFromName(std::string_view name) {
   for (const auto& [n, i] : kLayers)
     if (n == name) return i;
   return -1;
+}
+
+bool Extensions::IsPointerOverUIObject(engine::Runtime& runtime) {
+  auto* ui = runtime.Service<engine::ui::UiSystem>();
+  return ui && ui->IsPointerOverUI();
 }
 
 void Extensions::ChangeLayer(engine::GameObject& gameObject, int layer) { gameObject.SetLayer(layer); }

@@ -9,6 +9,7 @@
 
 namespace engine {
 class GameObject;
+class Runtime;
 }
 
 namespace Brenvo::Util {
@@ -50,6 +51,9 @@ class Extensions {
   static void ChangeLayer(engine::GameObject& gameObject, int layer);
   // By layer name; an unknown name is logged and leaves the layer unchanged.
   static void ChangeLayer(engine::GameObject& gameObject, std::string_view layer);
+  // Whether the primary pointer is over any UI element that takes hits (a
+  // release there must not fire a cube).
+  static bool IsPointerOverUIObject(engine::Runtime& runtime);
   // The game's named layers.
   static int LayerFromName(std::string_view name);
 };

@@ -46,9 +46,9 @@ TEST_F(TutorialTest, UnknownTutorialShowsNothing) {
 
 TEST(TutorialAssets, BadFileNamesTheFieldAndRequiredTutorialsAreChecked) {
   const std::string dir = ::testing::TempDir() + "/brenvo-bad-assets";
-  std::filesystem::create_directories(dir + "/data");
-  std::filesystem::copy_file(std::string(BRENVO_ASSET_DIR) + "/data/boosts.json", dir + "/data/boosts.json",
-                             std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::filesystem::copy(std::string(BRENVO_ASSET_DIR) + "/data", dir + "/data", std::filesystem::copy_options::recursive);
   std::ofstream(dir + "/data/tutorials.json") << R"({"tutorials": [{"name": "1.1", "steps": [{"txt": "hi"}]}]})";
   try {
     Brenvo::Data::GameAssets::Load(dir);

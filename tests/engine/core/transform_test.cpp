@@ -49,3 +49,23 @@ TEST(TransformTest, VersionChangesWithAncestors) {
   EXPECT_NE(v0, v1);
   EXPECT_EQ(v1, child->transform().hierarchyVersion());
 }
+
+TEST(TransformTest, ReparentingKeepsTheRootListTrue) {
+  auto* rt = new engine::Runtime();
+  const auto before = engine::Object::LiveCount();
+  auto* a = rt->CreateObject("a");
+  auto* b = rt->CreateObject("b");
+  b->transform().SetParent(&a->transform());
+  EXPECT_EQ(rt->roots().size(), 1u);
+  auto* c = rt->CreateObject("c", b);
+  c->transform().SetParent(nullptr);
+  EXPECT_EQ(rt->roots().size(), 2u);
+  rt->DontDestroyOnLoad(a);
+  rt->RegisterScene(3, "empty", [](engine::Runtime&) {});
+  rt->LoadSceneNow(3);
+  // a (persistent) and its child b stay; c came from a's subtree and stays too.
+  EXPECT_NE(rt->Find("b"), nullptr);
+  EXPECT_NE(rt->Find("c"), nullptr);
+  delete rt;  // must not destroy anything twice
+  EXPECT_LT(engine::Object::LiveCount(), before + 1);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Merging: two cubes of the same fruit and number that touch become one cube
+// of twice the number, thrown towards the nearest cube it could merge with
+// next. Rainbow cubes take the other cube's number; ghost cubes pass through
+// cubes (their collider is a trigger) and merge with matches on the way.
+#include "engine/core/component.h"
+
+namespace Brenvo::Gameplay::Cube {
+
+class CubeController;
+
+class CubeCollision : public engine::Component {
+ public:
+  void Awake() override;
+  void OnCollisionEnter(const engine::Collision& collision) override;
+  void OnTriggerEnter(const engine::Collision& collision) override;
+
+  void OnCollisionAnotherCube(CubeController& otherCubeController);
+  void Merge(int numberAfterMerge, CubeController& otherCubeController);
+
+ private:
+  // Steps shared by contact and ghost merges: the new cube, placed where the
+  // other one was, punched, with its burst. Returns the new cube.
+  CubeController* BuildMergedCube(int numberAfterMerge, CubeController& other);
+  static void ApplyRandomTorque(CubeController& cube);
+
+  CubeController* _cubeController = nullptr;
+};
+
+}  // namespace Brenvo::Gameplay::Cube

@@ -1,0 +1,206 @@
+#include "Gameplay/Cube/CubeController.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "Gameplay/Player/PlayerController.h"
+#include "Managers/CubeManager.h"
+#include "Managers/GameManager.h"
+#include "Managers/LevelManager.h"
+#include "Util/AbbreviationUtility.h"
+#include "Util/CoroutineHelper.h"
+#include "Util/HSBColor.h"
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_shapes.h"
+#include "engine/render/text_label.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/tween/tween.h"
+
+namespace Brenvo::Gameplay::Cube {
+
+CubeController::CubeController() { WantsUpdates(engine::kUpdate); }
+
+void CubeController::Awake() {
+  pooledSubscription_ = OnPooledEvent.Subscribe([this] { OnPooled(); });
+  const std::map<int, FruitInfo> apples{
+      {2, {0, {0.319f, 0.36f, 0.31f}}},   {4, {1, {0.78f, 0.38f, 0.78f}}},  {8, {2, {0.63f, 0.41f, 0.68f}}},
+      {16, {3, {0.46f, 0.56f, 0.51f}}},   {32, {4, {0.72f, 0.77f, 0.68f}}}, {64, {3, {0.84f, 0.77f, 0.92f}}},
+      {128, {3, {0.94f, 1.02f, 0.92f}}},
+  };
+  auto aubergines = apples;
+  aubergines[2] = {0, {0.319f, 0.36f, 0.43f}};
+  auto corns = apples;
+  corns[2] = {0, {0.25f, 0.47f, 0.33f}};
+  fruitMapping[FruitType::Apple] = apples;
+  fruitMapping[FruitType::Aubergine] = aubergines;
+  fruitMapping[FruitType::Corn] = corns;
+}
+
+void CubeController::OnPooled() {
+  engine::Tween::KillByTarget(gameObject());
+  if (rend) engine::Tween::KillByTarget(rend->gameObject());
+  if (rend) rend->transform().SetLocalScale(glm::vec3(4.0f));
+  if (collision) collision->transform().SetLocalScale(glm::vec3(4.0f));
+  isMainCube = false;
+  transform().SetEulerAngles({0, 0, 0});
+  if (body) {
+    body->SetVelocity({0, 0, 0});
+    body->SetAngularVelocity({0, 0, 0});
+    body->SetIsKinematic(false);
+  }
+  if (collision) collision->SetIsTrigger(false);
+  isRainbow = isGhost = isWinged = false;
+  wingSpeed_ = 1.0f;
+  if (wingsGameObject) wingsGameObject->SetActive(false);
+}
+
+void CubeController::SetColor(const glm::vec4& c) {
+  color = {c.r, c.g, c.b, 0.4f};
+  if (rendCubeInside) rendCubeInside->material().SetColor(color);
+  if (trailRenderer) {
+    trailRenderer->SetStartColor(color);
+    trailRenderer->SetEndColor({c.r, c.g, c.b, 0.01f});
+  }
+  DisableWings();
+}
+
+void CubeController::SetNumber(int newNumber) {
+  number = newNumber;
+  for (auto* list : {&apple, &aubergine, &corn})
+    for (engine::GameObject* go : *list) go->SetActive(false);
+  const auto& byNumber = fruitMapping[fruitType];
+  if (auto it = byNumber.find(newNumber); it != byNumber.end()) {
+    const FruitInfo& info = it->second;
+    std::vector<engine::GameObject*>& visuals =
+        fruitType == FruitType::Apple ? apple : fruitType == FruitType::Aubergine ? aubergine : corn;
+    if (info.index < static_cast<int>(visuals.size())) visuals[static_cast<std::size_t>(info.index)]->SetActive(true);
+    if (collision) collision->SetSize(info.size);
+    ResizeShell(info.size);
+  }
+  SetTexts(std::to_string(newNumber));
+}
+
+void CubeController::SetTexts(std::string_view what) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(what.data(), what.data() + what.size(), value);
+  const bool isNumber = ec == std::errc() && end == what.data() + what.size();
+  for (engine::TextLabel* label : numbersText) {
+    if (!label) continue;
+    if (isNumber) {
+      label->SetText(Util::AbbreviationUtility::Abbreviate(value));
+    } else {
+      label->SetText(what);
+    }
+  }
+}
+
+void CubeController::SetGhost() {
+  isGhost = true;
+  if (collision) collision->SetIsTrigger(true);
+  if (rend) {
+    glm::vec4 c = rend->material().color();
+    c.a = 0.3f;
+    rend->material().SetColor(c);
+  }
+}
+
+void CubeController::SetRainbow() {
+  isRainbow = true;
+  SetTexts("?");
+}
+
+void CubeController::SetWinged() {
+  isWinged = true;
+  wingSpeed_ = 1.0f;
+  if (wingsGameObject) wingsGameObject->SetActive(true);
+}
+
+void CubeController::DisableWings() {
+  if (wingsGameObject) wingsGameObject->SetActive(false);
+}
+
+void CubeController::Unparent() {
+  auto* gm = Managers::GameManager::Instance;
+  engine::GameObject* parent = gm && gm->LevelManager ? gm->LevelManager->levelParent() : nullptr;
+  transform().SetParent(parent ? &parent->transform() : nullptr);
+}
+
+void CubeController::ActivateColliderAfterDelay(float delaySeconds) {
+  Util::CoroutineHelper::DelayedAction(*this, [this] { ActivateCollider(); }, delaySeconds, false);
+}
+
+void CubeController::ActivateCollider() {
+  if (collision) collision->SetIsTrigger(false);
+}
+
+void CubeController::ResizeShell(const glm::vec3& colliderSize) {
+  if (colliderSize == shellSize_) return;
+  shellSize_ = colliderSize;
+  // The body holder is scaled like the cube's root (4 at rest), so in its
+  // space the collider's box is a quarter of its size.
+  const glm::vec3 box = colliderSize * 0.25f;
+  if (rend) rend->SetMesh(ShellMesh(box));
+  if (rendCubeInside) rendCubeInside->SetMesh(ShellMesh(box * 0.8f));
+  // Labels sit just outside each face: +x, -x, +y, -y, +z, -z.
+  const glm::vec3 half = box * 0.5f + glm::vec3(0.0015f);
+  const glm::vec3 offsets[6] = {{half.x, 0, 0}, {-half.x, 0, 0}, {0, half.y, 0}, {0, -half.y, 0}, {0, 0, half.z}, {0, 0, -half.z}};
+  const float faceSize = std::min({box.x, box.y, box.z});
+  for (std::size_t i = 0; i < numbersText.size(); ++i) {
+    if (!numbersText[i]) continue;
+    numbersText[i]->transform().SetLocalPosition(offsets[i]);
+    numbersText[i]->SetFontSize(faceSize * 0.5f);
+  }
+}
+
+std::shared_ptr<engine::Mesh> CubeController::ShellMesh(const glm::vec3& size) {
+  // A handful of sizes exist (one per mapped number); share their meshes.
+  static std::vector<std::pair<glm::vec3, std::shared_ptr<engine::Mesh>>> cache;
+  for (const auto& [s, mesh] : cache)
+    if (s == size) return mesh;
+  auto mesh = engine::CreateRoundedBoxMesh(size, std::min({size.x, size.y, size.z}) * 0.18f, 3);
+  cache.emplace_back(size, mesh);
+  return mesh;
+}
+
+void CubeController::FlapWings() {
+  if (!wingsGameObject || !wingsGameObject->activeSelf()) return;
+  wingPhase_ += runtime().time().deltaTime * wingSpeed_ * 9.0f;
+  const float angle = 35.0f * std::sin(wingPhase_);
+  engine::Transform& wings = wingsGameObject->transform();
+  for (std::size_t i = 0; i < wings.childCount(); ++i) {
+    const float side = i == 0 ? 1.0f : -1.0f;
+    wings.GetChild(i)->SetLocalEulerAngles({0, 0, side * angle});
+  }
+}
+
+void CubeController::Update() {
+  auto* gm = Managers::GameManager::Instance;
+  const Player::PlayerController* player = gm && gm->LevelManager ? gm->LevelManager->currentPlayer : nullptr;
+  isMainCube = player && player->currentCube == this;
+  if (trailRenderer && trailRenderer->gameObject().activeSelf() == isMainCube) {
+    trailRenderer->gameObject().SetActive(!isMainCube);
+    if (!isMainCube) trailRenderer->Clear();
+  }
+  if (isRainbow) {
+    const float t = static_cast<float>(runtime().time().time);
+    const float h = 1.0f - std::abs(std::clamp(std::fmod(t, 2.0f), 0.0f, 2.0f) - 1.0f);
+    const glm::vec4 c = Util::HSBColor(h, 1, 1).ToColor();
+    if (rend) rend->material().SetColor({c.r, c.g, c.b, rend->material().color().a});
+    if (trailRenderer) {
+      trailRenderer->SetStartColor(c);
+      trailRenderer->SetEndColor({c.r, c.g, c.b, 0.4f});
+    }
+  }
+  FlapWings();
+  if (gm && gm->CubeManager && gm->CubeManager->saveByCubeMagnitude && body &&
+      glm::length(body->velocity()) > gm->CubeManager->cubeSaveMagnitudeThreshold && gm->CubeManager->IsOnBoard(this)) {
+    gm->CubeManager->SaveCubes();
+  }
+}
+
+}  // namespace Brenvo::Gameplay::Cube

@@ -1,0 +1,94 @@
+#pragma once
+// What a cube is: number, fruit, colour, special kind, and its parts (body,
+// collider, renderers, labels, fruit visuals, trail, wings). Cubes are pooled;
+// OnPooled puts a returned cube back into a neutral state.
+#include <array>
+#include <map>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "Gameplay/Cube/FruitInfo.h"
+#include "Gameplay/Cube/FruitType.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/handle.h"
+
+namespace engine {
+class Rigidbody;
+class BoxCollider;
+class MeshRenderer;
+class TrailRenderer;
+class TextLabel;
+class Mesh;
+}  // namespace engine
+
+namespace Brenvo::Gameplay::Cube {
+
+class CubeController : public engine::Component {
+ public:
+  CubeController();
+
+  FruitType fruitType = FruitType::Apple;
+  std::map<FruitType, std::map<int, FruitInfo>> fruitMapping;
+  engine::Event<> OnPooledEvent;
+  std::array<engine::TextLabel*, 6> numbersText{};
+  glm::vec4 color{1, 1, 1, 0.4f};
+  int number = 2;
+  bool isRainbow = false, isGhost = false, isWinged = false;
+  engine::Rigidbody* body = nullptr;
+  engine::BoxCollider* collision = nullptr;
+  engine::MeshRenderer* rend = nullptr;
+  std::vector<engine::GameObject*> apple, aubergine, corn;
+  engine::MeshRenderer* rendCubeInside = nullptr;
+  engine::TrailRenderer* trailRenderer = nullptr;
+  engine::GameObject* wingsGameObject = nullptr;
+  bool isMainCube = false;
+
+  int Number() const { return number; }
+  const glm::vec4& Color() const { return color; }
+  engine::Rigidbody* Body() const { return body; }
+  engine::BoxCollider* Collider() const { return collision; }
+  engine::MeshRenderer* Renderer() const { return rend; }
+  engine::MeshRenderer* RendererCubeInside() const { return rendCubeInside; }
+  engine::TrailRenderer* TrailRenderer() const { return trailRenderer; }
+  bool IsRainbow() const { return isRainbow; }
+  bool IsGhost() const { return isGhost; }
+  bool IsWinged() const { return isWinged; }
+
+  void SetColor(const glm::vec4& newColor);
+  void SetNumber(int newNumber);
+  // Shows the number abbreviated on all six faces; text that is not a number
+  // ("?") is shown as it is.
+  void SetTexts(std::string_view what);
+  void SetGhost();
+  void SetRainbow();
+  void SetWinged();
+  void DisableWings();
+  void Unparent();
+  void ActivateColliderAfterDelay(float delaySeconds);
+  void ActivateCollider();
+  void OnPooled();
+  // The wing flap speed (1 at rest, 2.5 while flying to a target).
+  void SetWingSpeed(float speed) { wingSpeed_ = speed; }
+
+  void Awake() override;
+  void Update() override;
+
+  // Shape of the outer shell for a collider size: the body always matches the
+  // collider so cubes rest against each other where they look like they do.
+  void ResizeShell(const glm::vec3& colliderSize);
+  static std::shared_ptr<engine::Mesh> ShellMesh(const glm::vec3& size);
+
+ private:
+  void FlapWings();
+
+  float wingSpeed_ = 1.0f;
+  float wingPhase_ = 0.0f;
+  glm::vec3 shellSize_{0.0f};
+  engine::Subscription pooledSubscription_;
+};
+
+}  // namespace Brenvo::Gameplay::Cube

@@ -1,0 +1,116 @@
+#include "Gameplay/Player/PlayerMovement.h"
+
+#include <algorithm>
+
+#include "Gameplay/Player/PlayerController.h"
+#include "Managers/CardManager.h"
+#include "Managers/GameManager.h"
+#include "Tutorial/TutorialOverlay.h"
+#include "Util/CoroutineHelper.h"
+#include "Util/Extensions.h"
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+
+namespace Brenvo::Gameplay::Player {
+
+using Managers::GameManager;
+
+namespace {
+bool TutorialPlayed() {
+  auto* gm = GameManager::Instance;
+  return gm && gm->GameData.playerData && gm->GameData.playerData->playedMainTutorial;
+}
+}  // namespace
+
+PlayerMovement::PlayerMovement() { WantsUpdates(engine::kUpdate); }
+
+void PlayerMovement::Initialize(PlayerController* controller) {
+  _controller = controller;
+  canMove = canShoot = TutorialPlayed();
+}
+
+void PlayerMovement::ResetBehaviour(bool init) {
+  if (!visualTransform) return;
+  visualTransform->SetLocalPosition({0, 0, 0});
+  if (init) return;
+  visualTransform->gameObject().SetActive(false);
+  const float cooldown = _controller ? _controller->shootCooldown : 0.0f;
+  Util::CoroutineHelper::DelayedAction(*this, [this] { ActivateVisual(); }, cooldown, false);
+}
+
+void PlayerMovement::ActivateVisual() {
+  if (visualTransform) visualTransform->gameObject().SetActive(true);
+}
+
+void PlayerMovement::Update() {
+  auto* gm = GameManager::Instance;
+  if (!gm || gm->CurrentState() != Managers::GameState::InGame || gm->isDebug) return;
+  if (gm->CardManager && gm->CardManager->choosingCard) return;
+  if (!canMove) return;
+  ApplyHorizontalMovement(GetInput());
+}
+
+glm::vec3 PlayerMovement::GetInput() {
+  auto* input = runtime().Service<engine::Input>();
+  if (!input) return {0, 0, 0};
+  const engine::Pointer& p = input->pointer();
+  const glm::vec3 position(p.position, 0.0f);
+  auto* overlay = Tutorial::TutorialOverlay::Instance();
+  if (p.pressed) {
+    _mouseDownPosition = _currentMousePosition = position;
+    const bool shootFlag = overlay && overlay->playingShootTutorial;
+    if (!TutorialPlayed() && canMove && !shootFlag && !canShoot) {
+      canShoot = true;
+      Util::CoroutineHelper::DelayedAction(
+          *this,
+          [this] {
+            canMove = false;
+            if (auto* o = Tutorial::TutorialOverlay::Instance()) {
+              o->AddCompletionHandlerOnce([this] { EnableMoveAndShootTutorialWithDelay(); });
+              o->LoadTutorial("1.2", true);
+            }
+          },
+          1.0f, false);
+    }
+    return {0, 0, 0};
+  }
+  if (p.held) {
+    _currentMousePosition = position;
+    const glm::vec3 result = (_mouseDownPosition - _currentMousePosition) * DragFactor;
+    _mouseDownPosition = _currentMousePosition;
+    return result;
+  }
+  if (p.released) {
+    const bool shootFlag = overlay && overlay->playingShootTutorial;
+    if (!Util::Extensions::IsPointerOverUIObject(runtime()) && (TutorialPlayed() || (canShoot && shootFlag))) {
+      if (_controller) _controller->Shoot();
+    }
+  }
+  return {0, 0, 0};
+}
+
+void PlayerMovement::ApplyHorizontalMovement(const glm::vec3& input) {
+  if ((_controller && _controller->inCooldown) || !visualTransform) return;
+  const glm::vec3 local = visualTransform->localPosition();
+  const int screenWidth = engine::Screen::width();
+  const float target = std::clamp(local.x - input.x / static_cast<float>(2 * screenWidth), movementSettings.clampX.x,
+                                  movementSettings.clampX.y);
+  const float t = std::clamp(runtime().time().deltaTime * movementSettings.dragSpeed, 0.0f, 1.0f);
+  visualTransform->SetLocalPosition({local.x + (target - local.x) * t, local.y, local.z});
+}
+
+void PlayerMovement::EnableMove() { canMove = true; }
+
+void PlayerMovement::EnableMoveAndShootTutorialWithDelay() {
+  Util::CoroutineHelper::DelayedAction(
+      *this,
+      [this] {
+        canMove = true;
+        if (auto* o = Tutorial::TutorialOverlay::Instance()) o->playingShootTutorial = true;
+      },
+      1.0f, false);
+}
+
+}  // namespace Brenvo::Gameplay::Player

@@ -1,0 +1,47 @@
+#pragma once
+// Turns the pointer into the shooter's sideways position and, on release,
+// into a shot. Two flags let the first-run tutorial unlock moving and
+// shooting step by step.
+#include <glm/glm.hpp>
+
+#include "Data/MovementData.h"
+#include "engine/core/component.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace Brenvo::Gameplay::Player {
+
+class PlayerController;
+
+class PlayerMovement : public engine::Component {
+ public:
+  PlayerMovement();
+
+  glm::vec3 _mouseDownPosition{0.0f};
+  glm::vec3 _currentMousePosition{0.0f};
+  static constexpr float DragFactor = 20.0f;
+  Data::MovementData movementSettings;
+  engine::Transform* visualTransform = nullptr;
+  bool canMove = false;
+  bool canShoot = false;
+
+  void Initialize(PlayerController* controller);
+  void ResetBehaviour(bool init);
+  void ActivateVisual();
+  glm::vec3 GetInput();
+  void ApplyHorizontalMovement(const glm::vec3& input);
+  void EnableMove();
+  void EnableMoveAndShootTutorialWithDelay();
+  void EnableShoot() { canShoot = true; }
+  void DisableMove() { canMove = false; }
+  void DisableShoot() { canShoot = false; }
+
+  void Update() override;
+
+ private:
+  PlayerController* _controller = nullptr;
+};
+
+}  // namespace Brenvo::Gameplay::Player

@@ -1,0 +1,99 @@
+#pragma once
+// The pyramid creature: holds the current task, shows it on its task cubes and
+// in the top panel, swallows matching cubes, ends the level when everything is
+// delivered, shows the combo caption and reacts to how full the board is.
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "Data/PyramidTask.h"
+#include "Gameplay/Cube/FruitType.h"
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/routine.h"
+
+namespace engine {
+class TextLabel;
+class Transform;
+class MeshRenderer;
+class Material;
+}  // namespace engine
+class TaskCube;
+class Truck;
+
+namespace Brenvo::Gameplay::Cube {
+class CubeController;
+}
+
+namespace Brenvo::Gameplay::Pyramid {
+
+class PyramidManager : public engine::Component {
+ public:
+  using CubeController = Cube::CubeController;
+  using FruitType = Cube::FruitType;
+
+  static PyramidManager* Instance;
+
+  PyramidManager();
+  void Awake() override;
+  void OnDestroy() override;
+  void Update() override;
+
+  // Task definition.
+  std::optional<Data::PyramidTask> currentTask;
+  std::vector<TaskCube*> taskCubes;
+  std::vector<std::pair<int, FruitType>> _listOfCompletedNumbers;
+  void DefineTask();
+  void DefineAndCheckCompleted();
+  void ResetTaskControlLists() { _listOfCompletedNumbers.clear(); }
+  void DisableAllTaskCubes();
+
+  // Delivery and completion.
+  engine::TextLabel* comboText = nullptr;
+  engine::Transform* pyramidSwallowPoint = nullptr;
+  ::Truck* truck = nullptr;
+  void CheckTaskCompleted();
+  void SendCubeToTask(CubeController& cube, FruitType fruitType);
+  bool AreAllRequirementsCompleted() const;
+  void LevelEnding();
+  void EnableLevelEndPanel();
+  void CompleteTask();
+  void UpdateComboText(int combo);
+  void ClearComboText();
+  bool IsDelivered(int number, FruitType fruit) const;
+
+  // Mood.
+  float _currentBarValue = 0;
+  engine::MeshRenderer* headRig = nullptr;
+  engine::MeshRenderer* pyramidBody = nullptr;
+  std::vector<engine::MeshRenderer*> lavaRenderers;
+  glm::vec4 lavaStableColor{1.0f, 0.55f, 0.1f, 1}, lavaAngryColor{0.9f, 0.05f, 0.05f, 1};
+  glm::vec4 skyTopStableColor{0.36f, 0.62f, 0.95f, 1}, skyTopAngryColor{0.45f, 0.08f, 0.12f, 1};
+  glm::vec4 skyBottomStableColor{0.85f, 0.93f, 1.0f, 1}, skyBottomAngryColor{0.98f, 0.45f, 0.25f, 1};
+  float maxColor = 1.0f;
+  float CalculateAnger(float taskMax, float boostValue) const;
+  static float mapValue(float mainValue, float inValueMin, float inValueMax, float outValueMin, float outValueMax);
+  void CheckIsAngry();
+  float BoostValue() const;
+
+  // Push and clear-out.
+  engine::Transform* hands = nullptr;
+  bool handsPushing = false;
+  void Push();
+  engine::Routine DestroyCubesAsync();
+  // Bursts one cube after `delayMs`; lowers `pending` when it is done (or gone).
+  engine::Routine DestroyCubeAsync(engine::Handle<CubeController> cube, int delayMs, std::shared_ptr<int> pending = {});
+
+  // True between a completed check and LevelEnding: a merge in those 2 s finds
+  // the task complete again and must not end the level twice.
+  bool levelEndingScheduled() const { return levelEndingScheduled_; }
+
+ private:
+  void ApplyMood();
+  bool levelEndingScheduled_ = false;
+};
+
+}  // namespace Brenvo::Gameplay::Pyramid

@@ -1,0 +1,5 @@
+#include "Gameplay/TrackerEye.h"
+
+namespace Brenvo::Gameplay {
+Cube::CubeController* TrackerEye::target = nullptr;
+}

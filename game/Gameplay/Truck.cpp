@@ -1,0 +1,16 @@
+#include "Gameplay/Truck.h"
+
+#include "engine/core/game_object.h"
+#include "engine/tween/tween.h"
+
+void Truck::Start() { basePos = transform().localPosition(); }
+
+void Truck::StartGo() {
+  const glm::vec3 p = transform().localPosition();
+  engine::Tween::MoveLocal(transform(), p - glm::vec3(0, 0, 20), 4.0f).SetDelay(3.0f);
+}
+
+void Truck::BasePosition() {
+  engine::Tween::KillByTarget(gameObject());
+  transform().SetLocalPosition(basePos);
+}

@@ -1,0 +1,70 @@
+#include "Managers/AudioManager.h"
+
+#include "Data/GameAssets.h"
+#include "Data/PlayerSettings.h"
+#include "Managers/GameManager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/sound_generator.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+
+namespace Brenvo::Managers {
+
+void AudioManager::Awake() {
+  sounds = Data::GameAssets::Get().sounds;
+  // Clips are synthesised once here, not per play.
+  for (const auto& entry : sounds.audios) {
+    clips_.push_back(engine::SoundGenerator::Generate(entry.clip));
+    if (!clips_.back()) engine::Log::Error("sound {} has no clip named {}", entry.soundName, entry.clip);
+  }
+  played_.reserve(32);
+  engine::GameObject* music = runtime().CreateObject("MusicSource", &gameObject());
+  musicSource = music->AddComponent<engine::AudioSource>();
+  for (int i = 0; i < kEffectSources; ++i) {
+    engine::GameObject* go = runtime().CreateObject("SfxSource", &gameObject());
+    sfxSources.push_back(go->AddComponent<engine::AudioSource>());
+  }
+}
+
+void AudioManager::Play(std::string_view soundName) {
+  const Data::Audio* entry = sounds.Find(soundName);
+  if (!entry) return;
+  auto* gm = GameManager::Instance;
+  const Data::PlayerSettings* settings = gm ? gm->PlayerSettings : nullptr;
+  if (entry->soundType == Data::SoundType::Music) {
+    if (!musicSource) return;
+    if (!settings || settings->MusicEnabled()) musicSource->SetVolume(entry->volume);
+    musicSource->SetClip(clips_[static_cast<std::size_t>(entry - sounds.audios.data())]);
+    musicSource->SetLoop(true);
+    musicSource->Play();
+    return;
+  }
+  if (settings && !settings->SfxEnabled()) return;
+  for (engine::AudioSource* source : sfxSources) {
+    if (source->isPlaying()) continue;
+    source->SetVolume(entry->volume);
+    source->SetClip(clips_[static_cast<std::size_t>(entry - sounds.audios.data())]);
+    source->SetLoop(false);
+    source->Play();
+    if (played_.size() < 256) played_.emplace_back(soundName);
+    return;
+  }
+}
+
+void AudioManager::StartMusic() {
+  const Data::Audio* bg = sounds.Find("bg");
+  if (!bg || !musicSource) return;
+  musicSource->SetClip(clips_[static_cast<std::size_t>(bg - sounds.audios.data())]);
+  musicSource->SetLoop(true);
+  musicSource->Play();
+}
+
+std::vector<std::string> AudioManager::TakePlayed() {
+  std::vector<std::string> out;
+  out.swap(played_);
+  played_.reserve(32);
+  return out;
+}
+
+}  // namespace Brenvo::Managers

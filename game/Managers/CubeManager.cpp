@@ -1,0 +1,191 @@
+#include "Managers/CubeManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "Data/Object/OPrefabInfo.h"
+#include "Data/PyramidTask.h"
+#include "Gameplay/Cube/CubeController.h"
+#include "Gameplay/DynamicFloatingText.h"
+#include "Gameplay/Pyramid/PyramidManager.h"
+#include "Managers/AudioManager.h"
+#include "Managers/CardManager.h"
+#include "Managers/GameManager.h"
+#include "Managers/PoolManager.h"
+#include "Managers/VfxManager.h"
+#include "Managers/VibrationsManager.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/runtime.h"
+#include "engine/physics/rigidbody.h"
+
+namespace Brenvo::Managers {
+
+using Gameplay::Cube::CubeController;
+
+CubeManager::CubeManager() { WantsUpdates(engine::kUpdate); }
+
+void CubeManager::Awake() { cubesInScene.reserve(64); }
+
+void CubeManager::Initialize() {
+  maxCubeNumber = static_cast<int>(std::pow(2.0, maxPower));
+  mergeSubscription_ = OnMergeAction.Subscribe([this](CubeController* c) { OnMerge(c); });
+}
+
+CubeController* CubeManager::GetCube() {
+  auto* gm = GameManager::Instance;
+  if (!gm || !gm->PoolManager) return nullptr;
+  Data::Object::OPrefabInfo* info = gm->PoolManager->GetFromPool(kCubeId);
+  return info ? info->gameObject().GetComponent<CubeController>() : nullptr;
+}
+
+glm::vec4 CubeManager::GetColorByNumber(int number) const {
+  const float power = number > 0 ? std::log(static_cast<float>(number)) / std::log(2.0f) : -1.0f;
+  const int index = static_cast<int>(power) - 1;
+  if (number <= 0 || index < 0 || index >= static_cast<int>(cubeColors.size()))
+    return cubeColors[static_cast<std::size_t>(engine::Random::Global().Range(0, static_cast<int>(cubeColors.size())))];
+  return cubeColors[static_cast<std::size_t>(index)];
+}
+
+void CubeManager::SetSpecifiedNumberToCube(CubeController& cube, int number) {
+  cube.SetNumber(number);
+  cube.SetColor(GetColorByNumber(number));
+}
+
+void CubeManager::GetRandomByLevel(const Data::PyramidTask& task, CubeController& cube, bool isRainbow, bool isGhost,
+                                   bool isWinged) {
+  if (task.requirements.empty()) return;  // authored tasks always have one; guard a bad call
+  auto& random = engine::Random::Global();
+  const auto& requirement =
+      task.requirements[static_cast<std::size_t>(random.Range(0, static_cast<int>(task.requirements.size())))];
+  if (requirement.cubeNumberRange.empty()) return;
+  const int number = requirement.cubeNumberRange[static_cast<std::size_t>(
+      random.Range(0, static_cast<int>(requirement.cubeNumberRange.size())))];
+  cube.fruitType = requirement.fruitType;
+  cube.SetNumber(number);
+  cube.SetColor(GetColorByNumber(number));
+  if (isRainbow) {
+    cube.SetRainbow();
+  } else if (isGhost) {
+    cube.SetGhost();
+  } else if (isWinged) {
+    cube.SetWinged();
+  }
+}
+
+void CubeManager::SaveCubes() {
+  auto* gm = GameManager::Instance;
+  if (!gm) return;
+  std::vector<GameManager::GroundedCubeData> records;
+  records.reserve(cubesInScene.size());
+  for (CubeController* c : cubesInScene) {
+    GameManager::GroundedCubeData r;
+    r.number = c->number;
+    r.Position = Util::Extensions::ToFloat3(c->transform().position());
+    r.Rotation = Util::Extensions::ToFloat3(c->transform().eulerAngles());
+    if (c->body) {
+      r.RigidbodyVelocity = Util::Extensions::ToFloat3(c->body->velocity());
+      r.RigidbodyAngularVelocity = Util::Extensions::ToFloat3(c->body->angularVelocity());
+    }
+    r.fruitType = c->fruitType;
+    records.push_back(r);
+  }
+  gm->SaveCubesData(std::move(records));
+}
+
+void CubeManager::InstantiateCubes() {
+  auto* gm = GameManager::Instance;
+  if (!gm) return;
+  const auto saved = gm->GameData.groundedCubeData;  // a copy: restoring may save
+  for (const auto& r : saved) {
+    CubeController* c = GetCube();
+    if (!c) break;
+    c->fruitType = r.fruitType;
+    c->SetNumber(r.number);
+    c->SetColor(GetColorByNumber(r.number));
+    c->Unparent();
+    c->transform().SetPosition(Util::Extensions::ToVector3(r.Position));
+    c->transform().SetEulerAngles(Util::Extensions::ToVector3(r.Rotation));
+    if (c->body) {
+      c->body->SetConstraints(engine::kFreezeNone);
+      c->body->SetVelocity(Util::Extensions::ToVector3(r.RigidbodyVelocity));
+      c->body->SetAngularVelocity(Util::Extensions::ToVector3(r.RigidbodyAngularVelocity));
+    }
+    AddToBoard(c);
+  }
+}
+
+int CubeManager::GenerateRandomNumber() { return 1 << engine::Random::Global().Range(1, 6); }
+
+void CubeManager::RandomizeCube(CubeController& cube) { SetSpecifiedNumberToCube(cube, GenerateRandomNumber()); }
+
+void CubeManager::Update() {
+  auto* gm = GameManager::Instance;
+  const float dt = runtime().time().deltaTime;
+  if (_currentStreak >= 1) {
+    if (_currentCountdown <= 0) {
+      _currentCountdown = comboCountdown;
+    } else if (!(gm && gm->CardManager && gm->CardManager->choosingCard)) {
+      _currentCountdown -= dt;
+      if (_currentCountdown <= 0) CancelStreak();
+    }
+  }
+  if (!saveByCubeMagnitude && gm && gm->GameElementsInitialized()) {
+    _timeLeft -= dt;
+    if (_timeLeft < 0) {
+      SaveCubes();
+      _timeLeft = Timer;
+    }
+  }
+}
+
+void CubeManager::OnMerge(CubeController* mergedCube) {
+  AddStreak(mergedCube);
+  auto* gm = GameManager::Instance;
+  if (gm && gm->VibrationsManager) gm->VibrationsManager->Play(VibrationsManager::Preset::HeavyImpact);
+  if (gm && gm->AudioManager) gm->AudioManager->Play("MergeCube");
+  if (auto* pyramid = Gameplay::Pyramid::PyramidManager::Instance) pyramid->CheckTaskCompleted();
+  if (mergedCube) PlayParticles(mergedCube->transform().position());
+}
+
+void CubeManager::AddStreak(CubeController* mergedCube) {
+  _currentStreak += 1;
+  _currentCountdown = comboCountdown;
+  auto* gm = GameManager::Instance;
+  if (gm && gm->PoolManager && mergedCube) {
+    if (auto* info = gm->PoolManager->GetFromPool(kFloatingTextId)) {
+      if (auto* text = info->gameObject().GetComponent<DynamicFloatingText>()) {
+        text->Set(fmt::format("{}x", _currentStreak), glm::vec4(1.0f),
+                  mergedCube->transform().position() + glm::vec3(0, 2, -3));
+      }
+    }
+  }
+  if (auto* pyramid = Gameplay::Pyramid::PyramidManager::Instance) pyramid->UpdateComboText(_currentStreak);
+}
+
+void CubeManager::CancelStreak() {
+  _currentStreak = 0;
+  if (auto* pyramid = Gameplay::Pyramid::PyramidManager::Instance) pyramid->ClearComboText();
+}
+
+void CubeManager::PlayParticles(const glm::vec3& pos) {
+  auto* gm = GameManager::Instance;
+  if (gm && gm->VfxManager) gm->VfxManager->PlayMergeEffect(pos);
+}
+
+bool CubeManager::IsOnBoard(const CubeController* cube) const {
+  return std::find(cubesInScene.begin(), cubesInScene.end(), cube) != cubesInScene.end();
+}
+
+void CubeManager::AddToBoard(CubeController* cube) {
+  if (cube && !IsOnBoard(cube)) cubesInScene.push_back(cube);
+}
+
+void CubeManager::RemoveFromBoard(const CubeController* cube) {
+  auto it = std::find(cubesInScene.begin(), cubesInScene.end(), cube);
+  if (it != cubesInScene.end()) cubesInScene.erase(it);
+}
+
+}  // namespace Brenvo::Managers

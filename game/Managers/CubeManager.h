@@ -1,0 +1,87 @@
+#pragma once
+// The source of cubes: hands out pooled cubes, picks a new shooter cube's
+// number and fruit from the task, maps numbers to colours, keeps the list of
+// cubes lying on the board and saves and restores it. Also counts merge
+// streaks and shows their "Nx" text.
+#include <array>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+
+namespace Brenvo::Data {
+struct PyramidTask;
+}
+namespace Brenvo::Gameplay::Cube {
+class CubeController;
+}
+
+namespace Brenvo::Managers {
+
+class CubeManager : public engine::Component {
+ public:
+  using CubeController = Gameplay::Cube::CubeController;
+
+  // Pool template ids this manager asks for.
+  static constexpr int kCubeId = 2;
+  static constexpr int kMergeBurstId = 3;
+  static constexpr int kFloatingTextId = 10;
+
+  CubeManager();
+
+  // One colour per power of two: 2, 4, ... 4096. Warm to cool and then to
+  // deep tones, so neighbours on the board are easy to tell apart.
+  std::array<glm::vec4, 12> cubeColors{{
+      {0.98f, 0.80f, 0.20f, 1}, {1.00f, 0.55f, 0.15f, 1}, {0.95f, 0.30f, 0.30f, 1}, {0.93f, 0.28f, 0.60f, 1},
+      {0.62f, 0.35f, 0.90f, 1}, {0.30f, 0.45f, 0.95f, 1}, {0.15f, 0.70f, 0.95f, 1}, {0.15f, 0.78f, 0.60f, 1},
+      {0.40f, 0.80f, 0.25f, 1}, {0.70f, 0.55f, 0.35f, 1}, {0.55f, 0.60f, 0.70f, 1}, {0.20f, 0.22f, 0.30f, 1},
+  }};
+  std::vector<CubeController*> cubesInScene;  // board cubes, in the order they were added
+  // A fast board cube saves the board only with the speed policy; 1.5 u/s is
+  // clearly moving but not the idle jitter of a resting stack.
+  float cubeSaveMagnitudeThreshold = 1.5f;
+  int maxCubeNumber = 4096;
+  int maxPower = 12;
+  engine::Event<CubeController*> OnMergeAction;
+  // The timer policy writes the board once a second instead of on every fast
+  // frame: far fewer writes for the same protection.
+  bool saveByCubeMagnitude = false;
+  int _currentStreak = 0;
+  float _currentCountdown = 0;
+  // Two merges within 2.5 s keep a streak going: enough for a merge to set up
+  // the next one, short enough that pauses break it.
+  float comboCountdown = 2.5f;
+  float _timeLeft = 0;
+  static constexpr float Timer = 1.0f;
+
+  void Awake() override;
+  void Initialize();
+  void Update() override;
+
+  CubeController* GetCube();
+  glm::vec4 GetColorByNumber(int number) const;
+  void SetSpecifiedNumberToCube(CubeController& cube, int number);
+  void GetRandomByLevel(const Data::PyramidTask& task, CubeController& cube, bool isRainbow, bool isGhost, bool isWinged);
+  void SaveCubes();
+  void InstantiateCubes();
+  int GenerateRandomNumber();
+  void RandomizeCube(CubeController& cube);
+
+  // Streaks.
+  void OnMerge(CubeController* mergedCube);
+  void AddStreak(CubeController* mergedCube);
+  void CancelStreak();
+  void PlayParticles(const glm::vec3& pos);
+
+  // Board list helpers.
+  bool IsOnBoard(const CubeController* cube) const;
+  void AddToBoard(CubeController* cube);
+  void RemoveFromBoard(const CubeController* cube);
+
+ private:
+  engine::Subscription mergeSubscription_;
+};
+
+}  // namespace Brenvo::Managers

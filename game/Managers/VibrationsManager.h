@@ -1,0 +1,36 @@
+#pragma once
+// Haptic feedback: the presets heavy impact, success and failure, single or
+// as a timed series, gated by the vibration switch. Win and fail states
+// answer with a preset of their own.
+#include <string>
+#include <vector>
+
+#include "Managers/GameState.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/routine.h"
+
+namespace Brenvo::Managers {
+
+class VibrationsManager : public engine::Component {
+ public:
+  enum class Preset { HeavyImpact, Success, Failure };
+  static const char* PresetName(Preset p);
+
+  void Initialize();
+  void OnStateChanged(GameState state);
+  void Play(Preset preset);
+  // `count` heavy-impact pulses 0.03 s apart; restarts a running series.
+  void PlayContinuously(int count);
+
+  // Presets felt since the last call (for the script driver's dump).
+  std::vector<std::string> TakePlayed();
+
+ private:
+  engine::Routine Pulses(int count);
+  engine::RoutineId _continuousRoutine;
+  engine::Subscription stateSubscription_;
+  std::vector<std::string> played_;
+};
+
+}  // namespace Brenvo::Managers
