@@ -92,8 +92,14 @@ const std::vector<Canvas*>& UiSystem::SortedCanvases() {
     if (&c->runtime() != &runtime_ || !c->gameObject().activeInHierarchy() || !c->isRootCanvas()) continue;
     canvases_.push_back(c);
   }
-  std::stable_sort(canvases_.begin(), canvases_.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortOrder() < b->sortOrder(); });
+  // Insertion sort: stable, in place (std::stable_sort takes a heap buffer),
+  // and canvases are few.
+  for (std::size_t i = 1; i < canvases_.size(); ++i) {
+    Canvas* c = canvases_[i];
+    std::size_t j = i;
+    for (; j > 0 && canvases_[j - 1]->sortOrder() > c->sortOrder(); --j) canvases_[j] = canvases_[j - 1];
+    canvases_[j] = c;
+  }
   return canvases_;
 }
 
