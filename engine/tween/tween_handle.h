@@ -62,7 +62,9 @@ class TweenHandle {
 
   // Sequences only (Tween::Sequence()). A nested tween is then driven by the
   // sequence: it no longer runs by itself and its handle cannot kill it. Its
-  // delay adds to its place in the sequence.
+  // delay adds to its place in the sequence; its delay, loops and duration
+  // are read when it is added, so set them first. A sequence takes content
+  // until it starts.
   TweenHandle Append(TweenHandle tween) const;           // at the current end
   TweenHandle Join(TweenHandle tween) const;             // with the last appended/inserted
   TweenHandle Insert(float atSeconds, TweenHandle tween) const;

@@ -165,3 +165,29 @@ TEST_F(UiFixture, SliderFollowsThePointerAndDrivesItsFill) {
   const engine::ui::Rect r = fillRect.ScreenRect();
   EXPECT_NEAR(r.max.x - r.min.x, 600.0f, 0.05f);
 }
+
+TEST_F(UiFixture, WorldSpaceCanvasFacesItsCameraAndTakesHits) {
+  engine::GameObject* camObj = runtime.CreateObject("Main Camera");
+  camObj->SetTag("MainCamera");
+  camObj->AddComponent<engine::Camera>();  // at the origin, looking along +Z
+  engine::ui::Canvas& canvas = MakeCanvas("world");
+  canvas.SetRenderMode(engine::ui::RenderMode::WorldSpace);
+  canvas.SetFaceCamera(true);
+  canvas.gameObject().transform().SetPosition({0, 0, 10});
+  canvas.gameObject().transform().SetLocalScale(glm::vec3(0.01f));  // 100 canvas units per world unit
+  canvas.gameObject().transform().SetEulerAngles({0, 90, 0});       // turned away: facing fixes it
+  RectTransform::Of(canvas.gameObject()).SetSizeDelta({400, 400});
+  Button& b = MakeButton(canvas.gameObject(), "worldButton", {0, 0}, {200, 200});
+  Frame();
+  glm::vec2 p;
+  ASSERT_TRUE(ui.FindTapPoint("worldButton", p));
+  EXPECT_NEAR(p.x, 540.0f, 0.5f);
+  EXPECT_NEAR(p.y, 960.0f, 0.5f);
+  EXPECT_EQ(ui.Raycast(p), &b.gameObject());
+  // World and screen points land on the canvas where expected.
+  glm::vec2 local;
+  ASSERT_TRUE(canvas.WorldToCanvasPoint({0.5f, 0.25f, 10}, local));
+  EXPECT_NEAR(local.x, 50.0f, 0.1f);
+  EXPECT_NEAR(local.y, 25.0f, 0.1f);
+  EXPECT_EQ(ui.Raycast({5, 5}), nullptr);
+}
