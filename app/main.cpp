@@ -16,6 +16,7 @@
 int main(int argc, char** argv) {
   CLI::App cli{"Brenvo: shoot, merge and feed the pyramid."};
   brenvo_app::RunOptions run;
+  run.host.headless = false;
   std::string size = "540x960";
   std::string clock;
   std::string assets;

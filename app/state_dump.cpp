@@ -1,29 +1,133 @@
 #include "state_dump.h"
 
+#include <cmath>
+
 #include "Data/GameDataSerializer.h"
+#include "Gameplay/Cube/CubeController.h"
+#include "Gameplay/Player/PlayerController.h"
+#include "Gameplay/Pyramid/PyramidManager.h"
+#include "Managers/AudioManager.h"
+#include "Managers/CardManager.h"
+#include "Managers/CubeManager.h"
+#include "Managers/EconomyManager.h"
 #include "Managers/GameManager.h"
+#include "Managers/LevelManager.h"
+#include "Managers/UIManager.h"
+#include "Managers/VibrationsManager.h"
 #include "Tutorial/TutorialOverlay.h"
+#include "UI/UIBase.h"
 #include "engine/core/json.h"
 #include "engine/core/runtime.h"
+#include "engine/render/text_label.h"
 
 namespace brenvo_app {
 
+using Brenvo::Gameplay::Cube::CubeController;
 using Brenvo::Managers::GameManager;
 using Brenvo::Managers::GameStateName;
 
+namespace {
+
+// Positions rounded to a thousandth: stable to read, still exact enough.
+float Round3(float v) { return std::round(v * 1000.0f) / 1000.0f; }
+
+engine::Json CubeJson(const CubeController& c) {
+  engine::Json j = engine::Json::object();
+  j["number"] = c.number;
+  j["fruit"] = std::string(Brenvo::Gameplay::Cube::FruitTypeName(c.fruitType));
+  j["kind"] = c.isRainbow ? "rainbow" : c.isGhost ? "ghost" : c.isWinged ? "winged" : "plain";
+  const glm::vec3 p = c.transform().position();
+  j["position"] = engine::Json::array({Round3(p.x), Round3(p.y), Round3(p.z)});
+  return j;
+}
+
+engine::Json Names(std::vector<std::string> names) {
+  engine::Json j = engine::Json::array();
+  for (auto& n : names) j.push_back(std::move(n));
+  return j;
+}
+
+}  // namespace
+
 std::string DumpState(engine::Runtime& runtime) {
   engine::Json d = engine::Json::object();
-  // Rounded to the frame so that float noise never differs between runs.
-  d["time"] = static_cast<float>(runtime.time().time);
+  d["time"] = Round3(static_cast<float>(runtime.time().time));
   d["scene"] = runtime.activeScene();
-  if (GameManager* gm = GameManager::Instance) {
+  GameManager* gm = GameManager::Instance;
+  if (gm) {
     d["state"] = std::string(GameStateName(gm->CurrentState()));
     d["previousState"] = std::string(GameStateName(gm->PreviousState()));
     auto save = engine::ParseJson(Brenvo::Data::GameDataSerializer::Serialize(gm->GameData));
     d["save"] = save ? *save : engine::Json(nullptr);
     d["moves"] = gm->currentTaskMoveCount;
+    if (gm->LevelManager) d["level"] = gm->LevelManager->CurrentLevel();
     d["gold"] = gm->gold;
+    if (gm->EconomyManager) {
+      auto amount = [&](Brenvo::Data::CurrencyType t) {
+        auto it = gm->EconomyManager->CurrencyAmounts.find(t);
+        return it == gm->EconomyManager->CurrencyAmounts.end() ? 0 : it->second;
+      };
+      d["money"] = amount(Brenvo::Data::CurrencyType::Money);
+      d["diamond"] = amount(Brenvo::Data::CurrencyType::Diamond);
+    }
     d["initialized"] = gm->GameElementsInitialized();
+    if (gm->CubeManager) {
+      engine::Json board = engine::Json::array();
+      for (const CubeController* c : gm->CubeManager->cubesInScene) board.push_back(CubeJson(*c));
+      d["board"] = std::move(board);
+      d["streak"] = gm->CubeManager->_currentStreak;
+    }
+    const auto* player = gm->LevelManager ? gm->LevelManager->currentPlayer : nullptr;
+    d["shooter"] = player && player->currentCube ? CubeJson(*player->currentCube) : engine::Json(nullptr);
+    if (gm->CardManager) {
+      engine::Json cards = engine::Json::object();
+      cards["open"] = gm->CardManager->choosingCard;
+      cards["offered"] = engine::Json::array();
+      d["cards"] = std::move(cards);
+    }
+    if (gm->UIManager) {
+      engine::Json screens = engine::Json::object();
+      for (auto* s : gm->UIManager->stateUis)
+        if (s) screens[s->gameObject().name()] = s->gameObject().activeSelf();
+      if (gm->UIManager->loadingUI) screens["loadingUI"] = gm->UIManager->loadingUI->gameObject().activeSelf();
+      if (gm->UIManager->LevelEnding) screens["LevelEnding"] = gm->UIManager->LevelEnding->activeSelf();
+      if (gm->UIManager->levelFailed) screens["levelFailed"] = gm->UIManager->levelFailed->activeSelf();
+      d["screens"] = std::move(screens);
+      engine::Json images = engine::Json::array();
+      for (const auto& t : gm->UIManager->TaskImages()) {
+        engine::Json j = engine::Json::object();
+        j["number"] = t.number;
+        j["fruit"] = std::string(Brenvo::Gameplay::Cube::FruitTypeName(t.fruit));
+        j["completed"] = t.completed;
+        images.push_back(std::move(j));
+      }
+      d["taskImages"] = std::move(images);
+    }
+    d["haptics"] = gm->VibrationsManager ? Names(gm->VibrationsManager->TakePlayed()) : engine::Json::array();
+    d["sounds"] = gm->AudioManager ? Names(gm->AudioManager->TakePlayed()) : engine::Json::array();
+  }
+  if (auto* pyramid = Brenvo::Gameplay::Pyramid::PyramidManager::Instance) {
+    d["anger"] = Round3(pyramid->_currentBarValue);
+    d["comboText"] = pyramid->comboText ? pyramid->comboText->text() : std::string();
+    if (pyramid->currentTask) {
+      engine::Json task = engine::Json::object();
+      task["moves"] = pyramid->currentTask->numberOfMoves;
+      task["maxCubeCount"] = pyramid->currentTask->maxCubeCount;
+      engine::Json entries = engine::Json::array();
+      for (const auto& r : pyramid->currentTask->requirements) {
+        for (int n : r.taskList) {
+          engine::Json e = engine::Json::object();
+          e["number"] = n;
+          e["fruit"] = std::string(Brenvo::Gameplay::Cube::FruitTypeName(r.fruitType));
+          e["delivered"] = pyramid->IsDelivered(n, r.fruitType);
+          entries.push_back(std::move(e));
+        }
+      }
+      task["entries"] = std::move(entries);
+      d["task"] = std::move(task);
+    } else {
+      d["task"] = nullptr;
+    }
   }
   if (auto* overlay = Brenvo::Tutorial::TutorialOverlay::Instance(); overlay && overlay->IsOpen()) {
     engine::Json t = engine::Json::object();

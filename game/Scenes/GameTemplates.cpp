@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Data/Object/OPrefabInfo.h"
+#include "Data/Object/OTransformData.h"
 #include "Gameplay/Cube/CubeCollision.h"
 #include "Gameplay/Cube/CubeController.h"
 #include "Gameplay/DynamicFloatingText.h"
@@ -67,6 +68,13 @@ GameObject* Root(Runtime& rt, GameObject* parent, const char* name, int id) {
   return go;
 }
 
+// Level pieces take their place from the level data.
+GameObject* LevelRoot(Runtime& rt, GameObject* parent, const char* name, int id) {
+  GameObject* go = Root(rt, parent, name, id);
+  go->AddComponent<Data::Object::OTransformData>();
+  return go;
+}
+
 engine::BoxCollider* StaticBox(GameObject& parent, const char* name, glm::vec3 center, glm::vec3 size,
                                const std::shared_ptr<engine::Material>& mat, float radius = 0.15f) {
   GameObject* go = Child(parent, name, center);
@@ -99,10 +107,10 @@ GameObject* BuildCube(Runtime& rt, GameObject* parent) {
   root->transform().SetLocalScale(glm::vec3(4.0f));
   auto* body = root->AddComponent<engine::Rigidbody>();
   body->SetMass(1.0f);
-  body->SetDrag(0.25f);
+  body->SetDrag(1.0f);
   body->SetAngularDrag(0.6f);
   auto* collider = root->AddComponent<engine::BoxCollider>(glm::vec3(0.319f, 0.36f, 0.31f));
-  collider->SetFriction(0.35f);
+  collider->SetFriction(0.8f);
   collider->SetBounciness(0.05f);
   auto* cube = root->AddComponent<Gameplay::Cube::CubeController>();
   root->AddComponent<Gameplay::Cube::CubeCollision>();
@@ -190,7 +198,7 @@ GameObject* BuildFloatingText(Runtime& rt, GameObject* parent) {
 // --- level pieces ---
 
 GameObject* BuildBoard(Runtime& rt, GameObject* parent) {
-  GameObject* root = Root(rt, parent, "Board", GameTemplates::kBoard);
+  GameObject* root = LevelRoot(rt, parent, "Board", GameTemplates::kBoard);
   const float length = GameTemplates::kBoardFarZ - GameTemplates::kBoardNearZ;
   const float midZ = (GameTemplates::kBoardFarZ + GameTemplates::kBoardNearZ) * 0.5f;
   const float w = GameTemplates::kLaneHalfWidth;
@@ -215,7 +223,7 @@ GameObject* BuildBoard(Runtime& rt, GameObject* parent) {
 }
 
 GameObject* BuildShooter(Runtime& rt, GameObject* parent) {
-  GameObject* root = Root(rt, parent, "shooter", GameTemplates::kShooter);
+  GameObject* root = LevelRoot(rt, parent, "shooter", GameTemplates::kShooter);
   auto* movement = root->AddComponent<Gameplay::Player::PlayerMovement>();
   root->AddComponent<Gameplay::Player::PlayerController>();
   GameObject* visual = Child(*root, "ShooterVisual");
@@ -262,7 +270,7 @@ TaskCube* BuildTaskCube(GameObject& parent, glm::vec3 at) {
 }
 
 GameObject* BuildPyramid(Runtime& rt, GameObject* parent) {
-  GameObject* root = Root(rt, parent, "Pyramid", GameTemplates::kPyramid);
+  GameObject* root = LevelRoot(rt, parent, "Pyramid", GameTemplates::kPyramid);
   auto* pyramid = root->AddComponent<Gameplay::Pyramid::PyramidManager>();
   GameObject* body = Child(*root, "PyramidBody", {0, -1.0f, 0});
   pyramid->pyramidBody = Mesh(*body, engine::CreatePyramidMesh(15.0f, 13.0f), Mat({0.93f, 0.74f, 0.4f, 1}, 0.2f));
@@ -312,7 +320,7 @@ GameObject* BuildPyramid(Runtime& rt, GameObject* parent) {
 }
 
 GameObject* BuildFailTrigger(Runtime& rt, GameObject* parent) {
-  GameObject* root = Root(rt, parent, "FailTrigger", GameTemplates::kFailTrigger);
+  GameObject* root = LevelRoot(rt, parent, "FailTrigger", GameTemplates::kFailTrigger);
   auto* col = root->AddComponent<engine::BoxCollider>(glm::vec3(80.0f, 2.0f, 90.0f));
   col->SetIsTrigger(true);
   root->AddComponent<Gameplay::FailTrigger>();
