@@ -200,7 +200,8 @@ GameObject* BuildFloatingText(Runtime& rt, GameObject* parent) {
 GameObject* BuildBoard(Runtime& rt, GameObject* parent) {
   GameObject* root = LevelRoot(rt, parent, "Board", GameTemplates::kBoard);
   const float length = GameTemplates::kBoardFarZ - GameTemplates::kBoardNearZ;
-  const float midZ = (GameTemplates::kBoardFarZ + GameTemplates::kBoardNearZ) * 0.5f;
+  // The board object sits at kBoardOriginZ; its parts are placed relative to it.
+  const float midZ = (GameTemplates::kBoardFarZ + GameTemplates::kBoardNearZ) * 0.5f - GameTemplates::kBoardOriginZ;
   const float w = GameTemplates::kLaneHalfWidth;
   StaticBox(*root, "Floor", {0, -0.5f, midZ}, {w * 2, 1.0f, length}, Mat({0.95f, 0.88f, 0.74f, 1}, 0.2f), 0.2f);
   auto railMat = Mat({0.55f, 0.38f, 0.75f, 1}, 0.5f);
@@ -209,9 +210,10 @@ GameObject* BuildBoard(Runtime& rt, GameObject* parent) {
   // Lane stripes: depth cues for aiming.
   auto stripeMat = Mat({0.88f, 0.79f, 0.64f, 1}, 0.1f);
   auto stripeMesh = engine::CreateBoxMesh({w * 2 - 0.4f, 0.02f, 0.25f});
-  for (float z = 3.5f; z < GameTemplates::kBoardFarZ - 1; z += 3.0f) Mesh(*Child(*root, "Stripe", {0, 0.01f, z}), stripeMesh, stripeMat);
+  for (float z = 3.5f; z < GameTemplates::kBoardFarZ - 1; z += 3.0f)
+    Mesh(*Child(*root, "Stripe", {0, 0.01f, z - GameTemplates::kBoardOriginZ}), stripeMesh, stripeMat);
   // The shot line: where the shooter's cube must pass z > 3.5 to count.
-  Mesh(*Child(*root, "LaunchLine", {0, 0.015f, 3.5f}), engine::CreateBoxMesh({w * 2 - 0.2f, 0.02f, 0.12f}),
+  Mesh(*Child(*root, "LaunchLine", {0, 0.015f, 3.5f - GameTemplates::kBoardOriginZ}), engine::CreateBoxMesh({w * 2 - 0.2f, 0.02f, 0.12f}),
        Mat({0.95f, 0.45f, 0.35f, 1}, 0.1f));
   // Lava on both sides.
   auto lavaMesh = engine::CreatePlaneMesh({14.0f, length + 30.0f}, 1);

@@ -21,6 +21,7 @@ class GameTemplates {
   static constexpr float kBoardNearZ = -1.5f;
   static constexpr float kBoardFarZ = 22.0f;
   static constexpr float kPyramidZ = 26.0f;
+  static constexpr float kBoardOriginZ = 10.0f;  // where the level data puts the board
 };
 
 }  // namespace Brenvo::Scenes

@@ -1,0 +1,63 @@
+# First play, through the real executable: the tutorial steps, two shots make
+# a merge, nothing is saved before the tutorial ends, then the apple 4 is
+# delivered, the tutorial flag is written at once and the win screen shows.
+source "$(dirname "$0")/lib.sh"
+mkdir -p "$WORK/data"
+cat >"$WORK/s.txt" <<'S'
+wait 1.2
+dump
+tap tutorialPopup
+tap tutorialPopup
+wait 0.5
+tap playBtn
+wait 0.3
+press 540 700
+wait 1.2
+release 540 700
+tap tutorialPopup
+wait 1.5
+press 540 700
+release 540 700
+wait 0.8
+press 540 700
+release 540 700
+wait 2.0
+dump
+tap tutorialPopup
+tap tutorialPopup
+wait 0.5
+dump
+wait 2.05
+dump
+wait 0.1
+dump
+S
+"$BRENVO" --headless --seed 3 --data-dir "$WORK/data" --script "$WORK/s.txt" >"$WORK/out" 2>"$WORK/err" || { cat "$WORK/err"; fail "exit $?"; }
+# The same run stopped right after the merge: the disk holds only fresh data.
+mkdir -p "$WORK/early"
+sed -n '1,/^wait 2.0$/p' "$WORK/s.txt" >"$WORK/early.txt"
+"$BRENVO" --headless --seed 3 --data-dir "$WORK/early" --script "$WORK/early.txt" >/dev/null 2>&1 || fail "early run failed"
+grep -q '"currentRound": 0,' "$WORK/early/GameData.json" || fail "a shot was saved before the tutorial ended"
+grep -q '"playedMainTutorial": false' "$WORK/early/GameData.json" || fail "tutorial flag saved too early"
+check() { [ "$(json_get "$WORK/out" "$1")" = "$2" ] || fail "$1 is $(json_get "$WORK/out" "$1"), expected $2"; }
+# Start: an apple 2 in the shooter, 10 moves, the first tutorial open.
+check "(d[0]['shooter']['number'], d[0]['shooter']['fruit'])" "(2, 'Apple')"
+check "d[0]['moves']" 10
+check "d[0]['tutorial']['name']" 1.1
+# Two shots merged into an apple 4; the next tutorial step is up.
+check "[(c['number'], c['fruit']) for c in d[1]['board']]" "[(4, 'Apple')]"
+check "d[1]['tutorial']['name']" 1.3
+check "d[1]['streak']" 1
+check "'MergeCube' in d[1]['sounds']" True
+check "d[1]['save']['playerData']['playedMainTutorial']" False
+# The tutorial task: one apple 4 with 10 moves, delivered by the check.
+check "(d[2]['task']['moves'], d[2]['task']['entries'][0]['number'], d[2]['task']['entries'][0]['fruit'])" "(10, 4, 'Apple')"
+check "d[2]['task']['entries'][0]['delivered']" True
+check "d[2]['taskImages'][0]['completed']" True
+# 2 s later the level ends: the flag is written at once and the state is Win;
+# the win screen follows 0.1 s later.
+check "d[3]['state']" Win
+check "d[3]['save']['playerData']['playedMainTutorial']" True
+grep -q '"playedMainTutorial": true' "$WORK/data/GameData.json" || fail "tutorial flag not written"
+check "d[4]['screens']['winUI']" True
+echo ok
