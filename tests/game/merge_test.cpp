@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "Gameplay/Cube/CubeCollision.h"
+#include "Gameplay/Cube/CubeController.h"
+#include "Gameplay/Pyramid/PyramidManager.h"
+#include "Managers/CubeManager.h"
+#include "Managers/EventManager.h"
+#include "Managers/GameManager.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/text_label.h"
+#include "game_fixture.h"
+
+using Brenvo::Gameplay::Cube::CubeCollision;
+using Brenvo::Gameplay::Cube::CubeController;
+using Brenvo::Gameplay::Cube::FruitType;
+using Brenvo::Managers::GameManager;
+
+namespace {
+const char* const kPlayedSave =
+    R"({"groundedCubeData": [], "playerData": {"currentLevel": 1, "currentRound": 0,
+        "collectedBoostsIds": {"1": 0, "2": 0, "3": 0, "4": 0, "6": 0},
+        "playedMainTutorial": true, "playedHandPushTutorial": true, "tookCurrentBoost": true}})";
+}
+
+// A started game after the tutorial, with helpers to lay cubes on the board.
+class MergeRules : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    WriteSave(kPlayedSave);
+    Start();
+    Run(1.2);
+    Brenvo::Managers::EventManager::Raise(Brenvo::Managers::GameState::InGame);
+    cubes_ = GameManager::Instance->CubeManager;
+    cubes_->cubesInScene.clear();
+  }
+  CubeController* Place(int number, FruitType fruit, glm::vec3 at, glm::vec3 velocity = {0, 0, 0}) {
+    CubeController* c = cubes_->GetCube();
+    c->fruitType = fruit;
+    cubes_->SetSpecifiedNumberToCube(*c, number);
+    c->Unparent();
+    c->transform().SetPosition(at);
+    c->body->SetConstraints(engine::kFreezeNone);
+    c->body->SetVelocity(velocity);
+    cubes_->AddToBoard(c);
+    return c;
+  }
+  static void Touch(CubeController& a, CubeController& b) {
+    a.gameObject().GetComponent<CubeCollision>()->OnCollisionAnotherCube(b);
+    if (b.gameObject().activeSelf()) b.gameObject().GetComponent<CubeCollision>()->OnCollisionAnotherCube(a);
+  }
+  std::vector<std::pair<int, FruitType>> Board() const {
+    std::vector<std::pair<int, FruitType>> out;
+    for (auto* c : cubes_->cubesInScene) out.emplace_back(c->number, c->fruitType);
+    return out;
+  }
+  Brenvo::Managers::CubeManager* cubes_ = nullptr;
+};
+
+TEST_F(MergeRules, EqualSpeedsAndDifferentFruitsNeverMerge) {
+  CubeController* a = Place(16, FruitType::Apple, {-1, 1, 8}, {0, 0, 3});
+  CubeController* b = Place(16, FruitType::Apple, {1, 1, 8}, {0, 0, -3});  // same speed, other way
+  Touch(*a, *b);
+  CubeController* c = Place(8, FruitType::Apple, {-1, 1, 12}, {0, 0, 9});
+  CubeController* d = Place(8, FruitType::Corn, {1, 1, 12});
+  Touch(*c, *d);
+  EXPECT_EQ(Board().size(), 4u);
+  EXPECT_EQ(cubes_->_currentStreak, 0);
+}
+
+TEST_F(MergeRules, FasterCubeMergesIntoTheOthersPlace) {
+  CubeController* slow = Place(32, FruitType::Aubergine, {2, 1, 14});
+  CubeController* fast = Place(32, FruitType::Aubergine, {2, 1, 12}, {0, 0, 12});
+  Touch(*slow, *fast);
+  ASSERT_EQ(Board(), (std::vector<std::pair<int, FruitType>>{{64, FruitType::Aubergine}}));
+  EXPECT_NEAR(cubes_->cubesInScene[0]->transform().position().z, 14.0f, 1e-3f);
+  EXPECT_EQ(cubes_->_currentStreak, 1);
+  EXPECT_FALSE(slow->gameObject().activeSelf());
+  EXPECT_FALSE(fast->gameObject().activeSelf());
+}
+
+TEST_F(MergeRules, RainbowTakesTheOtherCubesNumber) {
+  CubeController* target = Place(32, FruitType::Corn, {0, 1, 10});
+  CubeController* rainbow = Place(2, FruitType::Corn, {0, 1, 8});
+  rainbow->SetRainbow();
+  EXPECT_EQ(rainbow->numbersText[0]->text(), "?");
+  EXPECT_EQ(rainbow->number, 2);  // still counts as its own number
+  rainbow->gameObject().GetComponent<CubeCollision>()->OnCollisionAnotherCube(*target);
+  EXPECT_EQ(Board(), (std::vector<std::pair<int, FruitType>>{{64, FruitType::Corn}}));
+  // A plain cube touching a rainbow merges only on equal stored numbers.
+  CubeController* other = Place(8, FruitType::Corn, {3, 1, 10}, {0, 0, 5});
+  CubeController* rainbow2 = Place(4, FruitType::Corn, {3, 1, 12});
+  rainbow2->SetRainbow();
+  other->gameObject().GetComponent<CubeCollision>()->OnCollisionAnotherCube(*rainbow2);
+  EXPECT_EQ(Board().size(), 3u);
+}
+
+TEST_F(MergeRules, GhostMergesOnTheWayAndStopsAtTheLimit) {
+  auto ghostThrough = [&](int number) {
+    CubeController* resting = Place(number, FruitType::Apple, {0, 1, 10});
+    CubeController* ghost = Place(number, FruitType::Apple, {0, 1, 9.5f});
+    ghost->SetGhost();
+    EXPECT_TRUE(ghost->collision->isTrigger());
+    engine::Collision touch;
+    touch.other = &resting->gameObject();
+    ghost->gameObject().GetComponent<CubeCollision>()->OnTriggerEnter(touch);
+  };
+  ghostThrough(2048);
+  EXPECT_EQ(Board(), (std::vector<std::pair<int, FruitType>>{{4096, FruitType::Apple}}));
+  EXPECT_EQ(cubes_->_currentStreak, 1);
+  cubes_->cubesInScene.clear();
+  ghostThrough(4096);  // at the limit: both go, nothing is made, the streak still grows
+  EXPECT_TRUE(Board().empty());
+  EXPECT_EQ(cubes_->_currentStreak, 2);
+}
+
+TEST_F(MergeRules, StreakEndsAfterTheCountdownAndShowsCaptions) {
+  CubeController* a = Place(4, FruitType::Apple, {0, 1, 10});
+  CubeController* b = Place(4, FruitType::Apple, {0, 1, 8}, {0, 0, 5});
+  Touch(*a, *b);
+  CubeController* c = Place(2, FruitType::Corn, {3, 1, 10});
+  CubeController* d = Place(2, FruitType::Corn, {3, 1, 8}, {0, 0, 5});
+  Touch(*c, *d);
+  EXPECT_EQ(cubes_->_currentStreak, 2);
+  EXPECT_EQ(Brenvo::Gameplay::Pyramid::PyramidManager::Instance->comboText->text(), "Combo!");
+  Run(cubes_->comboCountdown + 0.1);
+  EXPECT_EQ(cubes_->_currentStreak, 0);
+  EXPECT_EQ(Brenvo::Gameplay::Pyramid::PyramidManager::Instance->comboText->text(), "");
+}
+
+TEST_F(MergeRules, ColoursByNumberAndPooledCubesComeBackNeutral) {
+  EXPECT_EQ(cubes_->GetColorByNumber(2), cubes_->cubeColors[0]);
+  EXPECT_EQ(cubes_->GetColorByNumber(4096), cubes_->cubeColors[11]);
+  const glm::vec4 random = cubes_->GetColorByNumber(8192);
+  EXPECT_NE(std::find(cubes_->cubeColors.begin(), cubes_->cubeColors.end(), random), cubes_->cubeColors.end());
+
+  CubeController* big = Place(4096, FruitType::Apple, {0, 1, 10});
+  EXPECT_EQ(big->numbersText[3]->text(), "4.1K");
+  for (auto* list : {&big->apple, &big->aubergine, &big->corn})
+    for (auto* go : *list) EXPECT_FALSE(go->activeSelf());
+
+  CubeController* r = Place(8, FruitType::Apple, {0, 1, 12});
+  r->SetRainbow();
+  r->OnPooledEvent.Raise();
+  EXPECT_FALSE(r->isRainbow);
+  EXPECT_EQ(r->numbersText[0]->text(), "?");  // labels stay until SetNumber runs again
+  EXPECT_EQ(r->transform().localScale(), glm::vec3(4.0f));
+}
