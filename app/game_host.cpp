@@ -17,9 +17,23 @@
 #include "engine/render/screen.h"
 #include "engine/store/local_store.h"
 #include "engine/tween/tween_system.h"
+#include "engine/ui/sprite_atlas.h"
+#include "engine/ui/sprite_generator.h"
 #include "engine/ui/ui_system.h"
 
 namespace brenvo_app {
+
+namespace {
+// Drawing the sprites takes a moment; every host of a process shares one copy.
+const engine::ui::SpriteAtlas& GeneratedSprites() {
+  static const engine::ui::SpriteAtlas atlas = [] {
+    engine::ui::SpriteAtlas a(1024, 1024);
+    if (!engine::ui::SpriteGenerator::Generate(a)) engine::Log::Warning("some sprites did not fit the atlas");
+    return a;
+  }();
+  return atlas;
+}
+}  // namespace
 
 GameHost::GameHost(HostOptions options)
     : options_(std::move(options)),
@@ -69,6 +83,9 @@ GameHost::GameHost(HostOptions options)
   ui_->SetInput(&input_);
   if (window_) ui_->SetTextureStore(backend_.get());
   rt.SetService<engine::ui::UiSystem>(ui_.get());
+  sprites_ = std::make_unique<engine::ui::SpriteAtlas>(GeneratedSprites());
+  sprites_->Upload(*backend_);
+  rt.SetService<engine::ui::SpriteAtlas>(sprites_.get());
   rt.AddSystem(physics_.get());
   rt.AddSystem(tweens_.get());
   rt.AddSystem(ui_.get());

@@ -24,6 +24,7 @@ class SdlWindow;
 class SdlEventPump;
 namespace ui {
 class UiSystem;
+class SpriteAtlas;
 }
 }  // namespace engine
 
@@ -85,6 +86,7 @@ class GameHost {
   std::unique_ptr<engine::LocalStore> store_;
   std::unique_ptr<engine::UrlOpener> urls_;
   std::unique_ptr<engine::ui::UiSystem> ui_;
+  std::unique_ptr<engine::ui::SpriteAtlas> sprites_;
   std::unique_ptr<engine::Runtime> runtime_;
   bool drewFrame_ = false;
 };

@@ -37,6 +37,11 @@ glm::vec4 FruitColor(FruitType f) {
   return {1, 1, 1, 1};
 }
 
+std::string FruitSpriteName(FruitType f, int number) {
+  const char* fruit = f == FruitType::Apple ? "apple" : f == FruitType::Aubergine ? "aubergine" : "corn";
+  return fmt::format("fruit_{}_{}", fruit, number);
+}
+
 UI::UIBase* Screen(engine::GameObject& canvas, const char* name, GameState state, glm::vec4 shade) {
   engine::GameObject* go = UiFactory::FullScreen(canvas, name, shade, shade.a > 0);
   auto* screen = go->AddComponent<UI::UIBase>();
@@ -55,12 +60,12 @@ void UIManager::Build() {
   spawnCanvas = canvas;
 
   // Top panel: level caption, moves and gold, and the task row beneath.
-  topMainPanel = UiFactory::Panel(*canvas, "topMainPanel", {0.5f, 1.0f}, {0, -40}, {1000, 250}, kPanel);
+  topMainPanel = UiFactory::RoundedPanel(*canvas, "topMainPanel", {0.5f, 1.0f}, {0, -40}, {1000, 250}, kPanel);
   playerLvl = UiFactory::Label(*topMainPanel, "playerLvl", "Level 1", 54, UiFactory::kCream, {0.5f, 1.0f}, {0, -20}, {400, 70});
-  engine::GameObject* movesBox = UiFactory::Panel(*topMainPanel, "movesBox", {0.0f, 1.0f}, {30, -20}, {250, 90}, kOrange);
+  engine::GameObject* movesBox = UiFactory::RoundedPanel(*topMainPanel, "movesBox", {0.0f, 1.0f}, {30, -20}, {250, 90}, kOrange);
   numberOfMoves = UiFactory::Label(*movesBox, "numberOfMoves", "10", 62, UiFactory::kCream);
   UiFactory::Label(*topMainPanel, "movesCaption", "MOVES", 30, UiFactory::kCream, {0.0f, 1.0f}, {30, -112}, {250, 40});
-  engine::GameObject* goldBox = UiFactory::Panel(*topMainPanel, "goldBox", {1.0f, 1.0f}, {-30, -20}, {250, 90}, {0.98f, 0.78f, 0.2f, 1});
+  engine::GameObject* goldBox = UiFactory::RoundedPanel(*topMainPanel, "goldBox", {1.0f, 1.0f}, {-30, -20}, {250, 90}, {0.98f, 0.78f, 0.2f, 1});
   goldText = UiFactory::Label(*goldBox, "goldText", "0", 56, UiFactory::kInk);
   UiFactory::Label(*topMainPanel, "goldCaption", "GOLD", 30, UiFactory::kCream, {1.0f, 1.0f}, {-30, -112}, {250, 40});
   taskImagePrefab = UiFactory::Panel(*topMainPanel, "taskPanel", {0.5f, 0.0f}, {0, 20}, {660, 120}, {0, 0, 0, 0});
@@ -76,7 +81,7 @@ void UIManager::Build() {
   inGameUI = Screen(*canvas, "inGameUI", GameState::InGame, {0, 0, 0, 0});
 
   winUI = Screen(*canvas, "winUI", GameState::Win, {0.05f, 0.1f, 0.2f, 0.6f});
-  engine::GameObject* winPanel = UiFactory::Panel(winUI->gameObject(), "winPanel", {0.5f, 0.5f}, {0, 0}, {860, 700}, kPanel);
+  engine::GameObject* winPanel = UiFactory::RoundedPanel(winUI->gameObject(), "winPanel", {0.5f, 0.5f}, {0, 0}, {860, 700}, kPanel);
   UiFactory::Label(*winPanel, "winTitle", "Well done!", 96, UiFactory::kCream, {0.5f, 1.0f}, {0, -60}, {800, 140});
   UiFactory::Label(*winPanel, "winText", "The pyramid loved it.", 50, UiFactory::kCream, {0.5f, 0.55f}, {0, 0}, {800, 100});
   UiFactory::Button(*winPanel, "nextButton", "NEXT", {0.5f, 0.0f}, {0, 70}, {460, 150}, kGreen, [] {
@@ -85,7 +90,7 @@ void UIManager::Build() {
   });
 
   failUI = Screen(*canvas, "failUI", GameState::Fail, {0.2f, 0.05f, 0.08f, 0.6f});
-  engine::GameObject* failPanel = UiFactory::Panel(failUI->gameObject(), "failPanel", {0.5f, 0.5f}, {0, 0}, {860, 700}, kPanel);
+  engine::GameObject* failPanel = UiFactory::RoundedPanel(failUI->gameObject(), "failPanel", {0.5f, 0.5f}, {0, 0}, {860, 700}, kPanel);
   UiFactory::Label(*failPanel, "failTitle", "Oops!", 110, UiFactory::kCream, {0.5f, 1.0f}, {0, -60}, {800, 150});
   UiFactory::Label(*failPanel, "failText", "A cube fell off the board.", 50, UiFactory::kCream, {0.5f, 0.55f}, {0, 0}, {800, 100});
   UiFactory::Button(*failPanel, "retryButton", "TRY AGAIN", {0.5f, 0.0f}, {0, 70}, {520, 150}, kOrange, [] {
@@ -100,7 +105,7 @@ void UIManager::Build() {
 
   // Level end: the completed task's caption until the full panel exists.
   LevelEnding = UiFactory::FullScreen(*canvas, "LevelEnding", {0.05f, 0.1f, 0.2f, 0.55f}, true);
-  engine::GameObject* endPanel = UiFactory::Panel(*LevelEnding, "levelEndPanel", {0.5f, 0.5f}, {0, 0}, {860, 600}, kPanel);
+  engine::GameObject* endPanel = UiFactory::RoundedPanel(*LevelEnding, "levelEndPanel", {0.5f, 0.5f}, {0, 0}, {860, 600}, kPanel);
   UiFactory::Label(*endPanel, "levelEndTitle", "Level complete!", 84, UiFactory::kCream, {0.5f, 1.0f}, {0, -70}, {800, 130});
   UiFactory::Button(*endPanel, "levelEndButton", "CONTINUE", {0.5f, 0.0f}, {0, 70}, {520, 150}, kGreen, [this] {
     if (LevelEnding) LevelEnding->SetActive(false);
@@ -111,7 +116,7 @@ void UIManager::Build() {
   LevelEnding->SetActive(false);
 
   levelFailed = UiFactory::FullScreen(*canvas, "levelFailed", {0.2f, 0.05f, 0.08f, 0.55f}, true);
-  engine::GameObject* movesPanel = UiFactory::Panel(*levelFailed, "outOfMovesPanel", {0.5f, 0.5f}, {0, 0}, {860, 600}, kPanel);
+  engine::GameObject* movesPanel = UiFactory::RoundedPanel(*levelFailed, "outOfMovesPanel", {0.5f, 0.5f}, {0, 0}, {860, 600}, kPanel);
   UiFactory::Label(*movesPanel, "outOfMovesTitle", "Out of moves", 84, UiFactory::kCream, {0.5f, 1.0f}, {0, -70}, {800, 130});
   UiFactory::Button(*movesPanel, "tryAgainButton", "TRY AGAIN", {0.5f, 0.0f}, {0, 70}, {520, 150}, kOrange, [this] {
     if (levelFailed) levelFailed->SetActive(false);
@@ -178,13 +183,22 @@ void UIManager::TaskUiSetup(int number, FruitType fruitType) {
   if (!taskImagePrefab) return;
   const int index = static_cast<int>(taskImages_.size());
   engine::GameObject* go =
-      UiFactory::Panel(*taskImagePrefab, "taskImage", {0.0f, 0.5f}, {10.0f + index * 110.0f, 0}, {100, 100}, FruitColor(fruitType));
+      UiFactory::Panel(*taskImagePrefab, "taskImage", {0.0f, 0.5f}, {10.0f + index * 110.0f, 0}, {100, 100}, {1, 1, 1, 0.18f});
+  UiFactory::UseSprite(*go->GetComponent<engine::ui::Image>(), "button_rounded", true);
   auto* data = go->AddComponent<taskData>();
   data->myFruitType = fruitType;
   data->number = number;
-  UiFactory::Label(*go, "number", std::to_string(number), 44, UiFactory::kCream);
-  data->completeImage = UiFactory::Panel(*go, "completeImage", {1.0f, 1.0f}, {10, 10}, {46, 46}, kGreen);
-  UiFactory::Label(*data->completeImage, "tick", "✓", 36, UiFactory::kCream);
+  // The fruit icon with the number on it; a plain tile with the number when
+  // there is no icon for it.
+  engine::GameObject* icon = UiFactory::Panel(*go, "icon", {0.5f, 0.5f}, {0, 0}, {92, 92}, {1, 1, 1, 1});
+  if (!UiFactory::UseSprite(*icon->GetComponent<engine::ui::Image>(), FruitSpriteName(fruitType, number))) {
+    icon->GetComponent<engine::ui::Image>()->SetColor(FruitColor(fruitType));
+    UiFactory::Label(*icon, "number", std::to_string(number), 44, UiFactory::kCream);
+  }
+  data->completeImage = UiFactory::Panel(*go, "completeImage", {1.0f, 1.0f}, {12, 12}, {50, 50}, kGreen);
+  UiFactory::UseSprite(*data->completeImage->GetComponent<engine::ui::Image>(), "button_rounded", true);
+  engine::GameObject* star = UiFactory::Panel(*data->completeImage, "star", {0.5f, 0.5f}, {0, 0}, {38, 38}, UiFactory::kCream);
+  UiFactory::UseSprite(*star->GetComponent<engine::ui::Image>(), "star_filled");
   data->completeImage->SetActive(false);
   taskImages_.push_back(data);
   // Centre the row under the panel.
@@ -195,19 +209,29 @@ void UIManager::TaskUiSetup(int number, FruitType fruitType) {
   }
 }
 
-void UIManager::CloseTaskImage(FruitType fruitType, const glm::vec3& screenPosition) {
-  for (auto it = taskImages_.rbegin(); it != taskImages_.rend(); ++it) {
-    if ((*it)->myFruitType != fruitType) continue;
-    if ((*it)->completeImage) (*it)->completeImage->SetActive(true);
-    MoveFruitImage(**it, screenPosition);
+void UIManager::CloseTaskImage(FruitType fruitType, const glm::vec3& screenPosition, int number) {
+  // The open image of that very entry when there is one, so delivering the 8
+  // never ticks off the 16; otherwise the last image of the fruit.
+  taskData* chosen = nullptr;
+  for (auto it = taskImages_.rbegin(); it != taskImages_.rend() && !chosen; ++it) {
+    const bool open = !(*it)->completeImage || !(*it)->completeImage->activeSelf();
+    if ((*it)->myFruitType == fruitType && (*it)->number == number && open) chosen = *it;
+  }
+  for (auto it = taskImages_.rbegin(); it != taskImages_.rend() && !chosen; ++it)
+    if ((*it)->myFruitType == fruitType) chosen = *it;
+  if (!chosen) {
+    engine::Log::Warning("no task image for {} to close", Gameplay::Cube::FruitTypeName(fruitType));
     return;
   }
-  engine::Log::Warning("no task image for {} to close", Gameplay::Cube::FruitTypeName(fruitType));
+  if (chosen->completeImage) chosen->completeImage->SetActive(true);
+  MoveFruitImage(*chosen, screenPosition);
 }
 
 void UIManager::MoveFruitImage(taskData& image, const glm::vec3& screenPosition) {
   if (!spawnCanvas) return;
-  engine::GameObject* flyer = UiFactory::Panel(*spawnCanvas, "fruitImage", {0, 0}, {0, 0}, {90, 90}, FruitColor(image.myFruitType));
+  engine::GameObject* flyer = UiFactory::Panel(*spawnCanvas, "fruitImage", {0, 0}, {0, 0}, {90, 90}, {1, 1, 1, 1});
+  if (!UiFactory::UseSprite(*flyer->GetComponent<engine::ui::Image>(), FruitSpriteName(image.myFruitType, image.number)))
+    flyer->GetComponent<engine::ui::Image>()->SetColor(FruitColor(image.myFruitType));
   auto& rect = engine::ui::RectTransform::Of(*flyer);
   rect.SetPivot({0.5f, 0.5f});
   // Screen pixels to the reference canvas: the canvas scales uniformly.

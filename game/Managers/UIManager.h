@@ -48,9 +48,10 @@ class UIManager : public engine::Component {
   void HideLoadingScreen();
   void ClearTasks();
   void TaskUiSetup(int number, Gameplay::Cube::FruitType fruitType);
-  // Marks the last open task image of that fruit; nothing (and a warning)
-  // when that fruit has no task image.
-  void CloseTaskImage(Gameplay::Cube::FruitType fruitType, const glm::vec3& screenPosition);
+  // Marks the task image of the delivered entry (the last open one with that
+  // fruit and number; else the last of that fruit); nothing, with a warning,
+  // when the fruit has no task image.
+  void CloseTaskImage(Gameplay::Cube::FruitType fruitType, const glm::vec3& screenPosition, int number = 0);
 
   void SetMovesText(int moves);
   void SetGoldText(int gold);

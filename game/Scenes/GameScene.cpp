@@ -40,7 +40,7 @@ void BuildStage(engine::Runtime& runtime, engine::GameObject& root, Managers::Vf
   engine::GameObject* sun = runtime.CreateObject("Sun", &root);
   auto* light = sun->AddComponent<engine::Light>();
   light->SetColor({1.0f, 0.96f, 0.88f});
-  light->SetIntensity(1.1f);
+  light->SetIntensity(0.95f);
   sun->transform().SetEulerAngles({52, -28, 0});
 
   if (auto* world = runtime.Service<engine::RenderWorld>()) {
@@ -48,7 +48,7 @@ void BuildStage(engine::Runtime& runtime, engine::GameObject& root, Managers::Vf
     sky->SetColor("_Top", {0.36f, 0.62f, 0.95f, 1});
     sky->SetColor("_Bottom", {0.85f, 0.93f, 1.0f, 1});
     world->SetSkyMaterial(sky);
-    world->SetAmbientColor({0.42f, 0.42f, 0.5f});
+    world->SetAmbientColor({0.34f, 0.34f, 0.42f});
   }
 
   // Effects: the merge sparkle and the confetti of a win.

@@ -123,7 +123,7 @@ GameObject* BuildCube(Runtime& rt, GameObject* parent) {
   cube->rend = Mesh(*shell, Gameplay::Cube::CubeController::ShellMesh(glm::vec3(0.08f)),
                     Mat({1.0f, 1.0f, 1.0f, 0.32f}, 0.9f, true));
   GameObject* inside = Child(*shell, "Inside");
-  cube->rendCubeInside = Mesh(*inside, Gameplay::Cube::CubeController::ShellMesh(glm::vec3(0.064f)),
+  cube->rendCubeInside = Mesh(*inside, Gameplay::Cube::CubeController::ShellMesh(glm::vec3(0.072f)),
                               Mat({1, 1, 1, 0.4f}, 0.5f, true));
   FaceLabels(*shell, cube->numbersText, {1, 1, 1, 1});
   // Fruit visuals, five sizes each, centred in the cube.
@@ -203,12 +203,12 @@ GameObject* BuildBoard(Runtime& rt, GameObject* parent) {
   // The board object sits at kBoardOriginZ; its parts are placed relative to it.
   const float midZ = (GameTemplates::kBoardFarZ + GameTemplates::kBoardNearZ) * 0.5f - GameTemplates::kBoardOriginZ;
   const float w = GameTemplates::kLaneHalfWidth;
-  StaticBox(*root, "Floor", {0, -0.5f, midZ}, {w * 2, 1.0f, length}, Mat({0.95f, 0.88f, 0.74f, 1}, 0.2f), 0.2f);
-  auto railMat = Mat({0.55f, 0.38f, 0.75f, 1}, 0.5f);
+  StaticBox(*root, "Floor", {0, -0.5f, midZ}, {w * 2, 1.0f, length}, Mat({0.3f, 0.29f, 0.46f, 1}, 0.35f), 0.2f);
+  auto railMat = Mat({0.93f, 0.5f, 0.72f, 1}, 0.6f);
   StaticBox(*root, "RailLeft", {-w - 0.3f, 0.45f, midZ}, {0.6f, 1.9f, length}, railMat, 0.25f);
   StaticBox(*root, "RailRight", {w + 0.3f, 0.45f, midZ}, {0.6f, 1.9f, length}, railMat, 0.25f);
   // Lane stripes: depth cues for aiming.
-  auto stripeMat = Mat({0.88f, 0.79f, 0.64f, 1}, 0.1f);
+  auto stripeMat = Mat({0.38f, 0.37f, 0.56f, 1}, 0.2f);
   auto stripeMesh = engine::CreateBoxMesh({w * 2 - 0.4f, 0.02f, 0.25f});
   for (float z = 3.5f; z < GameTemplates::kBoardFarZ - 1; z += 3.0f)
     Mesh(*Child(*root, "Stripe", {0, 0.01f, z - GameTemplates::kBoardOriginZ}), stripeMesh, stripeMat);
@@ -219,7 +219,7 @@ GameObject* BuildBoard(Runtime& rt, GameObject* parent) {
   auto lavaMesh = engine::CreatePlaneMesh({14.0f, length + 30.0f}, 1);
   for (float side : {-1.0f, 1.0f}) {
     GameObject* lava = Child(*root, "Lava", {side * (w + 7.6f), -1.6f, midZ + 8});
-    Mesh(*lava, lavaMesh, Mat({1.0f, 0.55f, 0.1f, 1}, 0.6f))->material().SetEmission({0.6f, 0.2f, 0.0f});
+    Mesh(*lava, lavaMesh, Mat({1.0f, 0.42f, 0.06f, 1}, 0.7f))->material().SetEmission({0.35f, 0.08f, 0.0f});
   }
   return root;
 }
@@ -275,7 +275,7 @@ GameObject* BuildPyramid(Runtime& rt, GameObject* parent) {
   GameObject* root = LevelRoot(rt, parent, "Pyramid", GameTemplates::kPyramid);
   auto* pyramid = root->AddComponent<Gameplay::Pyramid::PyramidManager>();
   GameObject* body = Child(*root, "PyramidBody", {0, -1.0f, 0});
-  pyramid->pyramidBody = Mesh(*body, engine::CreatePyramidMesh(15.0f, 13.0f), Mat({0.93f, 0.74f, 0.4f, 1}, 0.2f));
+  pyramid->pyramidBody = Mesh(*body, engine::CreatePyramidMesh(15.0f, 13.0f), Mat({0.86f, 0.62f, 0.32f, 1}, 0.25f));
   // The head: a face on the pyramid's front with eyes that narrow with anger.
   GameObject* head = Child(*root, "Head", {0, 6.2f, -3.6f}, {1, 1, 1}, {-27, 0, 0});
   head->AddComponent<Gameplay::TrackerEye>();

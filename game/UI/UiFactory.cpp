@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite_atlas.h"
 #include "engine/ui/text.h"
 
 namespace Brenvo::UI {
@@ -26,6 +27,22 @@ engine::GameObject* UiFactory::Panel(engine::GameObject& parent, std::string nam
     image->SetColor(color);
     image->SetRaycastTarget(takesHits);
   }
+  return go;
+}
+
+bool UiFactory::UseSprite(engine::ui::Image& image, std::string_view sprite, bool sliced) {
+  auto* atlas = image.runtime().Service<engine::ui::SpriteAtlas>();
+  const engine::ui::Sprite* found = atlas ? atlas->Find(sprite) : nullptr;
+  if (!found) return false;
+  image.SetSprite(*found);
+  if (sliced) image.SetType(engine::ui::ImageType::Sliced);
+  return true;
+}
+
+engine::GameObject* UiFactory::RoundedPanel(engine::GameObject& parent, std::string name, glm::vec2 anchor,
+                                            glm::vec2 offset, glm::vec2 size, glm::vec4 color, bool takesHits) {
+  engine::GameObject* go = Panel(parent, std::move(name), anchor, offset, size, color, takesHits);
+  if (auto* image = go->GetComponent<engine::ui::Image>()) UseSprite(*image, "panel_rounded", true);
   return go;
 }
 
@@ -61,6 +78,7 @@ engine::ui::Button* UiFactory::Button(engine::GameObject& parent, std::string na
                                       glm::vec2 anchor, glm::vec2 offset, glm::vec2 size, glm::vec4 color,
                                       std::function<void()> onClick) {
   engine::GameObject* go = Panel(parent, std::move(name), anchor, offset, size, color, true);
+  UseSprite(*go->GetComponent<engine::ui::Image>(), "button_rounded", true);
   auto* button = go->AddComponent<engine::ui::Button>();
   button->SetTargetGraphic(go->GetComponent<engine::ui::Image>());
   if (onClick) button->onClick().Add(std::move(onClick));

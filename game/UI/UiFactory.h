@@ -35,6 +35,12 @@ class UiFactory {
   static engine::ui::Button* Button(engine::GameObject& parent, std::string name, std::string_view caption,
                                     glm::vec2 anchor, glm::vec2 offset, glm::vec2 size, glm::vec4 color,
                                     std::function<void()> onClick);
+  // Gives the image the generated sprite of that name; false (image unchanged)
+  // when there is no such sprite.
+  static bool UseSprite(engine::ui::Image& image, std::string_view sprite, bool sliced = false);
+  // A rounded panel (9-slice) in `color`.
+  static engine::GameObject* RoundedPanel(engine::GameObject& parent, std::string name, glm::vec2 anchor, glm::vec2 offset,
+                                          glm::vec2 size, glm::vec4 color, bool takesHits = false);
   static constexpr glm::vec4 kInk{0.16f, 0.13f, 0.28f, 1};
   static constexpr glm::vec4 kCream{1.0f, 0.97f, 0.9f, 1};
 };

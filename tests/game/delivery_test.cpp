@@ -138,8 +138,13 @@ TEST_F(Delivery, TaskImagesMatchEntriesAndCloseByFruit) {
   engine::Log::StopCapture();
   EXPECT_EQ(engine::Log::CountCaptured("[warning] no task image for Aubergine"), 1);
   gm_->UIManager->CloseTaskImage(FruitType::Apple, {540, 900, 0});
-  const auto images = gm_->UIManager->TaskImages();
+  auto images = gm_->UIManager->TaskImages();
   ASSERT_EQ(images.size(), 5u);
   EXPECT_FALSE(images[0].completed);
-  EXPECT_TRUE(images[1].completed);  // the last apple image
+  EXPECT_TRUE(images[1].completed);  // no number given: the last apple image
+  // The delivered entry's own image, not merely the fruit's last one.
+  gm_->UIManager->CloseTaskImage(FruitType::Corn, {540, 900, 0}, 32);
+  images = gm_->UIManager->TaskImages();
+  EXPECT_TRUE(images[3].completed);
+  EXPECT_FALSE(images[4].completed);
 }

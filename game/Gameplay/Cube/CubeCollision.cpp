@@ -142,7 +142,12 @@ void CubeCollision::Merge(int numberAfterMerge, CubeController& other) {
   if (next) {
     if (made->collision) made->collision->SetIsTrigger(true);
     engine::Tween::Jump(made->transform(), next->transform().position(), 2.0f, 1, 1.0f).OnComplete([h = engine::Handle<CubeController>(made)] {
-      if (auto* c = h.Get()) c->ActivateCollider();
+      auto* c = h.Get();
+      if (!c) return;
+      c->ActivateCollider();
+      // Land moving: a cube set down at rest on its match would tie on speed
+      // and never merge with it.
+      if (c->body) c->body->SetVelocity({0, -3.0f, 0});
     });
     if (made->rend) engine::Tween::PunchScale(made->rend->transform(), glm::vec3(0.25f), 0.6f, 9, 1.0f);
   }

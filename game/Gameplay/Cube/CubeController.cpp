@@ -145,7 +145,7 @@ void CubeController::ResizeShell(const glm::vec3& colliderSize) {
   // space the collider's box is a quarter of its size.
   const glm::vec3 box = colliderSize * 0.25f;
   if (rend) rend->SetMesh(ShellMesh(box));
-  if (rendCubeInside) rendCubeInside->SetMesh(ShellMesh(box * 0.8f));
+  if (rendCubeInside) rendCubeInside->SetMesh(ShellMesh(box * 0.9f));
   // Labels sit just outside each face: +x, -x, +y, -y, +z, -z.
   const glm::vec3 half = box * 0.5f + glm::vec3(0.0015f);
   const glm::vec3 offsets[6] = {{half.x, 0, 0}, {-half.x, 0, 0}, {0, half.y, 0}, {0, -half.y, 0}, {0, 0, half.z}, {0, 0, -half.z}};
@@ -153,7 +153,7 @@ void CubeController::ResizeShell(const glm::vec3& colliderSize) {
   for (std::size_t i = 0; i < numbersText.size(); ++i) {
     if (!numbersText[i]) continue;
     numbersText[i]->transform().SetLocalPosition(offsets[i]);
-    numbersText[i]->SetFontSize(faceSize * 0.5f);
+    numbersText[i]->SetFontSize(faceSize * 0.62f);
   }
 }
 

@@ -151,7 +151,7 @@ void PyramidManager::CheckTaskCompleted() {
       cube->transform().SetLocalScale(glm::vec3(0.0f));
       cube->gameObject().SetActive(false);
       SendCubeToTask(*cube, requirement.fruitType);
-      if (gm->UIManager) gm->UIManager->CloseTaskImage(requirement.fruitType, screen);
+      if (gm->UIManager) gm->UIManager->CloseTaskImage(requirement.fruitType, screen, cube->number);
     }
   }
   // The delivered list is only cleared when the level ends, so a merge in the
