@@ -44,6 +44,7 @@ class MergeRules : public test::GameFixture {
     c->transform().SetPosition(at);
     c->body->SetConstraints(engine::kFreezeNone);
     c->body->SetVelocity(velocity);
+    c->gameObject().GetComponent<CubeCollision>()->FixedUpdate();  // the speed it meets others with
     cubes_->AddToBoard(c);
     return c;
   }

@@ -71,7 +71,13 @@ void Retire(CubeController& cube) {
 
 }  // namespace
 
+CubeCollision::CubeCollision() { WantsUpdates(engine::kFixedUpdate); }
+
 void CubeCollision::Awake() { _cubeController = gameObject().GetComponent<CubeController>(); }
+
+void CubeCollision::FixedUpdate() {
+  speedBeforeStep_ = _cubeController && _cubeController->body ? glm::length(_cubeController->body->velocity()) : 0.0f;
+}
 
 void CubeCollision::OnCollisionEnter(const engine::Collision& collision) {
   if (!PlayState() || !_cubeController) return;
@@ -99,8 +105,9 @@ void CubeCollision::OnCollisionAnotherCube(CubeController& other) {
   }
   // Both cubes of a pair are told; only the faster one acts, and equal speeds
   // merge neither.
-  const float mySpeed = self.body ? glm::length(self.body->velocity()) : 0.0f;
-  const float otherSpeed = other.body ? glm::length(other.body->velocity()) : 0.0f;
+  const auto* otherCollision = other.gameObject().GetComponent<CubeCollision>();
+  const float mySpeed = speedBeforeStep_;
+  const float otherSpeed = otherCollision ? otherCollision->SpeedBeforeContact() : 0.0f;
   if (mySpeed > otherSpeed && self.number == other.number) Merge(self.number * 2, other);
 }
 

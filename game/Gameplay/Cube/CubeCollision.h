@@ -11,7 +11,12 @@ class CubeController;
 
 class CubeCollision : public engine::Component {
  public:
+  CubeCollision();
   void Awake() override;
+  // Remembers the speed before each physics step: a contact is judged by the
+  // speeds the cubes met with, not by what the solver left them.
+  void FixedUpdate() override;
+  float SpeedBeforeContact() const { return speedBeforeStep_; }
   void OnCollisionEnter(const engine::Collision& collision) override;
   void OnTriggerEnter(const engine::Collision& collision) override;
 
@@ -25,6 +30,7 @@ class CubeCollision : public engine::Component {
   static void ApplyRandomTorque(CubeController& cube);
 
   CubeController* _cubeController = nullptr;
+  float speedBeforeStep_ = 0;
 };
 
 }  // namespace Brenvo::Gameplay::Cube
