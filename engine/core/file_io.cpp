@@ -23,8 +23,16 @@ std::optional<std::string> ReadTextFile(const std::string& path) {
 }
 
 bool WriteFileAtomic(const std::string& path, std::string_view contents) {
-  const std::string temp = path + ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // The temporary name lives on the stack: periodic saves allocate nothing.
+  char tempBuffer[4096];
+  if (path.size() + 5 > sizeof tempBuffer) {
+    Log::Warning("could not write {}: the path is too long", path);
+    return false;
+  }
+  std::memcpy(tempBuffer, path.data(), path.size());
+  std::memcpy(tempBuffer + path.size(), ".tmp", 5);
+  const char* temp = tempBuffer;
+  const int fd = ::open(temp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
     Log::Warning("could not write {}: {}", path, std::strerror(errno));
     return false;
@@ -36,16 +44,16 @@ bool WriteFileAtomic(const std::string& path, std::string_view contents) {
       if (errno == EINTR) continue;
       Log::Warning("could not write {}: {}", path, std::strerror(errno));
       ::close(fd);
-      ::unlink(temp.c_str());
+      ::unlink(temp);
       return false;
     }
     done += static_cast<std::size_t>(n);
   }
   const bool synced = ::fsync(fd) == 0;
   ::close(fd);
-  if (!synced || std::rename(temp.c_str(), path.c_str()) != 0) {
+  if (!synced || std::rename(temp, path.c_str()) != 0) {
     Log::Warning("could not replace {}: {}", path, std::strerror(errno));
-    ::unlink(temp.c_str());
+    ::unlink(temp);
     return false;
   }
   return true;

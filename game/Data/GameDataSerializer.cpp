@@ -17,14 +17,6 @@ struct BadSave : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-Json WriteFloat3(const Float3& f) {
-  Json j = Json::object();
-  j["X"] = f.X;
-  j["Y"] = f.Y;
-  j["Z"] = f.Z;
-  return j;
-}
-
 float ReadFloat(const Json& j, const char* what) {
   if (j.is_number()) return j.get<float>();
   if (j.is_null()) return std::numeric_limits<float>::quiet_NaN();  // how NaN comes back from the writer
@@ -106,37 +98,157 @@ Structures::PlayerData ReadPlayer(const Json& j) {
 
 }  // namespace
 
-std::string GameDataSerializer::Serialize(const Structures::GameData& data) {
-  Json root = Json::object();
-  Json cubes = Json::array();
-  for (const auto& c : data.groundedCubeData) {
-    Json jc = Json::object();
-    jc["number"] = c.number;
-    jc["Position"] = WriteFloat3(c.Position);
-    jc["Rotation"] = WriteFloat3(c.Rotation);
-    jc["isRainbow"] = false;
-    jc["RigidbodyVelocity"] = WriteFloat3(c.RigidbodyVelocity);
-    jc["RigidbodyAngularVelocity"] = WriteFloat3(c.RigidbodyAngularVelocity);
-    jc["fruitType"] = static_cast<std::int32_t>(c.fruitType);
-    cubes.push_back(std::move(jc));
+namespace {
+
+// Writes the indented layout by hand: no document tree, so a warm buffer
+// makes saving allocation-free.
+class Writer {
+ public:
+  explicit Writer(std::string& out) : out_(out) { out_.clear(); }
+
+  void Line(int depth) {
+    out_.push_back('\n');
+    out_.append(static_cast<std::size_t>(depth) * 2, ' ');
   }
-  root["groundedCubeData"] = std::move(cubes);
-  if (data.playerData) {
-    const auto& p = *data.playerData;
-    Json jp = Json::object();
-    jp["currentLevel"] = p.currentLevel;
-    jp["currentRound"] = p.currentRound;
-    Json boosts = Json::object();
-    for (const auto& [id, count] : p.collectedBoostsIds) boosts[std::to_string(id)] = count;
-    jp["collectedBoostsIds"] = std::move(boosts);
-    jp["playedMainTutorial"] = p.playedMainTutorial;
-    jp["playedHandPushTutorial"] = p.playedHandPushTutorial;
-    jp["tookCurrentBoost"] = p.tookCurrentBoost;
-    root["playerData"] = std::move(jp);
+  void Name(std::string_view name) {
+    out_.push_back('"');
+    out_.append(name);
+    out_.append("\": ");
+  }
+  void Int(std::int64_t v) {
+    char buf[24];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    out_.append(buf, end);
+  }
+  void Bool(bool b) { out_.append(b ? "true" : "false"); }
+  // Shortest text that reads back to the same float32, always with a decimal
+  // point or an exponent; NaN and infinities have no JSON form and are null.
+  void Float(float f) {
+    if (!std::isfinite(f)) {
+      out_.append("null");
+      return;
+    }
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
+    const std::string_view text(buf, static_cast<std::size_t>(end - buf));
+    out_.append(text);
+    if (text.find_first_of(".e") == std::string_view::npos) out_.append(".0");
+  }
+  void Float3(std::string_view name, const Structures::Float3& v, int depth, bool last) {
+    Name(name);
+    out_.push_back('{');
+    const std::pair<const char*, float> parts[3] = {{"X", v.X}, {"Y", v.Y}, {"Z", v.Z}};
+    for (int i = 0; i < 3; ++i) {
+      Line(depth + 1);
+      Name(parts[i].first);
+      Float(parts[i].second);
+      if (i < 2) out_.push_back(',');
+    }
+    Line(depth);
+    out_.push_back('}');
+    if (!last) out_.push_back(',');
+  }
+  std::string& out() { return out_; }
+
+ private:
+  std::string& out_;
+};
+
+}  // namespace
+
+void GameDataSerializer::SerializeTo(const Structures::GameData& data, std::string& out) {
+  Writer w(out);
+  out.push_back('{');
+  w.Line(1);
+  w.Name("groundedCubeData");
+  if (data.groundedCubeData.empty()) {
+    out.append("[],");
   } else {
-    root["playerData"] = nullptr;
+    out.push_back('[');
+    for (std::size_t i = 0; i < data.groundedCubeData.size(); ++i) {
+      const auto& c = data.groundedCubeData[i];
+      w.Line(2);
+      out.push_back('{');
+      w.Line(3);
+      w.Name("number");
+      w.Int(c.number);
+      out.push_back(',');
+      w.Line(3);
+      w.Float3("Position", c.Position, 3, false);
+      w.Line(3);
+      w.Float3("Rotation", c.Rotation, 3, false);
+      w.Line(3);
+      w.Name("isRainbow");
+      out.append("false,");  // never recorded: restored cubes are plain
+      w.Line(3);
+      w.Float3("RigidbodyVelocity", c.RigidbodyVelocity, 3, false);
+      w.Line(3);
+      w.Float3("RigidbodyAngularVelocity", c.RigidbodyAngularVelocity, 3, false);
+      w.Line(3);
+      w.Name("fruitType");
+      w.Int(static_cast<std::int32_t>(c.fruitType));
+      w.Line(2);
+      out.push_back('}');
+      if (i + 1 < data.groundedCubeData.size()) out.push_back(',');
+    }
+    w.Line(1);
+    out.append("],");
   }
-  return engine::DumpIndented(root);
+  w.Line(1);
+  w.Name("playerData");
+  if (!data.playerData) {
+    out.append("null");
+  } else {
+    const auto& p = *data.playerData;
+    out.push_back('{');
+    w.Line(2);
+    w.Name("currentLevel");
+    w.Int(p.currentLevel);
+    out.push_back(',');
+    w.Line(2);
+    w.Name("currentRound");
+    w.Int(p.currentRound);
+    out.push_back(',');
+    w.Line(2);
+    w.Name("collectedBoostsIds");
+    if (p.collectedBoostsIds.empty()) {
+      out.append("{}");
+    } else {
+      out.push_back('{');
+      for (std::size_t i = 0; i < p.collectedBoostsIds.size(); ++i) {
+        w.Line(3);
+        out.push_back('"');
+        w.Int(p.collectedBoostsIds[i].first);
+        out.append("\": ");
+        w.Int(p.collectedBoostsIds[i].second);
+        if (i + 1 < p.collectedBoostsIds.size()) out.push_back(',');
+      }
+      w.Line(2);
+      out.push_back('}');
+    }
+    out.push_back(',');
+    w.Line(2);
+    w.Name("playedMainTutorial");
+    w.Bool(p.playedMainTutorial);
+    out.push_back(',');
+    w.Line(2);
+    w.Name("playedHandPushTutorial");
+    w.Bool(p.playedHandPushTutorial);
+    out.push_back(',');
+    w.Line(2);
+    w.Name("tookCurrentBoost");
+    w.Bool(p.tookCurrentBoost);
+    w.Line(1);
+    out.push_back('}');
+  }
+  w.Line(0);
+  out.push_back('}');
+}
+
+std::string GameDataSerializer::Serialize(const Structures::GameData& data) {
+  std::string out;
+  SerializeTo(data, out);
+  return out;
 }
 
 std::optional<Structures::GameData> GameDataSerializer::Deserialize(std::string_view text, std::string* error) {

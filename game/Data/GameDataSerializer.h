@@ -14,6 +14,9 @@ namespace Brenvo::Data {
 class GameDataSerializer {
  public:
   static std::string Serialize(const Structures::GameData& data);
+  // The same text into `out`, reusing its capacity: a board saved every
+  // second must not allocate every second.
+  static void SerializeTo(const Structures::GameData& data, std::string& out);
   // Nothing (and a reason in `error`) when the text is not a usable save:
   // not JSON, not an object, a member of the wrong type, or no playerData.
   static std::optional<Structures::GameData> Deserialize(std::string_view text, std::string* error = nullptr);

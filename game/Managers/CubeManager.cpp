@@ -78,8 +78,8 @@ void CubeManager::GetRandomByLevel(const Data::PyramidTask& task, CubeController
 void CubeManager::SaveCubes() {
   auto* gm = GameManager::Instance;
   if (!gm) return;
-  std::vector<GameManager::GroundedCubeData> records;
-  records.reserve(cubesInScene.size());
+  std::vector<GameManager::GroundedCubeData>& records = records_;
+  records.clear();
   for (CubeController* c : cubesInScene) {
     GameManager::GroundedCubeData r;
     r.number = c->number;
@@ -92,7 +92,7 @@ void CubeManager::SaveCubes() {
     r.fruitType = c->fruitType;
     records.push_back(r);
   }
-  gm->SaveCubesData(std::move(records));
+  gm->SaveCubesData(records);
 }
 
 void CubeManager::InstantiateCubes() {

@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include "Data/Structures.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 
@@ -82,6 +83,7 @@ class CubeManager : public engine::Component {
 
  private:
   engine::Subscription mergeSubscription_;
+  std::vector<Data::Structures::GroundedCubeData> records_;  // reused by SaveCubes
 };
 
 }  // namespace Brenvo::Managers

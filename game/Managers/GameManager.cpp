@@ -182,7 +182,9 @@ bool GameManager::PlayedMainTutorial() const { return GameData.playerData && Gam
 // --- save file ---
 
 void GameManager::SerializeAllData() {
-  DataManager::WriteToJson(DataManager::CombinePath(kSaveFileName), Data::GameDataSerializer::Serialize(GameData));
+  if (savePath_.empty()) savePath_ = DataManager::CombinePath(kSaveFileName);
+  Data::GameDataSerializer::SerializeTo(GameData, saveText_);
+  DataManager::WriteToJson(savePath_, saveText_);
 }
 
 GameManager::SaveData GameManager::DeserializeAllData() {
@@ -221,9 +223,9 @@ GameManager::PlayerData GameManager::CreateNewPlayerData() {
   return p;
 }
 
-void GameManager::SaveCubesData(std::vector<GroundedCubeData> cubes) {
+void GameManager::SaveCubesData(const std::vector<GroundedCubeData>& cubes) {
   if (!PlayedMainTutorial()) return;
-  GameData.groundedCubeData = std::move(cubes);
+  GameData.groundedCubeData.assign(cubes.begin(), cubes.end());  // keeps its capacity
   SerializeAllData();
 }
 

@@ -86,7 +86,7 @@ class GameManager : public engine::Component {
   SaveData DeserializeAllData();
   static std::vector<GroundedCubeData> CreateNewCubesData();
   PlayerData CreateNewPlayerData();
-  void SaveCubesData(std::vector<GroundedCubeData> cubes);
+  void SaveCubesData(const std::vector<GroundedCubeData>& cubes);
   void SavePlayerData();
   SaveData ResetAllData();
 
@@ -104,6 +104,8 @@ class GameManager : public engine::Component {
   bool logStateChanges_ = false;
   bool isDuplicate_ = false;
   engine::Subscription stateSubscription_;
+  std::string saveText_;  // reused by every save
+  std::string savePath_;
 };
 
 }  // namespace Brenvo::Managers

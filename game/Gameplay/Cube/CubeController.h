@@ -46,6 +46,9 @@ class CubeController : public engine::Component {
   engine::TrailRenderer* trailRenderer = nullptr;
   engine::GameObject* wingsGameObject = nullptr;
   bool isMainCube = false;
+  // Counts returns to the pool: a routine that took a cube earlier can tell
+  // whether the object it holds is still that cube or was handed out anew.
+  int pooledCount = 0;
 
   int Number() const { return number; }
   const glm::vec4& Color() const { return color; }

@@ -350,10 +350,13 @@ engine::Routine PyramidManager::DestroyCubeAsync(engine::Handle<CubeController> 
       if (left) --*left;
     }
   } done{std::move(pending)};
+  const int takenAs = cube ? cube->pooledCount : 0;
   co_await engine::WaitForSeconds{static_cast<float>(delayMs) / 1000.0f};
   auto* g = GameManager::Instance;
   CubeController* c = cube.Get();
-  if (!c || !g || !g->PoolManager) co_return;
+  // A cube that merged (or fell) meanwhile went back to the pool and may now
+  // be someone else's cube: leave it alone.
+  if (!c || !g || !g->PoolManager || c->pooledCount != takenAs || !c->gameObject().activeSelf()) co_return;
   const glm::vec3 at = c->transform().position();
   RetireCube(*c);
   if (auto* boom = g->PoolManager->GetFromPool(Managers::VfxManager::kExplosionId)) {

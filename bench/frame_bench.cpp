@@ -1,0 +1,84 @@
+// A full game frame (logic, physics, tweens, UI; no drawing) with N cubes on
+// the board, next to the bare physics step of the same bodies, and the heap
+// allocations per frame in steady play.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Data/GameAssets.h"
+#include "Gameplay/Cube/CubeController.h"
+#include "Managers/CubeManager.h"
+#include "Managers/EventManager.h"
+#include "Managers/GameManager.h"
+#include "bench/alloc_counter.h"
+#include "engine/physics/bullet_baseline.h"
+#include "engine/physics/rigidbody.h"
+#include "game_host.h"
+
+namespace {
+
+using Brenvo::Gameplay::Cube::CubeController;
+using Brenvo::Gameplay::Cube::FruitType;
+
+// Cube positions in a loose grid on the lane, settled where they lie.
+glm::vec3 Spot(int i) { return {-3.0f + static_cast<float>(i % 4) * 2.0f, 0.8f + static_cast<float>(i / 40) * 1.6f, 5.0f + static_cast<float>((i / 4) % 10) * 1.7f}; }
+
+std::unique_ptr<brenvo_app::GameHost> StartGame(const std::string& dir) {
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir + "/GameData.json") << R"({"groundedCubeData": [], "playerData": {"currentLevel": 5,
+      "currentRound": 0, "collectedBoostsIds": {"1": 0, "2": 0, "3": 0, "4": 0, "6": 0},
+      "playedMainTutorial": true, "playedHandPushTutorial": true, "tookCurrentBoost": true}})";
+  brenvo_app::HostOptions o;
+  o.headless = true;
+  o.dataDir = dir;
+  auto host = std::make_unique<brenvo_app::GameHost>(o);
+  for (int i = 0; i < 75; ++i) host->Frame(brenvo_app::GameHost::kFixedFrame);
+  Brenvo::Managers::EventManager::Raise(Brenvo::Managers::GameState::InGame);
+  return host;
+}
+
+void BM_GameFrame(benchmark::State& state) {
+  Brenvo::Data::GameAssets::Load(BRENVO_ASSET_DIR);
+  auto host = StartGame((std::filesystem::temp_directory_path() / "brenvo-frame-bench").string());
+  auto& cubes = *Brenvo::Managers::GameManager::Instance->CubeManager;
+  const int n = static_cast<int>(state.range(0));
+  for (int i = 0; i < n; ++i) {
+    CubeController* c = cubes.GetCube();
+    c->fruitType = static_cast<FruitType>(i % 3);
+    // Numbers above any task's, none equal to a neighbour's: the board stays.
+    cubes.SetSpecifiedNumberToCube(*c, 256 << (i % 4));
+    c->Unparent();
+    c->body->SetConstraints(engine::kFreezeNone);
+    c->transform().SetPosition(Spot(i));
+    cubes.AddToBoard(c);
+  }
+  // Let the board settle and every buffer reach its working size.
+  for (int i = 0; i < 240; ++i) host->Frame(brenvo_app::GameHost::kFixedFrame);
+  const std::uint64_t before = AllocationCount();
+  std::uint64_t frames = 0;
+  for (auto _ : state) {
+    host->Frame(brenvo_app::GameHost::kFixedFrame);
+    ++frames;
+  }
+  state.counters["cubes"] = static_cast<double>(cubes.cubesInScene.size());
+  state.counters["allocs_per_frame"] = static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
+}
+BENCHMARK(BM_GameFrame)->Arg(20)->Arg(60)->Unit(benchmark::kMicrosecond);
+
+void BM_BarePhysicsSameBodies(benchmark::State& state) {
+  engine::BulletBaseline world;
+  world.AddBox({0, -0.5f, 10.25f}, {8, 1, 23.5f}, 0, 0.6f, 0);
+  const int n = static_cast<int>(state.range(0));
+  for (int i = 0; i < n; ++i) world.AddBox(Spot(i), glm::vec3(1.3f), 1.0f, 0.8f, 0.05f);
+  for (int i = 0; i < 240; ++i) world.Step(0.02f);
+  // One step of 0.02 s; a 1/60 s game frame runs five of them every six frames.
+  for (auto _ : state) world.Step(0.02f);
+  state.counters["bodies"] = n;
+}
+BENCHMARK(BM_BarePhysicsSameBodies)->Arg(20)->Arg(60)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
