@@ -101,7 +101,7 @@ void TutorialOverlay::BuildView() {
   view_ = canvas;
   // The shade takes every hit, so nothing under the overlay reacts meanwhile.
   engine::GameObject* shade = UI::UiFactory::FullScreen(*canvas, "tutorialShade", {0.02f, 0.02f, 0.08f, 0.55f}, true);
-  engine::GameObject* popup = UI::UiFactory::Panel(*shade, "tutorialPopup", {0.5f, 0.5f}, {0, -380}, {900, 380},
+  engine::GameObject* popup = UI::UiFactory::RoundedPanel(*shade, "tutorialPopup", {0.5f, 0.5f}, {0, -380}, {900, 380},
                                                    {1.0f, 0.97f, 0.9f, 0.97f}, true);
   text_ = UI::UiFactory::Label(*popup, "tutorialText", "", 54, UI::UiFactory::kInk, {0.5f, 0.5f}, {0, 30}, {820, 260});
   hint_ = UI::UiFactory::Label(*popup, "tutorialHint", "Tap to continue", 34, {0.45f, 0.4f, 0.55f, 1}, {0.5f, 0.0f},
