@@ -78,6 +78,15 @@ std::string DumpState(engine::Runtime& runtime) {
       d["streak"] = gm->CubeManager->_currentStreak;
     }
     const auto* player = gm->LevelManager ? gm->LevelManager->currentPlayer : nullptr;
+    // Cubes out of the pool other than the shooter's: what the player sees.
+    if (gm->LevelManager && gm->LevelManager->levelParent()) {
+      int active = 0;
+      for (const engine::Transform* t : gm->LevelManager->levelParent()->transform().children()) {
+        const auto* c = t->gameObject().GetComponent<CubeController>();
+        if (c && t->gameObject().activeSelf() && (!player || player->currentCube != c)) ++active;
+      }
+      d["activeCubes"] = active;
+    }
     d["shooter"] = player && player->currentCube ? CubeJson(*player->currentCube) : engine::Json(nullptr);
     if (gm->CardManager) {
       engine::Json cards = engine::Json::object();

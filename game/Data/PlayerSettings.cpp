@@ -1,6 +1,9 @@
 #include "Data/PlayerSettings.h"
 
+#include "Managers/AudioManager.h"
 #include "Managers/DataManager.h"
+#include "Managers/GameManager.h"
+#include "engine/audio/audio_source.h"
 #include "Util/Constants.h"
 
 namespace Brenvo::Data {
@@ -32,8 +35,19 @@ void PlayerSettings::ToggleSfx() {
   ApplySfxVolume();
 }
 
-// The audio manager applies these once it exists on the game root.
-void PlayerSettings::ApplyMusicVolume() {}
-void PlayerSettings::ApplySfxVolume() {}
+void PlayerSettings::ApplyMusicVolume() {
+  auto* gm = Managers::GameManager::Instance;
+  auto* audio = gm ? gm->AudioManager : nullptr;
+  if (!audio || !audio->musicSource) return;
+  const Audio* bg = audio->sounds.Find("bg");
+  audio->musicSource->SetVolume(musicEnabled_ && bg ? bg->volume : 0.0f);
+}
+
+void PlayerSettings::ApplySfxVolume() {
+  auto* gm = Managers::GameManager::Instance;
+  auto* audio = gm ? gm->AudioManager : nullptr;
+  if (!audio) return;
+  for (engine::AudioSource* source : audio->sfxSources) source->SetVolume(sfxEnabled_ ? 1.0f : 0.0f);
+}
 
 }  // namespace Brenvo::Data

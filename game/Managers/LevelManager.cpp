@@ -1,6 +1,7 @@
 #include "Managers/LevelManager.h"
 
 #include "Data/GameAssets.h"
+#include "Data/Object/OCubeData.h"
 #include "Data/Object/OCustomData.h"
 #include "Data/Object/OPrefabInfo.h"
 #include "Data/Object/OTransformData.h"
@@ -94,7 +95,8 @@ void LevelManager::SetLevel(const Data::Level& level) {
     if (auto* t = go.GetComponent<Data::Object::OTransformData>()) t->SetData(data.transformData);
     if (data.customData)
       if (auto* c = go.GetComponent<Data::Object::OCustomData>()) c->SetData(*data.customData);
-    // cubeData is applied by the cube's own data component, which comes with the cube.
+    if (data.cubeData)
+      if (auto* c = go.GetComponent<Data::Object::OCubeData>()) c->SetData(*data.cubeData);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Data/Object/OCubeData.h"
 #include "Data/Object/OPrefabInfo.h"
 #include "Data/Object/OTransformData.h"
 #include "Gameplay/Cube/CubeCollision.h"
@@ -114,6 +115,7 @@ GameObject* BuildCube(Runtime& rt, GameObject* parent) {
   collider->SetBounciness(0.05f);
   auto* cube = root->AddComponent<Gameplay::Cube::CubeController>();
   root->AddComponent<Gameplay::Cube::CubeCollision>();
+  root->AddComponent<Data::Object::OCubeData>()->cube = cube;
   cube->body = body;
   cube->collision = collider;
 
