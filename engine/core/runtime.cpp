@@ -189,13 +189,14 @@ void Runtime::RunPhase(std::vector<Component*>& list, unsigned /*flag*/, void (C
   }
 }
 
-void Runtime::DestroyComponentNow(Component* c) {
-  GameObject* owner = c->owner_;
-  if (c->enabledCalled_) {
-    c->enabledCalled_ = false;
-    Unregister(c);
-    c->OnDisable();
-  }
+void Runtime::DisableForDestruction(Component* c) {
+  if (!c->enabledCalled_) return;
+  c->enabledCalled_ = false;
+  Unregister(c);
+  c->OnDisable();
+}
+
+void Runtime::FinishDestruction(Component* c) {
   Unregister(c);
   if (c->awoken_ && !c->destroyedCalled_) {
     c->destroyedCalled_ = true;
@@ -203,6 +204,12 @@ void Runtime::DestroyComponentNow(Component* c) {
   }
   scheduler_.StopOwnedBy(c->Id());
   scheduler_.CancelInvoke(c->Id(), {});
+}
+
+void Runtime::DestroyComponentNow(Component* c) {
+  GameObject* owner = c->owner_;
+  DisableForDestruction(c);
+  FinishDestruction(c);
   auto& list = owner->components_;
   auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
   if (it != list.end()) list.erase(it);
@@ -212,24 +219,9 @@ void Runtime::DestroyNow(GameObject* object) {
   object->destroying_ = true;
   // Children first, from the back: each removes itself from the list.
   while (!object->transform_.children_.empty()) DestroyNow(&object->transform_.children_.back()->gameObject());
-  for (std::size_t i = 0; i < object->components_.size(); ++i) {
-    Component* c = object->components_[i].get();
-    if (c->enabledCalled_) {
-      c->enabledCalled_ = false;
-      Unregister(c);
-      c->OnDisable();
-    }
-  }
-  for (std::size_t i = 0; i < object->components_.size(); ++i) {
-    Component* c = object->components_[i].get();
-    Unregister(c);
-    if (c->awoken_ && !c->destroyedCalled_) {
-      c->destroyedCalled_ = true;
-      c->OnDestroy();
-    }
-    scheduler_.StopOwnedBy(c->Id());
-    scheduler_.CancelInvoke(c->Id(), {});
-  }
+  // Every component is disabled before any is destroyed.
+  for (std::size_t i = 0; i < object->components_.size(); ++i) DisableForDestruction(object->components_[i].get());
+  for (std::size_t i = 0; i < object->components_.size(); ++i) FinishDestruction(object->components_[i].get());
   // OnDestroy may have created children; they go too.
   while (!object->transform_.children_.empty()) DestroyNow(&object->transform_.children_.back()->gameObject());
   if (object->transform_.parent_) {

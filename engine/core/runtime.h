@@ -116,6 +116,8 @@ class Runtime {
   void QueueStart(Component* c);
   void DestroyNow(GameObject* object);
   void DestroyComponentNow(Component* c);
+  void DisableForDestruction(Component* c);  // OnDisable if it was enabled
+  void FinishDestruction(Component* c);      // OnDestroy, routines and delayed calls
   void ApplyDestruction();
   void UnloadSceneObjects();
   void RunPhase(std::vector<Component*>& list, unsigned flag, void (Component::*method)());

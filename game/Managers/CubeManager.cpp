@@ -175,6 +175,14 @@ void CubeManager::PlayParticles(const glm::vec3& pos) {
   if (gm && gm->VfxManager) gm->VfxManager->PlayMergeEffect(pos);
 }
 
+void CubeManager::ReturnCube(CubeController& cube) {
+  auto* gm = GameManager::Instance;
+  if (gm && gm->PoolManager) {
+    if (auto* info = cube.gameObject().GetComponent<Data::Object::OPrefabInfo>()) gm->PoolManager->RePoolObject(info);
+  }
+  cube.OnPooledEvent.Raise();
+}
+
 bool CubeManager::IsOnBoard(const CubeController* cube) const {
   return std::find(cubesInScene.begin(), cubesInScene.end(), cube) != cubesInScene.end();
 }

@@ -76,6 +76,10 @@ class CubeManager : public engine::Component {
   void CancelStreak();
   void PlayParticles(const glm::vec3& pos);
 
+  // Gives a cube back to the pool and raises its OnPooledEvent (the board list
+  // is the caller's business).
+  void ReturnCube(CubeController& cube);
+
   // Board list helpers.
   bool IsOnBoard(const CubeController* cube) const;
   void AddToBoard(CubeController* cube);

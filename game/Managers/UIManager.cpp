@@ -93,14 +93,8 @@ void UIManager::Build() {
   engine::GameObject* failPanel = UiFactory::RoundedPanel(failUI->gameObject(), "failPanel", {0.5f, 0.5f}, {0, 0}, {860, 700}, kPanel);
   UiFactory::Label(*failPanel, "failTitle", "Oops!", 110, UiFactory::kCream, {0.5f, 1.0f}, {0, -60}, {800, 150});
   UiFactory::Label(*failPanel, "failText", "A cube fell off the board.", 50, UiFactory::kCream, {0.5f, 0.55f}, {0, 0}, {800, 100});
-  UiFactory::Button(*failPanel, "retryButton", "TRY AGAIN", {0.5f, 0.0f}, {0, 70}, {520, 150}, kOrange, [] {
-    auto* gm = GameManager::Instance;
-    if (!gm) return;
-    EventManager::Raise(GameState::Menu);
-    EventManager::Raise(GameState::InGame);
-    gm->GameData = gm->ResetAllData();
-    gm->InıtGameEl();
-  });
+  UiFactory::Button(*failPanel, "retryButton", "TRY AGAIN", {0.5f, 0.0f}, {0, 70}, {520, 150}, kOrange,
+                    [this] { RestartRun(); });
   stateUis = {menuUI, inGameUI, winUI, failUI};
 
   // Level end: the completed task's caption until the full panel exists.
@@ -120,12 +114,7 @@ void UIManager::Build() {
   UiFactory::Label(*movesPanel, "outOfMovesTitle", "Out of moves", 84, UiFactory::kCream, {0.5f, 1.0f}, {0, -70}, {800, 130});
   UiFactory::Button(*movesPanel, "tryAgainButton", "TRY AGAIN", {0.5f, 0.0f}, {0, 70}, {520, 150}, kOrange, [this] {
     if (levelFailed) levelFailed->SetActive(false);
-    auto* gm = GameManager::Instance;
-    if (!gm) return;
-    EventManager::Raise(GameState::Menu);
-    EventManager::Raise(GameState::InGame);
-    gm->GameData = gm->ResetAllData();
-    gm->InıtGameEl();
+    RestartRun();
   });
   levelFailed->SetActive(false);
 
@@ -133,6 +122,15 @@ void UIManager::Build() {
   UiFactory::Label(*loading, "loadingText", "Loading...", 72, UiFactory::kCream, {0.5f, 0.5f}, {0, 0}, {800, 120});
   loadingUI = loading->AddComponent<UI::UIBase>();
   loadingUI->hasState = false;
+}
+
+void UIManager::RestartRun() {
+  auto* gm = GameManager::Instance;
+  if (!gm) return;
+  EventManager::Raise(GameState::Menu);
+  EventManager::Raise(GameState::InGame);
+  gm->GameData = gm->ResetAllData();
+  gm->InıtGameEl();
 }
 
 void UIManager::Initialize() {

@@ -70,6 +70,8 @@ class UIManager : public engine::Component {
 
  private:
   void Build();
+  // A failed run starts over: fresh level, fresh progress (tutorial flags kept).
+  void RestartRun();
   engine::Routine ChangeLater(GameState state);
   void MoveFruitImage(taskData& image, const glm::vec3& screenPosition);
   std::vector<taskData*> taskImages_;

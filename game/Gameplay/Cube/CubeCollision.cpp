@@ -60,13 +60,8 @@ void PlaceBurst(const glm::vec3& position, const glm::vec4& cubeColor) {
   for (engine::ParticleSystem* ps : systems) ps->Play(false);
 }
 
-// Gives a cube back to the pool and tells it so.
 void Retire(CubeController& cube) {
-  auto* gm = GameManager::Instance;
-  if (gm && gm->PoolManager) {
-    if (auto* info = cube.gameObject().GetComponent<Data::Object::OPrefabInfo>()) gm->PoolManager->RePoolObject(info);
-  }
-  cube.OnPooledEvent.Raise();
+  if (auto* gm = GameManager::Instance; gm && gm->CubeManager) gm->CubeManager->ReturnCube(cube);
 }
 
 }  // namespace

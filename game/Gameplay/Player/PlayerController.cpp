@@ -33,11 +33,9 @@ bool TutorialPlayed() {
 
 void RetireCube(CubeController& cube) {
   auto* gm = GameManager::Instance;
-  if (gm && gm->CubeManager) gm->CubeManager->RemoveFromBoard(&cube);
-  if (gm && gm->PoolManager) {
-    if (auto* info = cube.gameObject().GetComponent<Data::Object::OPrefabInfo>()) gm->PoolManager->RePoolObject(info);
-  }
-  cube.OnPooledEvent.Raise();
+  if (!gm || !gm->CubeManager) return;
+  gm->CubeManager->RemoveFromBoard(&cube);
+  gm->CubeManager->ReturnCube(cube);
 }
 }  // namespace
 

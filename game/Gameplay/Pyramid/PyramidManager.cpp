@@ -53,11 +53,7 @@ Player::PlayerMovement* Movement() {
 }
 
 void RetireCube(Cube::CubeController& cube) {
-  auto* gm = GameManager::Instance;
-  if (gm && gm->PoolManager) {
-    if (auto* info = cube.gameObject().GetComponent<Data::Object::OPrefabInfo>()) gm->PoolManager->RePoolObject(info);
-  }
-  cube.OnPooledEvent.Raise();
+  if (auto* gm = GameManager::Instance; gm && gm->CubeManager) gm->CubeManager->ReturnCube(cube);
 }
 }  // namespace
 

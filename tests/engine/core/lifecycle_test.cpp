@@ -55,7 +55,7 @@ TEST(Lifecycle, ObjectCreatedDuringUpdateStartsNextFrame) {
 }
 
 TEST(Lifecycle, HierarchicalActivation) {
-  std::vector<std::string> j;
+  std::vector<std::string> j, k;  // outlive the runtime: its teardown still writes to them
   Runtime rt;
   GameObject* parent = rt.CreateObject("p");
   GameObject* child = rt.CreateObject("c", parent);
@@ -70,7 +70,6 @@ TEST(Lifecycle, HierarchicalActivation) {
   EXPECT_THAT(j, ElementsAre("c.Awake", "c.OnEnable", "c.OnDisable", "c.OnEnable"));
 
   // A component added to an inactive object wakes only when it activates.
-  std::vector<std::string> k;
   GameObject* sleeper = rt.CreateObject("s");
   sleeper->SetActive(false);
   sleeper->AddComponent<Recorder>(k, "s");
