@@ -18,6 +18,7 @@
 #include "Gameplay/Truck.h"
 #include "Managers/CubeManager.h"
 #include "Managers/VfxManager.h"
+#include "Scenes/FaceMesh.h"
 #include "Scenes/FruitModels.h"
 #include "Util/Extensions.h"
 #include "engine/core/game_object.h"
@@ -279,7 +280,7 @@ GameObject* BuildPyramid(Runtime& rt, GameObject* parent) {
   GameObject* body = Child(*root, "PyramidBody", {0, -1.0f, 0});
   pyramid->pyramidBody = Mesh(*body, engine::CreatePyramidMesh(15.0f, 13.0f), Mat({0.86f, 0.62f, 0.32f, 1}, 0.25f));
   // The head: a face on the pyramid's front with eyes that narrow with anger.
-  GameObject* head = Child(*root, "Head", {0, 6.2f, -3.6f}, {1, 1, 1}, {-27, 0, 0});
+  GameObject* head = Child(*root, "Head", {0, 6.2f, -3.6f}, {1, 1, 1}, {30, 0, 0});  // lies on the sloping front
   head->AddComponent<Gameplay::TrackerEye>();
   auto eyeWhite = Mat({1, 1, 1, 1}, 0.6f);
   auto pupil = Mat({0.12f, 0.1f, 0.2f, 1}, 0.8f);
@@ -290,6 +291,9 @@ GameObject* BuildPyramid(Runtime& rt, GameObject* parent) {
     GameObject* p = Child(*eye, "Pupil", {0, 0, -0.4f}, {0.5f, 0.5f, 0.4f});
     Mesh(*p, sphere, pupil);
   }
+  // Brows and mouth: the anger blend shape of the head.
+  GameObject* face = Child(*head, "Face", {0, -0.2f, -0.3f}, {1.1f, 1.1f, 1.1f});
+  pyramid->headRig = Mesh(*face, FaceMesh::Create(), Mat({0.35f, 0.2f, 0.12f, 1}, 0.3f));
   pyramid->pyramidSwallowPoint = &Child(*root, "SwallowPoint", {0, 3.5f, -4.5f})->transform();
   // Hands: a kinematic bar across the lane's far end; they push the board.
   GameObject* hands = Child(*root, "Pyramid_Hands", {0, 0.7f, GameTemplates::kBoardFarZ - GameTemplates::kPyramidZ - 0.9f});
@@ -304,7 +308,7 @@ GameObject* BuildPyramid(Runtime& rt, GameObject* parent) {
     const float x = (static_cast<float>(i) - 2.5f) * 1.85f;
     pyramid->taskCubes.push_back(BuildTaskCube(*root, {x, 2.6f, -6.2f}));
   }
-  GameObject* combo = Child(*root, "comboText", {0, 4.9f, -8.2f}, {1, 1, 1}, {20, 0, 0});
+  GameObject* combo = Child(*root, "comboText", {0, 8.6f, -5.2f}, {1, 1, 1}, {20, 0, 0});
   pyramid->comboText = combo->AddComponent<engine::TextLabel>();
   pyramid->comboText->SetFontSize(8.0f);  // shown at scale 0.15 by the caption animation
   pyramid->comboText->SetAlignment(engine::TextAlign::Center);

@@ -194,3 +194,33 @@ TEST_F(SaveFileOnDisk, SavedProgressIsReadBackOnTheNextStart) {
   EXPECT_EQ(GameManager::Instance->GameData.playerData->currentLevel, 4);
   EXPECT_TRUE(GameManager::Instance->GameData.playerData->playedMainTutorial);
 }
+
+TEST(SaveFormat, DamagedTextNeverCrashesTheReader) {
+  // Every truncation and a spread of byte flips of a real save: each either
+  // reads as a usable save or is refused, and nothing throws or crashes.
+  Structures::GameData data;
+  data.playerData = Structures::PlayerData{};
+  data.playerData->collectedBoostsIds = {{1, 0}, {2, 3}};
+  Structures::GroundedCubeData cube;
+  cube.number = 8;
+  cube.Position = {1.5f, 0.8f, 12.0f};
+  data.groundedCubeData = {cube, cube};
+  const std::string text = GameDataSerializer::Serialize(data);
+  int usable = 0, refused = 0;
+  for (std::size_t n = 0; n < text.size(); ++n) {
+    auto r = GameDataSerializer::Deserialize(std::string_view(text).substr(0, n));
+    (r ? usable : refused)++;
+  }
+  std::uint32_t seed = 12345;
+  for (int i = 0; i < 3000; ++i) {
+    std::string damaged = text;
+    seed = seed * 1664525u + 1013904223u;
+    const std::size_t at = seed % damaged.size();
+    damaged[at] = static_cast<char>((seed >> 16) & 0xFF);
+    auto r = GameDataSerializer::Deserialize(damaged);
+    (r ? usable : refused)++;
+    if (r) EXPECT_TRUE(r->playerData.has_value());
+  }
+  EXPECT_GT(refused, 0);
+  EXPECT_EQ(usable + refused, static_cast<int>(text.size()) + 3000);
+}
