@@ -53,11 +53,14 @@ std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, S
     auto needArgs = [&](std::size_t n) { return w.size() == n + 1; };
     if (name == "wait" || name == "frames" || name == "drag") {
       if (!needArgs(1) || !ParseNumber(w[1], c.number)) return fail(fmt::format("'{}' needs one number", name));
+      // Bounds keep a mistyped script from running for days.
+      constexpr double kMaxSeconds = 3600;
       if (name == "wait") {
-        if (c.number < 0) return fail("'wait' needs seconds >= 0");
+        if (c.number < 0 || c.number > kMaxSeconds) return fail("'wait' needs seconds from 0 to 3600");
         c.kind = ScriptCommand::Kind::Wait;
       } else if (name == "frames") {
-        if (c.number < 0 || c.number != std::floor(c.number)) return fail("'frames' needs a whole number >= 0");
+        if (c.number < 0 || c.number != std::floor(c.number) || c.number > kMaxSeconds * 60)
+          return fail("'frames' needs a whole number from 0 to 216000");
         c.kind = ScriptCommand::Kind::Frames;
       } else {
         c.kind = ScriptCommand::Kind::Drag;
@@ -80,7 +83,8 @@ std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, S
       if (c.kind == ScriptCommand::Kind::Key && engine::KeyFromName(c.text) == engine::Key::Unknown)
         return fail(fmt::format("unknown key '{}'", c.text));
     } else if (name == "clock") {
-      if (!needArgs(1) || w[1].empty() || w[1][0] != '+' || !ParseNumber(w[1], c.number) || c.number < 0)
+      if (!needArgs(1) || w[1].empty() || w[1][0] != '+' || !ParseNumber(w[1], c.number) || c.number < 0 ||
+          c.number > 1e10)
         return fail("'clock' needs +SECONDS");
       c.kind = ScriptCommand::Kind::Clock;
     } else if (name == "quit" || name == "dump") {

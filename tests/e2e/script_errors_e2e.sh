@@ -11,6 +11,7 @@ check unknown "script line 2: unknown command 'jump'" 'wait 0.1\njump 3\n'
 check malformed "script line 3: 'wait' needs one number" '# comment\ndump\nwait soon\n'
 check badkey "script line 1: unknown key" 'key F13\n'
 check missingtap "script line 2: no visible element named 'nowhere'" 'wait 0.1\ntap nowhere\n'
+check hugewait "script line 1: 'wait' needs seconds from 0 to 3600" 'wait 1e9\n'
 check badclock "script line 1: 'clock' needs +SECONDS" 'clock 5\n'
 # A malformed line is found before anything runs: no save file was written.
 [ ! -e "$WORK/d-malformed/GameData.json" ] || fail "malformed script still ran"
