@@ -308,7 +308,7 @@ GameObject* BuildPyramid(Runtime& rt, GameObject* parent) {
     const float x = (static_cast<float>(i) - 2.5f) * 1.85f;
     pyramid->taskCubes.push_back(BuildTaskCube(*root, {x, 2.6f, -6.2f}));
   }
-  GameObject* combo = Child(*root, "comboText", {0, 8.6f, -5.2f}, {1, 1, 1}, {20, 0, 0});
+  GameObject* combo = Child(*root, "comboText", {0, 4.15f, -6.6f}, {1, 1, 1}, {20, 0, 0});
   pyramid->comboText = combo->AddComponent<engine::TextLabel>();
   pyramid->comboText->SetFontSize(8.0f);  // shown at scale 0.15 by the caption animation
   pyramid->comboText->SetAlignment(engine::TextAlign::Center);
