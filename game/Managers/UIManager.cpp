@@ -60,7 +60,8 @@ void UIManager::Build() {
   spawnCanvas = canvas;
 
   // Top panel: level caption, moves and gold, and the task row beneath.
-  topMainPanel = UiFactory::RoundedPanel(*canvas, "topMainPanel", {0.5f, 1.0f}, {0, -40}, {1000, 250}, kPanel);
+  // The top panel takes hits like any visible image: a release over it never shoots.
+  topMainPanel = UiFactory::RoundedPanel(*canvas, "topMainPanel", {0.5f, 1.0f}, {0, -40}, {1000, 250}, kPanel, true);
   playerLvl = UiFactory::Label(*topMainPanel, "playerLvl", "Level 1", 54, UiFactory::kCream, {0.5f, 1.0f}, {0, -20}, {400, 70});
   engine::GameObject* movesBox = UiFactory::RoundedPanel(*topMainPanel, "movesBox", {0.0f, 1.0f}, {30, -20}, {250, 90}, kOrange);
   numberOfMoves = UiFactory::Label(*movesBox, "numberOfMoves", "10", 62, UiFactory::kCream);
@@ -100,7 +101,8 @@ void UIManager::Build() {
   // Level end: the completed task's caption until the full panel exists.
   LevelEnding = UiFactory::FullScreen(*canvas, "LevelEnding", {0.05f, 0.1f, 0.2f, 0.55f}, true);
   engine::GameObject* endPanel = UiFactory::RoundedPanel(*LevelEnding, "levelEndPanel", {0.5f, 0.5f}, {0, 0}, {860, 600}, kPanel);
-  UiFactory::Label(*endPanel, "levelEndTitle", "Level complete!", 84, UiFactory::kCream, {0.5f, 1.0f}, {0, -70}, {800, 130});
+  levelEndTitle_ = UiFactory::Label(*endPanel, "levelEndTitle", "Level complete!", 84, UiFactory::kCream, {0.5f, 1.0f},
+                                    {0, -70}, {800, 130});
   UiFactory::Button(*endPanel, "levelEndButton", "CONTINUE", {0.5f, 0.0f}, {0, 70}, {520, 150}, kGreen, [this] {
     if (LevelEnding) LevelEnding->SetActive(false);
     EventManager::Raise(GameState::Menu);
@@ -267,10 +269,8 @@ void UIManager::SetTaskPanelVisible(bool visible) {
 
 void UIManager::ShowLevelEnd() {
   if (!LevelEnding) return;
-  if (auto* gm = GameManager::Instance; gm && gm->GameData.playerData)
-    if (auto* title = LevelEnding->FindChild("levelEndTitle"))
-      if (auto* t = title->GetComponent<engine::ui::Text>())
-        t->SetText(fmt::format("Level {} reached!", gm->GameData.playerData->currentLevel));
+  if (auto* gm = GameManager::Instance; gm && gm->GameData.playerData && levelEndTitle_)
+    levelEndTitle_->SetText(fmt::format("Level {} reached!", gm->GameData.playerData->currentLevel));
   LevelEnding->SetActive(true);
 }
 

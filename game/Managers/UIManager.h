@@ -75,6 +75,7 @@ class UIManager : public engine::Component {
   engine::Routine ChangeLater(GameState state);
   void MoveFruitImage(taskData& image, const glm::vec3& screenPosition);
   std::vector<taskData*> taskImages_;
+  engine::ui::Text* levelEndTitle_ = nullptr;
   engine::Subscription stateSubscription_;
   bool built_ = false;
 };
