@@ -5,7 +5,10 @@
 #include "Data/Object/OCustomData.h"
 #include "Data/Object/OPrefabInfo.h"
 #include "Data/Object/OTransformData.h"
+#include "Gameplay/Cube/CubeController.h"
+#include "Managers/CubeManager.h"
 #include "Managers/DataManager.h"
+#include "Managers/GameManager.h"
 #include "Managers/EconomyManager.h"
 #include "Managers/EventManager.h"
 #include "Managers/PoolManager.h"
@@ -129,10 +132,15 @@ void LevelManager::ClearLevel() {
       continue;
     }
     pool->RePoolObject(info);
+    // A cube put back by a level clear is reset like any returned cube.
+    if (auto* cube = go->GetComponent<Gameplay::Cube::CubeController>()) cube->OnPooledEvent.Raise();
   }
   clearScratch_.clear();
   currentObjects.clear();
   _levelCleared = true;
+  // Every cube went back to the pool with the level: the board list must not
+  // keep pointing at them (they will be handed out again).
+  if (auto* gm = GameManager::Instance; gm && gm->CubeManager) gm->CubeManager->cubesInScene.clear();
 }
 
 void LevelManager::LevelSucceeded() {

@@ -3,7 +3,12 @@
 
 #include <stdexcept>
 
+#include "Gameplay/Cube/CubeController.h"
+#include "Gameplay/Player/PlayerController.h"
+#include "Managers/CubeManager.h"
 #include "Managers/EventManager.h"
+#include "Managers/LevelManager.h"
+#include "engine/ui/ui_system.h"
 #include "Managers/GameManager.h"
 #include "Tutorial/TutorialOverlay.h"
 #include "engine/core/log.h"
@@ -128,4 +133,34 @@ TEST_F(GameManagerTest, DebugKeysChangeStateOnlyInGame) {
   host_->input().KeyDown(engine::Key::Num2);
   Frame();
   EXPECT_EQ(host_->runtime().time().timeScale, 2.0f);
+}
+
+TEST_F(GameManagerTest, RetryAfterAFallStartsACleanRun) {
+  WriteSave(R"({"groundedCubeData": [
+      {"number": 8, "Position": {"X": 1.0, "Y": 0.8, "Z": 10.0}, "fruitType": 0},
+      {"number": 4, "Position": {"X": -1.0, "Y": 0.8, "Z": 14.0}, "fruitType": 2}],
+      "playerData": {"currentLevel": 5, "currentRound": 9, "collectedBoostsIds": {"1": 0, "2": 0, "3": 0, "4": 0, "6": 0},
+      "playedMainTutorial": true, "playedHandPushTutorial": true, "tookCurrentBoost": true}})");
+  Start();
+  Run(1.2);
+  GameManager& gm = *GameManager::Instance;
+  ASSERT_EQ(gm.CubeManager->cubesInScene.size(), 2u);
+  EventManager::Raise(GameState::InGame);
+  EventManager::Raise(GameState::Fail);
+  Run(0.2);
+  glm::vec2 p;
+  ASSERT_TRUE(host_->ui().FindTapPoint("retryButton", p));
+  host_->input().PointerDown(p);
+  Frame();
+  host_->input().PointerUp(p);
+  Frame();
+  Run(1.2);
+  EXPECT_EQ(gm.CurrentState(), GameState::InGame);
+  EXPECT_TRUE(gm.CubeManager->cubesInScene.empty());
+  EXPECT_EQ(gm.GameData.playerData->currentLevel, 1);
+  auto* player = gm.LevelManager->currentPlayer;
+  ASSERT_NE(player, nullptr);
+  ASSERT_NE(player->currentCube, nullptr);
+  EXPECT_TRUE(player->currentCube->gameObject().activeInHierarchy());
+  EXPECT_EQ(gm.currentTaskMoveCount, gm.LevelManager->tasks[0].numberOfMoves);
 }

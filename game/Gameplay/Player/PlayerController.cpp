@@ -51,6 +51,8 @@ void PlayerController::Initialize() {
 void PlayerController::OnEnable() { ResetBehaviour(); }
 
 void PlayerController::OnDisable() {
+  // The shooter went back to the pool (a level clear took its cube too).
+  currentCube = nullptr;
   auto* gm = GameManager::Instance;
   if (gm && gm->LevelManager && gm->LevelManager->currentPlayer == this) gm->LevelManager->currentPlayer = nullptr;
 }
