@@ -2,6 +2,9 @@
 
 #include "Gameplay/Player/PlayerController.h"
 #include "Gameplay/Player/PlayerMovement.h"
+#include "Gameplay/Player/ScreenDrag.h"
+#include "engine/core/runtime.h"
+#include "engine/input/input.h"
 #include "Managers/EventManager.h"
 #include "Managers/GameManager.h"
 #include "Managers/LevelManager.h"
@@ -84,4 +87,20 @@ TEST_F(Aiming, ReleaseOverAButtonNeverShoots) {
   Drag(540, 0, 1);
   Lift(540);
   EXPECT_EQ(GameManager::Instance->currentTaskMoveCount, moves - 1);
+}
+
+TEST(ScreenDragInput, ReportsOnlyTheMovementSinceTheLastFrame) {
+  engine::Runtime rt;
+  engine::Input input;
+  rt.SetService<engine::Input>(&input);
+  auto* drag = rt.CreateObject("drag")->AddComponent<Brenvo::Gameplay::Player::ScreenDrag>();
+  input.PointerDown({100, 50});
+  EXPECT_EQ(drag->GetInput(), glm::vec3(0));
+  input.BeginFrame();
+  input.PointerMove({110, 50});
+  EXPECT_EQ(drag->GetInput(), glm::vec3(-200, 0, 0));
+  input.BeginFrame();
+  EXPECT_EQ(drag->GetInput(), glm::vec3(0));  // held still
+  input.PointerUp({110, 50});
+  EXPECT_EQ(drag->GetInput(), glm::vec3(0));
 }
