@@ -219,7 +219,9 @@ TEST(SaveFormat, DamagedTextNeverCrashesTheReader) {
     damaged[at] = static_cast<char>((seed >> 16) & 0xFF);
     auto r = GameDataSerializer::Deserialize(damaged);
     (r ? usable : refused)++;
-    if (r) EXPECT_TRUE(r->playerData.has_value());
+    if (r) {
+      EXPECT_TRUE(r->playerData.has_value());
+    }
   }
   EXPECT_GT(refused, 0);
   EXPECT_EQ(usable + refused, static_cast<int>(text.size()) + 3000);
