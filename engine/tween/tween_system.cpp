@@ -644,8 +644,11 @@ bool TweenSystem::ActsOn(const Record& r, ObjectId target) const {
   return false;
 }
 
-int TweenSystem::KillById(std::string_view id, bool complete) {
-  const std::uint64_t h = HashId(id);
+int TweenSystem::KillById(std::string_view id, bool complete) { return KillByHash(HashId(id), complete); }
+
+int TweenSystem::KillById(std::int64_t id, bool complete) { return KillByHash(HashId(id), complete); }
+
+int TweenSystem::KillByHash(std::uint64_t h, bool complete) {
   int killed = 0;
   ++busy_;
   for (std::size_t i = 0; i < active_.size(); ++i) {
@@ -661,22 +664,6 @@ int TweenSystem::KillById(std::string_view id, bool complete) {
   return killed;
 }
 
-int TweenSystem::KillById(std::int64_t id, bool complete) {
-  const std::uint64_t h = HashId(id);
-  int killed = 0;
-  ++busy_;
-  for (std::size_t i = 0; i < active_.size(); ++i) {
-    const std::uint32_t index = active_[i];
-    const Record& r = records_[index];
-    if (r.inUse && !r.killed && r.parent == kNoRecord && r.hasId && r.id == h) {
-      KillRecord(index, complete);
-      ++killed;
-    }
-  }
-  --busy_;
-  Collect();
-  return killed;
-}
 
 int TweenSystem::KillByTarget(const Object& target, bool complete) {
   int killed = 0;

@@ -67,6 +67,7 @@ class TweenSystem final : public RuntimeSystem {
 
  private:
   friend class TweenHandle;
+  int KillByHash(std::uint64_t idHash, bool complete);
   friend class Tween;
   using Record = detail::TweenRecord;
 

@@ -18,9 +18,7 @@ class Aiming : public test::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    WriteSave(R"({"groundedCubeData": [], "playerData": {"currentLevel": 1, "currentRound": 0,
-        "collectedBoostsIds": {"1": 0, "2": 0, "3": 0, "4": 0, "6": 0},
-        "playedMainTutorial": true, "playedHandPushTutorial": true, "tookCurrentBoost": true}})");
+    WritePlayedSave();
     Start();
     Run(1.6);  // past the loading screen and the first cooldown
     Brenvo::Managers::EventManager::Raise(Brenvo::Managers::GameState::InGame);

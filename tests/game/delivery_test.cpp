@@ -26,9 +26,7 @@ class Delivery : public test::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    WriteSave(R"({"groundedCubeData": [], "playerData": {"currentLevel": 4, "currentRound": 0,
-        "collectedBoostsIds": {"1": 0, "2": 0, "3": 0, "4": 0, "6": 0},
-        "playedMainTutorial": true, "playedHandPushTutorial": true, "tookCurrentBoost": true}})");
+    WritePlayedSave(4);
     Start();
     Run(1.2);
     EventManager::Raise(GameState::InGame);

@@ -54,6 +54,12 @@ class GameFixture : public ::testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   void WriteSave(const std::string& text) const { std::ofstream(SavePath(), std::ios::binary) << text; }
+  // A save of a player past the tutorials, at `level`, with an empty board.
+  void WritePlayedSave(int level = 1) const {
+    WriteSave(R"({"groundedCubeData": [], "playerData": {"currentLevel": )" + std::to_string(level) +
+              R"(, "currentRound": 0, "collectedBoostsIds": {"1": 0, "2": 0, "3": 0, "4": 0, "6": 0},
+                 "playedMainTutorial": true, "playedHandPushTutorial": true, "tookCurrentBoost": true}})");
+  }
 
   std::filesystem::path dir_;
   std::unique_ptr<brenvo_app::GameHost> host_;

@@ -17,19 +17,12 @@ using Brenvo::Gameplay::Cube::CubeController;
 using Brenvo::Gameplay::Cube::FruitType;
 using Brenvo::Managers::GameManager;
 
-namespace {
-const char* const kPlayedSave =
-    R"({"groundedCubeData": [], "playerData": {"currentLevel": 1, "currentRound": 0,
-        "collectedBoostsIds": {"1": 0, "2": 0, "3": 0, "4": 0, "6": 0},
-        "playedMainTutorial": true, "playedHandPushTutorial": true, "tookCurrentBoost": true}})";
-}
-
 // A started game after the tutorial, with helpers to lay cubes on the board.
 class MergeRules : public test::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    WriteSave(kPlayedSave);
+    WritePlayedSave();
     Start();
     Run(1.2);
     Brenvo::Managers::EventManager::Raise(Brenvo::Managers::GameState::InGame);

@@ -53,10 +53,10 @@ void main() {
     vec3 v = normalize(uCameraPos - vWorld);
     vec3 h = normalize(l + v);
     float shininess = mix(8.0, 96.0, uSmoothness);
-    float spec = pow(max(dot(n, h), 0.0), shininess) * uSmoothness * 0.6 * step(0.0, ndl);
+    float specular = pow(max(dot(n, h), 0.0), shininess) * uSmoothness * 0.6 * step(0.0, ndl);
     // A soft rim lifts silhouettes off the background.
     float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.15;
-    c = base.rgb * (uAmbient + uLightColor * wrap) + uLightColor * spec + base.rgb * rim;
+    c = base.rgb * (uAmbient + uLightColor * wrap) + uLightColor * specular + base.rgb * rim;
   }
   c += uEmission;
   if (uFog.x > 0.5) {
