@@ -8,7 +8,11 @@
 #include "engine/core/log.h"
 #include "UI/UiFactory.h"
 #include "engine/core/runtime.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/text.h"
 
@@ -93,7 +97,36 @@ void TutorialOverlay::Finish() {
   OnTutorialComplete.Raise();
 }
 
-void TutorialOverlay::ShowStep() { SetViewVisible(true, 1); }
+void TutorialOverlay::ShowStep() {
+  SetViewVisible(true, 1);
+  PlaceHighlight();
+}
+
+void TutorialOverlay::PlaceHighlight() {
+  engine::GameObject* ring = highlight_.Get();
+  if (!ring) return;
+  const std::string& target = tutorial_ ? tutorial_->steps[static_cast<std::size_t>(step_)].target : kEmpty;
+  engine::GameObject* go = target.empty() ? nullptr : runtime().Find(target);
+  auto* canvas = view_ ? view_->GetComponent<engine::ui::Canvas>() : nullptr;
+  glm::vec2 at{0.0f};
+  bool found = false;
+  if (go && canvas) {
+    if (auto* rect = go->GetComponent<engine::ui::RectTransform>()) {
+      found = canvas->ScreenToCanvasPoint(rect->ScreenCenter(), at);
+    } else {
+      found = canvas->WorldToCanvasPoint(go->transform().position(), at);
+    }
+  }
+  ring->SetActive(found);
+  // Keep the popup clear of what it points at.
+  if (engine::GameObject* popup = popup_.Get())
+    engine::ui::RectTransform::Of(*popup).SetAnchoredPosition({0, found && at.y < 0 ? 260.0f : -380.0f});
+  if (!found) return;
+  engine::ui::RectTransform::Of(*ring).SetAnchoredPosition(at);
+  engine::Tween::KillByTarget(*ring);
+  ring->transform().SetLocalScale(glm::vec3(1.0f));
+  engine::Tween::Scale(ring->transform(), 1.15f, 0.6f).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
+}
 
 void TutorialOverlay::BuildView() {
   engine::Runtime& rt = runtime();
@@ -103,9 +136,16 @@ void TutorialOverlay::BuildView() {
   engine::GameObject* shade = UI::UiFactory::FullScreen(*canvas, "tutorialShade", {0.02f, 0.02f, 0.08f, 0.55f}, true);
   engine::GameObject* popup = UI::UiFactory::RoundedPanel(*shade, "tutorialPopup", {0.5f, 0.5f}, {0, -380}, {900, 380},
                                                    {1.0f, 0.97f, 0.9f, 0.97f}, true);
+  popup_ = popup;
   text_ = UI::UiFactory::Label(*popup, "tutorialText", "", 54, UI::UiFactory::kInk, {0.5f, 0.5f}, {0, 30}, {820, 260});
   hint_ = UI::UiFactory::Label(*popup, "tutorialHint", "Tap to continue", 34, {0.45f, 0.4f, 0.55f, 1}, {0.5f, 0.0f},
                                {0, 40}, {820, 60});
+  // A soft ring over the step's target, pulsing; it lets every hit through.
+  engine::GameObject* ring = UI::UiFactory::Panel(*shade, "tutorialHighlight", {0.5f, 0.5f}, {0, 0}, {420, 420},
+                                                  {1.0f, 0.95f, 0.6f, 0.55f});
+  if (auto* image = ring->GetComponent<engine::ui::Image>()) UI::UiFactory::UseSprite(*image, "soft_circle");
+  highlight_ = ring;
+  ring->SetActive(false);
   auto* trigger = popup->AddComponent<engine::ui::EventTrigger>();
   trigger->AddEntry(engine::ui::kPointerDown, [this](const engine::ui::PointerEvent&) { NextStep(); });
   group_ = canvas->AddComponent<engine::ui::CanvasGroup>();

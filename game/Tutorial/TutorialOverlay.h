@@ -57,6 +57,8 @@ class TutorialOverlay : public engine::Component {
  private:
   void BuildView();
   void ShowStep();
+  // Puts the pulsing ring over the step's target (hidden when it has none).
+  void PlaceHighlight();
   void SetViewVisible(bool visible, float alpha);
   void Finish();
 
@@ -66,6 +68,8 @@ class TutorialOverlay : public engine::Component {
   bool fading_ = false;
   float fadeLeft_ = 0;
   engine::Handle<engine::GameObject> view_;
+  engine::Handle<engine::GameObject> highlight_;
+  engine::Handle<engine::GameObject> popup_;
   engine::ui::Text* text_ = nullptr;
   engine::ui::Text* hint_ = nullptr;
   engine::ui::CanvasGroup* group_ = nullptr;
