@@ -3,6 +3,7 @@
 #include "Data/GameAssets.h"
 #include "Tutorial/TutorialOverlay.h"
 #include "engine/core/json.h"
+#include "engine/ui/ui_system.h"
 #include "game_fixture.h"
 
 using Brenvo::Tutorial::TutorialOverlay;
@@ -65,4 +66,20 @@ TEST(TutorialAssets, BadFileNamesTheFieldAndRequiredTutorialsAreChecked) {
     EXPECT_NE(std::string(e.what()).find("1.2"), std::string::npos) << e.what();
   }
   Brenvo::Data::GameAssets::Load(BRENVO_ASSET_DIR);
+}
+
+TEST_F(TutorialTest, StepsWithATargetRingItAndMoveThePopupAside) {
+  Start();
+  Run(0.1);
+  TutorialOverlay& overlay = *TutorialOverlay::Instance();
+  overlay.LoadTutorial("1.1");  // step 0: no target; step 1: the shooter
+  engine::GameObject* ring = host_->runtime().Find("tutorialHighlight");
+  EXPECT_EQ(ring, nullptr);  // inactive objects are not found
+  overlay.NextStep();
+  ring = host_->runtime().Find("tutorialHighlight");
+  ASSERT_NE(ring, nullptr);
+  glm::vec2 popup;
+  ASSERT_TRUE(host_->ui().FindTapPoint("tutorialPopup", popup));
+  // The shooter sits in the lower half of the screen; the popup moved above it.
+  EXPECT_GT(popup.y, 960.0f);
 }
