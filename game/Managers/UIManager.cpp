@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "Gameplay/Pyramid/PyramidManager.h"
+#include "Gameplay/Truck.h"
 #include "Managers/EventManager.h"
 #include "Managers/GameManager.h"
 #include "Managers/LevelManager.h"
@@ -86,8 +88,13 @@ void UIManager::Build() {
   UiFactory::Label(*winPanel, "winTitle", "Well done!", 96, UiFactory::kCream, {0.5f, 1.0f}, {0, -60}, {800, 140});
   UiFactory::Label(*winPanel, "winText", "The pyramid loved it.", 50, UiFactory::kCream, {0.5f, 0.55f}, {0, 0}, {800, 100});
   UiFactory::Button(*winPanel, "nextButton", "NEXT", {0.5f, 0.0f}, {0, 70}, {460, 150}, kGreen, [] {
+    auto* gm = GameManager::Instance;
+    if (!gm) return;
     EventManager::Raise(GameState::Menu);
-    if (auto* gm = GameManager::Instance) gm->GameData = gm->ResetAllData();
+    gm->GameData = gm->ResetAllData();
+    // Until there is a hub to come back through, set the next level up here:
+    // its task and the shooter's cube, behind the loading screen.
+    gm->InıtGameEl();
   });
 
   failUI = Screen(*canvas, "failUI", GameState::Fail, {0.2f, 0.05f, 0.08f, 0.6f});
@@ -107,6 +114,8 @@ void UIManager::Build() {
     if (LevelEnding) LevelEnding->SetActive(false);
     EventManager::Raise(GameState::Menu);
     EventManager::Raise(GameState::InGame);
+    // The hub would bring the truck back; without one, do it here.
+    if (auto* pyramid = Gameplay::Pyramid::PyramidManager::Instance; pyramid && pyramid->truck) pyramid->truck->BasePosition();
     if (auto* gm = GameManager::Instance) gm->InıtGameEl();
   });
   LevelEnding->SetActive(false);

@@ -60,4 +60,24 @@ check "d[3]['state']" Win
 check "d[3]['save']['playerData']['playedMainTutorial']" True
 grep -q '"playedMainTutorial": true' "$WORK/data/GameData.json" || fail "tutorial flag not written"
 check "d[4]['screens']['winUI']" True
+# From the win screen on to the first real task: its cube waits in the shooter.
+cat >"$WORK/next.txt" <<'S'
+wait 0.3
+tap nextButton
+wait 1.3
+tap playBtn
+wait 0.6
+dump
+press 540 700
+release 540 700
+wait 0.2
+dump
+S
+cat "$WORK/s.txt" "$WORK/next.txt" >"$WORK/all.txt"
+rm -rf "$WORK/data3"; mkdir -p "$WORK/data3"
+"$BRENVO" --headless --seed 3 --data-dir "$WORK/data3" --script "$WORK/all.txt" >"$WORK/out3" 2>"$WORK/err3" || { cat "$WORK/err3"; fail "next run exit"; }
+[ "$(json_get "$WORK/out3" "d[5]['state']")" = InGame ] || fail "not playing after the win screen"
+[ "$(json_get "$WORK/out3" "d[5]['shooter'] is not None")" = True ] || fail "no cube in the shooter after the win screen"
+[ "$(json_get "$WORK/out3" "d[5]['save']['playerData']['currentLevel']")" = 1 ] || fail "the run did not start at level 1"
+[ "$(json_get "$WORK/out3" "d[6]['moves'] == d[5]['moves'] - 1")" = True ] || fail "the shot after the win screen did not count"
 echo ok
