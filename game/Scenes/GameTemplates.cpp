@@ -25,6 +25,7 @@
 #include "engine/core/runtime.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/image.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -274,11 +275,32 @@ TaskCube* BuildTaskCube(GameObject& parent, glm::vec3 at) {
   return task;
 }
 
+// Sandstone courses for the pyramid's body: the anger scrolls them upwards.
+engine::TextureId SandstoneTexture(Runtime& rt) {
+  auto* store = rt.Service<engine::TextureStore>();
+  if (!store) return engine::kWhiteTexture;
+  engine::Image image(64, 64);
+  for (int y = 0; y < 64; ++y) {
+    const int course = y / 16;
+    const bool mortar = y % 16 == 0;
+    for (int x = 0; x < 64; ++x) {
+      const bool joint = (x + (course % 2) * 16) % 32 == 0;
+      const float shade = mortar || joint ? 0.78f : 1.0f - 0.04f * static_cast<float>((x * 7 + y * 13) % 3);
+      std::uint8_t* px = image.Pixel(x, y);
+      px[0] = px[1] = px[2] = static_cast<std::uint8_t>(255.0f * shade);
+      px[3] = 255;
+    }
+  }
+  return store->CreateTexture(image, true);
+}
+
 GameObject* BuildPyramid(Runtime& rt, GameObject* parent) {
   GameObject* root = LevelRoot(rt, parent, "Pyramid", GameTemplates::kPyramid);
   auto* pyramid = root->AddComponent<Gameplay::Pyramid::PyramidManager>();
   GameObject* body = Child(*root, "PyramidBody", {0, -1.0f, 0});
   pyramid->pyramidBody = Mesh(*body, engine::CreatePyramidMesh(15.0f, 13.0f), Mat({0.86f, 0.62f, 0.32f, 1}, 0.25f));
+  pyramid->pyramidBody->material().SetMainTexture(SandstoneTexture(rt));
+  pyramid->pyramidBody->material().SetMainTextureScale({4, 4});
   // The head: a face on the pyramid's front with eyes that narrow with anger.
   GameObject* head = Child(*root, "Head", {0, 6.2f, -3.6f}, {1, 1, 1}, {30, 0, 0});  // lies on the sloping front
   head->AddComponent<Gameplay::TrackerEye>();
