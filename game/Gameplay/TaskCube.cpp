@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "Data/PlayerSettings.h"
 #include "Managers/AudioManager.h"
+#include "engine/audio/audio_source.h"
 #include "Managers/CubeManager.h"
 #include "Managers/GameManager.h"
 #include "engine/core/game_object.h"
@@ -29,6 +31,8 @@ void TaskCube::Setup(int newNumber, FruitType fruitType) {
   if (gm && gm->CubeManager) SetColor(gm->CubeManager->GetColorByNumber(newNumber));
   gameObject().SetActive(true);
   if (changeParticle) changeParticle->Play();
+  const bool sfx = !gm || !gm->PlayerSettings || gm->PlayerSettings->SfxEnabled();
+  if (changeAudioSource && sfx) changeAudioSource->Play();
 }
 
 void TaskCube::SetNumber(int newNumber, FruitType fruitType) {

@@ -20,6 +20,7 @@ class TaskCube : public engine::Component {
   glm::vec4 color{1.0f};
   engine::MeshRenderer* rend = nullptr;
   engine::ParticleSystem* changeParticle = nullptr;
+  engine::AudioSource* changeAudioSource = nullptr;  // a soft chime on every Setup
   // Element i shows the number 2^(i+1): 2 ... 128.
   std::vector<engine::GameObject*> apple, orange, corn;
   std::vector<engine::TextLabel*> labels;  // the number on the faces

@@ -21,6 +21,8 @@
 #include "Scenes/FaceMesh.h"
 #include "Scenes/FruitModels.h"
 #include "Util/Extensions.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/sound_generator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/box_collider.h"
@@ -271,6 +273,9 @@ TaskCube* BuildTaskCube(GameObject& parent, glm::vec3 at) {
       list.push_back(fruit);
     }
   }
+  task->changeAudioSource = go->AddComponent<engine::AudioSource>();
+  task->changeAudioSource->SetClip(engine::SoundGenerator::Generate("CardSelect"));
+  task->changeAudioSource->SetVolume(0.3f);
   go->SetActive(false);
   return task;
 }

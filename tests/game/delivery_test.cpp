@@ -146,3 +146,17 @@ TEST_F(Delivery, TaskImagesMatchEntriesAndCloseByFruit) {
   EXPECT_TRUE(images[3].completed);
   EXPECT_FALSE(images[4].completed);
 }
+
+TEST_F(Delivery, ALevelEndingStillPendingWhenTheLevelIsClearedNeverRuns) {
+  SetTask({FruitRequirement(FruitType::Corn, 1, {4}, {2})});
+  const int level = gm_->GameData.playerData->currentLevel;
+  Place(4, FruitType::Corn, 12);
+  pyramid_->CheckTaskCompleted();
+  Run(1.0);
+  // The run restarts before the level ends (a fall, then "try again").
+  EventManager::Raise(GameState::Menu);
+  EventManager::Raise(GameState::InGame);
+  Run(6.0);
+  EXPECT_EQ(gm_->GameData.playerData->currentLevel, level);
+  EXPECT_FALSE(gm_->UIManager->LevelEnding->activeSelf());
+}

@@ -6,6 +6,8 @@
 #include "Managers/CubeManager.h"
 #include "Managers/EventManager.h"
 #include "Managers/GameManager.h"
+#include "Managers/LevelManager.h"
+#include "Gameplay/Player/PlayerController.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -141,4 +143,16 @@ TEST_F(MergeRules, ColoursByNumberAndPooledCubesComeBackNeutral) {
   EXPECT_FALSE(r->isRainbow);
   EXPECT_EQ(r->numbersText[0]->text(), "?");  // labels stay until SetNumber runs again
   EXPECT_EQ(r->transform().localScale(), glm::vec3(4.0f));
+}
+
+TEST_F(MergeRules, TheShootersCubeIsNeverMergedAway) {
+  auto* player = GameManager::Instance->LevelManager->currentPlayer;
+  ASSERT_NE(player, nullptr);
+  ASSERT_NE(player->currentCube, nullptr);
+  CubeController* waiting = player->currentCube;
+  CubeController* pushed = Place(waiting->number, waiting->fruitType, {0, 1, 1.5f}, {0, 0, -6});
+  Touch(*pushed, *waiting);
+  EXPECT_EQ(player->currentCube, waiting);
+  EXPECT_TRUE(waiting->gameObject().activeSelf());
+  EXPECT_TRUE(pushed->gameObject().activeSelf());
 }

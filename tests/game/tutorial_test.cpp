@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "Data/GameAssets.h"
+#include "Gameplay/Cube/CubeCollision.h"
+#include "Gameplay/Cube/CubeController.h"
+#include "Managers/AudioManager.h"
+#include "Managers/CubeManager.h"
+#include "Managers/EventManager.h"
+#include "Managers/GameManager.h"
+#include "engine/physics/rigidbody.h"
 #include "Tutorial/TutorialOverlay.h"
 #include "engine/core/json.h"
 #include "engine/ui/ui_system.h"
@@ -82,4 +89,44 @@ TEST_F(TutorialTest, StepsWithATargetRingItAndMoveThePopupAside) {
   ASSERT_TRUE(host_->ui().FindTapPoint("tutorialPopup", popup));
   // The shooter sits in the lower half of the screen; the popup moved above it.
   EXPECT_GT(popup.y, 960.0f);
+}
+
+TEST_F(TutorialTest, TwoMergesBeforeTheStepClosesEndTheTutorialOnce) {
+  Start();
+  Run(1.2);
+  auto& overlay = *TutorialOverlay::Instance();
+  overlay.NextStep();
+  overlay.NextStep();
+  Run(0.5);
+  Brenvo::Managers::EventManager::Raise(Brenvo::Managers::GameState::InGame);
+  auto* gm = Brenvo::Managers::GameManager::Instance;
+  auto& cubes = *gm->CubeManager;
+  auto place = [&](float x, float z, float vz) {
+    auto* c = cubes.GetCube();
+    c->fruitType = Brenvo::Gameplay::Cube::FruitType::Apple;
+    cubes.SetSpecifiedNumberToCube(*c, 2);
+    c->Unparent();
+    c->body->SetConstraints(engine::kFreezeNone);
+    c->transform().SetPosition({x, 1, z});
+    c->body->SetVelocity({0, 0, vz});
+    c->gameObject().GetComponent<Brenvo::Gameplay::Cube::CubeCollision>()->FixedUpdate();
+    return c;
+  };
+  auto* a = place(-2, 12, 0);
+  auto* b = place(-2, 10, 6);
+  b->gameObject().GetComponent<Brenvo::Gameplay::Cube::CubeCollision>()->OnCollisionAnotherCube(*a);
+  auto* c = place(2, 12, 0);
+  auto* d = place(2, 10, 6);
+  d->gameObject().GetComponent<Brenvo::Gameplay::Cube::CubeCollision>()->OnCollisionAnotherCube(*c);
+  ASSERT_EQ(overlay.CurrentName(), "1.3");
+  gm->AudioManager->TakePlayed();
+  while (overlay.IsOpen()) {
+    overlay.NextStep();
+    Run(0.1);
+  }
+  Run(8.0);
+  EXPECT_TRUE(gm->GameData.playerData->playedMainTutorial);
+  EXPECT_EQ(gm->GameData.playerData->currentLevel, 2);  // one level ending, not two
+  const auto sounds = gm->AudioManager->TakePlayed();
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "TaskCompleted"), 1);
 }

@@ -36,6 +36,12 @@ bool PlayState() {
   return gm && (gm->CurrentState() == GameState::Menu || gm->CurrentState() == GameState::InGame);
 }
 
+bool IsShooterCube(const CubeController& cube) {
+  auto* gm = GameManager::Instance;
+  auto* player = gm && gm->LevelManager ? gm->LevelManager->currentPlayer : nullptr;
+  return player && player->currentCube == &cube;
+}
+
 bool TutorialPlayed() {
   auto* gm = GameManager::Instance;
   return gm && gm->GameData.playerData && gm->GameData.playerData->playedMainTutorial;
@@ -92,6 +98,9 @@ void CubeCollision::OnCollisionEnter(const engine::Collision& collision) {
 void CubeCollision::OnCollisionAnotherCube(CubeController& other) {
   CubeController& self = *_cubeController;
   if (&other == &self || !other.gameObject().activeInHierarchy()) return;
+  // The cube waiting in the shooter is not on the board: a cube pushed back
+  // onto it must not merge it away from under the shooter.
+  if (IsShooterCube(self) || IsShooterCube(other)) return;
   if (self.fruitType != other.fruitType) return;
   if (self.isRainbow) {
     if (other.isRainbow) return;
@@ -166,10 +175,18 @@ void CubeCollision::Merge(int numberAfterMerge, CubeController& other) {
       player->PlayerMovement()->canMove = false;
       player->PlayerMovement()->canShoot = false;
     }
-    if (auto* overlay = Tutorial::TutorialOverlay::Instance()) {
+    auto* overlay = Tutorial::TutorialOverlay::Instance();
+    auto* pyramid = Pyramid::PyramidManager::Instance;
+    // A second merge before the step closes must not queue a second
+    // definition: it would deliver and end the tutorial twice.
+    if (overlay && pyramid && !pyramid->definitionQueued) {
+      pyramid->definitionQueued = true;
       overlay->LoadTutorial("1.3", true);
       overlay->AddCompletionHandlerOnce([] {
-        if (auto* pyramid = Pyramid::PyramidManager::Instance) pyramid->DefineAndCheckCompleted();
+        if (auto* p = Pyramid::PyramidManager::Instance) {
+          p->definitionQueued = false;
+          p->DefineAndCheckCompleted();
+        }
       });
     }
   }
@@ -183,6 +200,7 @@ void CubeCollision::OnTriggerEnter(const engine::Collision& collision) {
     other = t->gameObject().GetComponent<CubeController>();
   CubeController& self = *_cubeController;
   if (!other || other == &self || !self.isGhost || other->number != self.number || other->fruitType != self.fruitType) return;
+  if (IsShooterCube(*other)) return;
   engine::Log::Debug("ghost merge {} {}", static_cast<int>(self.fruitType), static_cast<int>(other->fruitType));
   auto* gm = GameManager::Instance;
   Managers::CubeManager& cubes = *gm->CubeManager;

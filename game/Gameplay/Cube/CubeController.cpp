@@ -56,6 +56,7 @@ void CubeController::OnPooled() {
   }
   if (collision) collision->SetIsTrigger(false);
   isRainbow = isGhost = isWinged = false;
+  if (rend) rend->material().SetColor(shellColor);
   wingSpeed_ = 1.0f;
   if (wingsGameObject) wingsGameObject->SetActive(false);
 }

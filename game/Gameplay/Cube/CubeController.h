@@ -49,6 +49,9 @@ class CubeController : public engine::Component {
   // Counts returns to the pool: a routine that took a cube earlier can tell
   // whether the object it holds is still that cube or was handed out anew.
   int pooledCount = 0;
+  // The outer shell's colour as built; a rainbow or ghost cube that comes back
+  // from the pool gets it again.
+  glm::vec4 shellColor{1.0f, 1.0f, 1.0f, 0.32f};
 
   int Number() const { return number; }
   const glm::vec4& Color() const { return color; }

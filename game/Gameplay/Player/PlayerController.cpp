@@ -116,6 +116,10 @@ void PlayerController::GetCubeByCards() {
 
 void PlayerController::Shoot() {
   if (inCooldown || !currentCube) return;
+  if (!currentCube->gameObject().activeSelf()) {  // back in the pool: nothing to shoot
+    currentCube = nullptr;
+    return;
+  }
   auto* gm = GameManager::Instance;
   if (!gm) return;
   CubeController& cube = *currentCube;

@@ -40,6 +40,12 @@ void PlayerMovement::ResetBehaviour(bool init) {
   Util::CoroutineHelper::DelayedAction(*this, [this] { ActivateVisual(); }, cooldown, false);
 }
 
+void PlayerMovement::OnEnable() {
+  if (!visualTransform) return;
+  visualTransform->SetLocalPosition({0, 0, 0});
+  visualTransform->gameObject().SetActive(true);
+}
+
 void PlayerMovement::ActivateVisual() {
   if (visualTransform) visualTransform->gameObject().SetActive(true);
 }

@@ -39,6 +39,8 @@ class PlayerMovement : public engine::Component {
   void DisableShoot() { canShoot = false; }
 
   void Update() override;
+  // Out of the pool: centred and shown, whatever a cut-short cooldown left.
+  void OnEnable() override;
 
  private:
   PlayerController* _controller = nullptr;

@@ -65,6 +65,11 @@ PyramidManager::PyramidManager() {
 
 void PyramidManager::Awake() { Instance = this; }
 
+void PyramidManager::OnDisable() {
+  CancelInvoke();
+  levelEndingScheduled_ = false;
+}
+
 void PyramidManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
@@ -163,10 +168,11 @@ void PyramidManager::SendCubeToTask(CubeController& cube, FruitType /*fruitType*
   if (gm && gm->CubeManager) gm->CubeManager->RemoveFromBoard(&cube);
   if (cube.collision) cube.collision->SetIsTrigger(true);
   if (cube.body) cube.body->SetIsKinematic(true);
-  // The cube is hidden by now; the sequence still times the sound and its
-  // return to the pool. Tweens need an active object, so it runs on the
-  // manager and moves the cube's transform through a handle.
+  // The cube is hidden by now; the sequence only times the sound and its
+  // return to the pool, so it runs on the manager and reaches the cube
+  // through a handle.
   engine::Handle<CubeController> handle(&cube);
+  const int takenAs = cube.pooledCount;
   const glm::vec3 start = cube.transform().position();
   const glm::vec3 swallow = pyramidSwallowPoint ? pyramidSwallowPoint->position() : start + glm::vec3(0, 0, 10);
   auto seq = engine::Tween::Sequence();
@@ -176,9 +182,10 @@ void PyramidManager::SendCubeToTask(CubeController& cube, FruitType /*fruitType*
     if (auto* g = GameManager::Instance; g && g->AudioManager) g->AudioManager->Play("CubesToPyramid");
   });
   seq.AppendInterval(1.0f);
-  seq.AppendCallback([handle, swallow] {
+  seq.AppendCallback([handle, swallow, takenAs] {
     auto* c = handle.Get();
-    if (!c) return;
+    // Pooled meanwhile (a level clear) and maybe lent out again: not ours.
+    if (!c || c->pooledCount != takenAs) return;
     c->transform().SetPosition(swallow);
     if (c->collision) c->collision->SetIsTrigger(false);
     if (c->body) c->body->SetIsKinematic(false);

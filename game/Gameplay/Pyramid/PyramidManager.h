@@ -90,6 +90,11 @@ class PyramidManager : public engine::Component {
   // True between a completed check and LevelEnding: a merge in those 2 s finds
   // the task complete again and must not end the level twice.
   bool levelEndingScheduled() const { return levelEndingScheduled_; }
+  // The tutorial's first task definition waits for a tutorial step to close.
+  bool definitionQueued = false;
+  // Pooled with the level: a level ending or panel still pending belongs to
+  // the run that just ended.
+  void OnDisable() override;
 
  private:
   void ApplyMood();
