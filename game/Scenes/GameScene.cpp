@@ -104,7 +104,7 @@ void GameScene::Build(engine::Runtime& runtime) {
   root->AddComponent<Managers::CardManager>();
   root->AddComponent<Managers::CubeManager>();
   root->AddComponent<Managers::UIManager>();
-  auto* level = root->AddComponent<Managers::LevelManager>();
+  root->AddComponent<Managers::LevelManager>();
   auto* pool = root->AddComponent<Managers::PoolManager>();
   root->AddComponent<Managers::VibrationsManager>();
   root->AddComponent<Managers::AudioManager>();
@@ -116,7 +116,6 @@ void GameScene::Build(engine::Runtime& runtime) {
   pool->prefabData = GameTemplates::All();
   // Ten at a time: a growth covers a burst of merges without a long hitch.
   pool->SetExtendSize(10);
-  (void)level;
   root->SetActive(true);
   // A reloaded scene's duplicate removes itself at creation; build the stage
   // only for the game manager that stays.

@@ -173,15 +173,14 @@ void PyramidManager::SendCubeToTask(CubeController& cube, FruitType /*fruitType*
   // through a handle.
   engine::Handle<CubeController> handle(&cube);
   const int takenAs = cube.pooledCount;
-  const glm::vec3 start = cube.transform().position();
-  const glm::vec3 swallow = pyramidSwallowPoint ? pyramidSwallowPoint->position() : start + glm::vec3(0, 0, 10);
+  const glm::vec3 swallow =
+      pyramidSwallowPoint ? pyramidSwallowPoint->position() : cube.transform().position() + glm::vec3(0, 0, 10);
   auto seq = engine::Tween::Sequence();
-  seq.Append(engine::Tween::DelayedCall(1.0f, [] {}));
-  seq.Append(engine::Tween::DelayedCall(0.5f, [] {}));
+  seq.AppendInterval(1.5f);  // the rise (1 s) and the turn (0.5 s)
   seq.AppendCallback([] {
     if (auto* g = GameManager::Instance; g && g->AudioManager) g->AudioManager->Play("CubesToPyramid");
   });
-  seq.AppendInterval(1.0f);
+  seq.AppendInterval(1.0f);  // the jump into the pyramid
   seq.AppendCallback([handle, swallow, takenAs] {
     auto* c = handle.Get();
     // Pooled meanwhile (a level clear) and maybe lent out again: not ours.
@@ -192,7 +191,6 @@ void PyramidManager::SendCubeToTask(CubeController& cube, FruitType /*fruitType*
     RetireCube(*c);
   });
   seq.SetTarget(this);
-  (void)start;
 }
 
 bool PyramidManager::AreAllRequirementsCompleted() const {
