@@ -82,6 +82,7 @@ GameHost::GameHost(HostOptions options)
   ui_ = std::make_unique<engine::ui::UiSystem>(rt);
   ui_->SetInput(&input_);
   if (window_) ui_->SetTextureStore(backend_.get());
+  ui_->SetDrawingEnabled(window_ != nullptr);
   rt.SetService<engine::ui::UiSystem>(ui_.get());
   sprites_ = std::make_unique<engine::ui::SpriteAtlas>(GeneratedSprites());
   sprites_->Upload(*backend_);

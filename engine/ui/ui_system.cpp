@@ -149,7 +149,9 @@ void UiSystem::BuildDrawList() {
   }
 }
 
-void UiSystem::LateUpdate() { BuildDrawList(); }
+void UiSystem::LateUpdate() {
+  if (drawing_) BuildDrawList();
+}
 
 // ---------------------------------------------------------------- hit tests
 

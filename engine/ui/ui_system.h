@@ -56,6 +56,9 @@ class UiSystem final : public RuntimeSystem {
   // Uploads font atlases for drawing; nullptr draws text with the white
   // texture (headless).
   void SetTextureStore(TextureStore* store);
+  // Headless runs draw nothing: skip building the frame's draw list (layout,
+  // hit tests and tap points work either way).
+  void SetDrawingEnabled(bool on) { drawing_ = on; }
 
   void Update(float scaledDelta, float unscaledDelta) override;
   void LateUpdate() override;
@@ -110,6 +113,7 @@ class UiSystem final : public RuntimeSystem {
   Handle<GameObject> pressed_, dragged_;
   glm::vec2 lastPointer_{0.0f};
   bool eligibleForClick_ = false;
+  bool drawing_ = true;
 };
 
 }  // namespace engine::ui
