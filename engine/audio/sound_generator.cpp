@@ -184,8 +184,17 @@ constexpr Recipe kRecipes[] = {
 }  // namespace
 
 AudioClipPtr SoundGenerator::Generate(std::string_view name) {
-  for (const Recipe& r : kRecipes)
-    if (name == r.name) return std::make_shared<AudioClip>(std::string(name), r.build());
+  // Synthesis is the slow part of start-up (the music is 20 s of samples);
+  // clips are immutable, so every caller shares the one made first.
+  static std::vector<std::pair<std::string, AudioClipPtr>> made;
+  for (const auto& [n, clip] : made)
+    if (n == name) return clip;
+  for (const Recipe& r : kRecipes) {
+    if (name != r.name) continue;
+    AudioClipPtr clip = std::make_shared<AudioClip>(std::string(name), r.build());
+    made.emplace_back(std::string(name), clip);
+    return clip;
+  }
   return nullptr;
 }
 

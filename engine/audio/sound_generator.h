@@ -18,7 +18,8 @@ namespace engine {
 
 class SoundGenerator {
  public:
-  // nullptr for a name it has no recipe for.
+  // nullptr for a name it has no recipe for. Each clip is made once and then
+  // shared (clips are immutable).
   static AudioClipPtr Generate(std::string_view name);
   // Every name Generate knows, effects first, then "bg".
   static const std::vector<std::string>& Names();
