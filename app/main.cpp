@@ -12,6 +12,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
+#include "engine/platform/data_folder.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"Brenvo: shoot, merge and feed the pyramid."};
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
     }
   }
   if (run.verbose) engine::Log::SetMinimumLevel(engine::LogLevel::Debug);
+  // Without --data-dir the game keeps its files in the user's own folder.
+  if (run.host.dataDir.empty()) run.host.dataDir = engine::UserDataFolder("Brenvo", "Brenvo");
 
   try {
     Brenvo::Data::GameAssets::Load(assets.empty() ? std::string(BRENVO_DEFAULT_ASSET_DIR) : assets);
