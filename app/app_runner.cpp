@@ -39,7 +39,9 @@ int RunWindowed(const RunOptions& options) {
     host.BeginInput();
     bool focused = true;
     if (!host.PumpEvents(focused)) {
-      host.runtime().Quit();
+      // Closed (focused or not): quit handlers run and preferences are flushed.
+      host.runtime().RunQuitHandlers();
+      break;
     }
     const auto now = Clock::now();
     // Clamp long stalls (a dragged window, a debugger) to a few frames.
