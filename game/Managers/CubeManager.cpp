@@ -1,6 +1,7 @@
 #include "Managers/CubeManager.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -42,8 +43,9 @@ CubeController* CubeManager::GetCube() {
 }
 
 glm::vec4 CubeManager::GetColorByNumber(int number) const {
-  const float power = number > 0 ? std::log(static_cast<float>(number)) / std::log(2.0f) : -1.0f;
-  const int index = static_cast<int>(power) - 1;
+  // The whole part of log2(number), minus one: exact integer arithmetic, so
+  // no power of two can land on its neighbour's colour through rounding.
+  const int index = number > 0 ? static_cast<int>(std::bit_width(static_cast<unsigned>(number))) - 2 : -1;
   if (number <= 0 || index < 0 || index >= static_cast<int>(cubeColors.size()))
     return cubeColors[static_cast<std::size_t>(engine::Random::Global().Range(0, static_cast<int>(cubeColors.size())))];
   return cubeColors[static_cast<std::size_t>(index)];

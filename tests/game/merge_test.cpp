@@ -127,8 +127,7 @@ TEST_F(MergeRules, StreakEndsAfterTheCountdownAndShowsCaptions) {
 }
 
 TEST_F(MergeRules, ColoursByNumberAndPooledCubesComeBackNeutral) {
-  EXPECT_EQ(cubes_->GetColorByNumber(2), cubes_->cubeColors[0]);
-  EXPECT_EQ(cubes_->GetColorByNumber(4096), cubes_->cubeColors[11]);
+  for (int i = 0, n = 2; n <= 4096; ++i, n *= 2) EXPECT_EQ(cubes_->GetColorByNumber(n), cubes_->cubeColors[static_cast<std::size_t>(i)]) << n;
   const glm::vec4 random = cubes_->GetColorByNumber(8192);
   EXPECT_NE(std::find(cubes_->cubeColors.begin(), cubes_->cubeColors.end(), random), cubes_->cubeColors.end());
 
