@@ -177,6 +177,8 @@ void GameManager::OnApplicationQuit() {
   }
 }
 
+bool GameManager::MainTutorialPlayed() { return Instance && Instance->PlayedMainTutorial(); }
+
 bool GameManager::PlayedMainTutorial() const { return GameData.playerData && GameData.playerData->playedMainTutorial; }
 
 // --- save file ---

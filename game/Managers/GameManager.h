@@ -92,6 +92,10 @@ class GameManager : public engine::Component {
 
   static constexpr const char* kSaveFileName = "/GameData.json";
 
+  // Whether the running game's player has finished the main tutorial (false
+  // while there is no game manager).
+  static bool MainTutorialPlayed();
+
   // Raised when the initialisation routine has finished.
   engine::Event<> OnGameElementsInitialized;
 

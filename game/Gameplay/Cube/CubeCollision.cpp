@@ -42,11 +42,6 @@ bool IsShooterCube(const CubeController& cube) {
   return player && player->currentCube == &cube;
 }
 
-bool TutorialPlayed() {
-  auto* gm = GameManager::Instance;
-  return gm && gm->GameData.playerData && gm->GameData.playerData->playedMainTutorial;
-}
-
 // Recolours every particle effect of a pooled burst and places it.
 void PlaceBurst(const glm::vec3& position, const glm::vec4& cubeColor) {
   auto* gm = GameManager::Instance;
@@ -89,7 +84,7 @@ void CubeCollision::OnCollisionEnter(const engine::Collision& collision) {
     return;
   }
   // The hands of the pyramid swallow stray cubes while the tutorial runs.
-  if (!TutorialPlayed() && other->name() == "Pyramid_Hands") {
+  if (!GameManager::MainTutorialPlayed() && other->name() == "Pyramid_Hands") {
     PlaceBurst(transform().position(), _cubeController->color);
     Retire(*_cubeController);
   }
@@ -170,7 +165,7 @@ void CubeCollision::Merge(int numberAfterMerge, CubeController& other) {
   Retire(other);
   cubes.OnMergeAction.Raise(made);
 
-  if (!gm->GameData.playerData || !gm->GameData.playerData->playedMainTutorial) {
+  if (!GameManager::MainTutorialPlayed()) {
     if (auto* player = gm->LevelManager ? gm->LevelManager->currentPlayer : nullptr) {
       player->PlayerMovement()->canMove = false;
       player->PlayerMovement()->canShoot = false;

@@ -26,11 +26,6 @@ using Cube::CubeController;
 using Managers::GameManager;
 
 namespace {
-bool TutorialPlayed() {
-  auto* gm = GameManager::Instance;
-  return gm && gm->GameData.playerData && gm->GameData.playerData->playedMainTutorial;
-}
-
 void RetireCube(CubeController& cube) {
   auto* gm = GameManager::Instance;
   if (!gm || !gm->CubeManager) return;
@@ -154,7 +149,7 @@ void PlayerController::Shoot() {
   }
   currentCube = nullptr;
 
-  if (TutorialPlayed()) {
+  if (GameManager::MainTutorialPlayed()) {
     gm->CubeManager->AddToBoard(&cube);
     GetCubeByCards();
   } else {
@@ -164,7 +159,7 @@ void PlayerController::Shoot() {
   gm->SavePlayerData();
   if (auto* pyramid = Pyramid::PyramidManager::Instance) pyramid->CheckIsAngry();
   if (movement_) movement_->ResetBehaviour(false);
-  if (gm->currentTaskMoveCount <= 0 && TutorialPlayed() && gm->UIManager) gm->UIManager->ShowOutOfMoves();
+  if (gm->currentTaskMoveCount <= 0 && GameManager::MainTutorialPlayed() && gm->UIManager) gm->UIManager->ShowOutOfMoves();
 }
 
 }  // namespace Brenvo::Gameplay::Player

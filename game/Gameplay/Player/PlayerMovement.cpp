@@ -17,18 +17,11 @@ namespace Brenvo::Gameplay::Player {
 
 using Managers::GameManager;
 
-namespace {
-bool TutorialPlayed() {
-  auto* gm = GameManager::Instance;
-  return gm && gm->GameData.playerData && gm->GameData.playerData->playedMainTutorial;
-}
-}  // namespace
-
 PlayerMovement::PlayerMovement() { WantsUpdates(engine::kUpdate); }
 
 void PlayerMovement::Initialize(PlayerController* controller) {
   _controller = controller;
-  canMove = canShoot = TutorialPlayed();
+  canMove = canShoot = GameManager::MainTutorialPlayed();
 }
 
 void PlayerMovement::ResetBehaviour(bool init) {
@@ -67,7 +60,7 @@ glm::vec3 PlayerMovement::GetInput() {
   if (p.pressed) {
     _mouseDownPosition = _currentMousePosition = position;
     const bool shootFlag = overlay && overlay->playingShootTutorial;
-    if (!TutorialPlayed() && canMove && !shootFlag && !canShoot) {
+    if (!GameManager::MainTutorialPlayed() && canMove && !shootFlag && !canShoot) {
       canShoot = true;
       Util::CoroutineHelper::DelayedAction(
           *this,
@@ -90,7 +83,7 @@ glm::vec3 PlayerMovement::GetInput() {
   }
   if (p.released) {
     const bool shootFlag = overlay && overlay->playingShootTutorial;
-    if (!Util::Extensions::IsPointerOverUIObject(runtime()) && (TutorialPlayed() || (canShoot && shootFlag))) {
+    if (!Util::Extensions::IsPointerOverUIObject(runtime()) && (GameManager::MainTutorialPlayed() || (canShoot && shootFlag))) {
       if (_controller) _controller->Shoot();
     }
   }

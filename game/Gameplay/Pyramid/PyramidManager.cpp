@@ -41,11 +41,6 @@ using Managers::GameState;
 PyramidManager* PyramidManager::Instance = nullptr;
 
 namespace {
-bool TutorialPlayed() {
-  auto* gm = GameManager::Instance;
-  return gm && gm->GameData.playerData && gm->GameData.playerData->playedMainTutorial;
-}
-
 Player::PlayerMovement* Movement() {
   auto* gm = GameManager::Instance;
   auto* player = gm && gm->LevelManager ? gm->LevelManager->currentPlayer : nullptr;
@@ -82,7 +77,7 @@ void PyramidManager::DefineTask() {
   ResetTaskControlLists();
   if (gm->UIManager) gm->UIManager->ClearTasks();
   levelEndingScheduled_ = false;
-  if (TutorialPlayed()) {
+  if (GameManager::MainTutorialPlayed()) {
     if (gm->UIManager) gm->UIManager->SetTaskPanelVisible(true);
     engine::Log::Info("tut2");
     auto& progress = *gm->GameData.playerData;
@@ -216,7 +211,7 @@ void PyramidManager::LevelEnding() {
 void PyramidManager::CompleteTask() {
   auto* gm = GameManager::Instance;
   if (!gm) return;
-  if (!TutorialPlayed()) {
+  if (!GameManager::MainTutorialPlayed()) {
     gm->FinishTutorial();
     if (auto* movement = Movement()) {
       movement->canMove = true;
@@ -304,7 +299,7 @@ void PyramidManager::CheckIsAngry() {
   auto* gm = GameManager::Instance;
   if (!currentTask || !gm) return;
   const float anger = CalculateAnger(static_cast<float>(currentTask->maxCubeCount), BoostValue());
-  if (TutorialPlayed() && anger >= 100) Push();
+  if (GameManager::MainTutorialPlayed() && anger >= 100) Push();
   auto& progress = *gm->GameData.playerData;
   if (!progress.playedHandPushTutorial && anger >= 80) {
     progress.playedHandPushTutorial = true;
