@@ -1,0 +1,32 @@
+#pragma once
+// The commands that move the game between states and scenes.
+//
+// Buttons, end screens, the hub and the island raise these intents; none of
+// them runs a state sequence of its own. One object implements them (the
+// game flow, built with the game scene) and hands itself to whoever needs it.
+// Every command is safe to call at any time from the main thread, including
+// from inside a UI click or a state-change handler.
+
+namespace Brenvo::Interfaces {
+
+class IGameFlow {
+ public:
+  virtual ~IGameFlow() = default;
+
+  // The menu's play button: play starts on the level that is set up.
+  virtual void StartLevel() = 0;
+  // A failed run (fail screen, out of moves) starts over: fresh progress with
+  // the tutorial flags kept, play restarted, the level set up again.
+  virtual void RetryLevel() = 0;
+  // After the main tutorial's win: fresh progress, the first real task set up.
+  virtual void ContinueAfterTutorial() = 0;
+  // After a completed task's level-end panel: the truck comes back and the
+  // next level is set up (through the hub once the hub scene exists).
+  virtual void NextLevel() = 0;
+  // Leave the level for the hub scene (build index 0).
+  virtual void ReturnToHub() = 0;
+  // Leave for the idle island scene (build index 2).
+  virtual void OpenIsland() = 0;
+};
+
+}  // namespace Brenvo::Interfaces
