@@ -5,8 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "Gameplay/Pyramid/PyramidManager.h"
-#include "Gameplay/Truck.h"
 #include "Managers/EventManager.h"
 #include "Managers/GameManager.h"
 #include "Managers/LevelManager.h"
@@ -26,10 +24,6 @@ using Gameplay::Cube::FruitType;
 using UI::UiFactory;
 
 namespace {
-constexpr glm::vec4 kPanel{0.16f, 0.13f, 0.28f, 0.82f};
-constexpr glm::vec4 kGreen{0.25f, 0.72f, 0.35f, 1};
-constexpr glm::vec4 kOrange{0.96f, 0.55f, 0.16f, 1};
-
 glm::vec4 FruitColor(FruitType f) {
   switch (f) {
     case FruitType::Apple: return {0.88f, 0.2f, 0.22f, 1};
@@ -43,13 +37,6 @@ std::string FruitSpriteName(FruitType f, int number) {
   const char* fruit = f == FruitType::Apple ? "apple" : f == FruitType::Aubergine ? "aubergine" : "corn";
   return fmt::format("fruit_{}_{}", fruit, number);
 }
-
-UI::UIBase* Screen(engine::GameObject& canvas, const char* name, GameState state, glm::vec4 shade) {
-  engine::GameObject* go = UiFactory::FullScreen(canvas, name, shade, shade.a > 0);
-  auto* screen = go->AddComponent<UI::UIBase>();
-  screen->state = state;
-  return screen;
-}
 }  // namespace
 
 void UIManager::Awake() { Build(); }
@@ -57,91 +44,40 @@ void UIManager::Awake() { Build(); }
 void UIManager::Build() {
   if (built_) return;
   built_ = true;
-  engine::Runtime& rt = runtime();
-  engine::GameObject* canvas = UiFactory::Canvas(rt, &gameObject(), "HudCanvas", 10);
+  engine::GameObject* canvas = UiFactory::Canvas(runtime(), &gameObject(), "HudCanvas", 10);
   spawnCanvas = canvas;
 
-  // Top panel: level caption, moves and gold, and the task row beneath.
-  // The top panel takes hits like any visible image: a release over it never shoots.
-  topMainPanel = UiFactory::RoundedPanel(*canvas, "topMainPanel", {0.5f, 1.0f}, {0, -40}, {1000, 250}, kPanel, true);
-  playerLvl = UiFactory::Label(*topMainPanel, "playerLvl", "Level 1", 54, UiFactory::kCream, {0.5f, 1.0f}, {0, -20}, {400, 70});
-  engine::GameObject* movesBox = UiFactory::RoundedPanel(*topMainPanel, "movesBox", {0.0f, 1.0f}, {30, -20}, {250, 90}, kOrange);
-  numberOfMoves = UiFactory::Label(*movesBox, "numberOfMoves", "10", 62, UiFactory::kCream);
-  UiFactory::Label(*topMainPanel, "movesCaption", "MOVES", 30, UiFactory::kCream, {0.0f, 1.0f}, {30, -112}, {250, 40});
-  engine::GameObject* goldBox = UiFactory::RoundedPanel(*topMainPanel, "goldBox", {1.0f, 1.0f}, {-30, -20}, {250, 90}, {0.98f, 0.78f, 0.2f, 1});
-  goldText = UiFactory::Label(*goldBox, "goldText", "0", 56, UiFactory::kInk);
-  UiFactory::Label(*topMainPanel, "goldCaption", "GOLD", 30, UiFactory::kCream, {1.0f, 1.0f}, {-30, -112}, {250, 40});
-  taskImagePrefab = UiFactory::Panel(*topMainPanel, "taskPanel", {0.5f, 0.0f}, {0, 20}, {660, 120}, {0, 0, 0, 0});
+  // Children of the canvas draw in this order: the top panel under every screen.
+  UI::UIs::TopPanel* top = UI::UIs::TopPanel::Create(*canvas, topPanelDef);
+  topMainPanel = &top->gameObject();
+  playerLvl = top->playerLvl;
+  numberOfMoves = top->numberOfMoves;
+  goldText = top->goldText;
+  taskImagePrefab = top->taskPanel;
 
-  // State screens, in switching order.
-  menuUI = Screen(*canvas, "menuUI", GameState::Menu, {0.1f, 0.08f, 0.2f, 0.55f});
-  UiFactory::Label(menuUI->gameObject(), "title", "BRENVO", 150, UiFactory::kCream, {0.5f, 0.62f}, {0, 0}, {1000, 200});
-  UiFactory::Label(menuUI->gameObject(), "subtitle", "Merge fruit cubes. Feed the pyramid.", 48, UiFactory::kCream,
-                   {0.5f, 0.54f}, {0, 0}, {1000, 90});
-  UiFactory::Button(menuUI->gameObject(), "playBtn", "PLAY", {0.5f, 0.38f}, {0, 0}, {520, 170}, kGreen,
-                    [] { EventManager::Raise(GameState::InGame); });
-
-  inGameUI = Screen(*canvas, "inGameUI", GameState::InGame, {0, 0, 0, 0});
-
-  winUI = Screen(*canvas, "winUI", GameState::Win, {0.05f, 0.1f, 0.2f, 0.6f});
-  engine::GameObject* winPanel = UiFactory::RoundedPanel(winUI->gameObject(), "winPanel", {0.5f, 0.5f}, {0, 0}, {860, 700}, kPanel);
-  UiFactory::Label(*winPanel, "winTitle", "Well done!", 96, UiFactory::kCream, {0.5f, 1.0f}, {0, -60}, {800, 140});
-  UiFactory::Label(*winPanel, "winText", "The pyramid loved it.", 50, UiFactory::kCream, {0.5f, 0.55f}, {0, 0}, {800, 100});
-  UiFactory::Button(*winPanel, "nextButton", "NEXT", {0.5f, 0.0f}, {0, 70}, {460, 150}, kGreen, [] {
-    auto* gm = GameManager::Instance;
-    if (!gm) return;
-    EventManager::Raise(GameState::Menu);
-    gm->GameData = gm->ResetAllData();
-    // Until there is a hub to come back through, set the next level up here:
-    // its task and the shooter's cube, behind the loading screen.
-    gm->InıtGameEl();
-  });
-
-  failUI = Screen(*canvas, "failUI", GameState::Fail, {0.2f, 0.05f, 0.08f, 0.6f});
-  engine::GameObject* failPanel = UiFactory::RoundedPanel(failUI->gameObject(), "failPanel", {0.5f, 0.5f}, {0, 0}, {860, 700}, kPanel);
-  UiFactory::Label(*failPanel, "failTitle", "Oops!", 110, UiFactory::kCream, {0.5f, 1.0f}, {0, -60}, {800, 150});
-  UiFactory::Label(*failPanel, "failText", "A cube fell off the board.", 50, UiFactory::kCream, {0.5f, 0.55f}, {0, 0}, {800, 100});
-  UiFactory::Button(*failPanel, "retryButton", "TRY AGAIN", {0.5f, 0.0f}, {0, 70}, {520, 150}, kOrange,
-                    [this] { RestartRun(); });
+  menuUI = UI::UIs::MenuUI::Create(*canvas, menuDef);
+  inGameUI = UI::UIs::InGameUI::Create(*canvas, playerLvl, inGameDef);
+  winUI = UI::UIs::WinUI::Create(*canvas, winDef);
+  failUI = UI::UIs::FailUI::Create(*canvas, failDef);
   stateUis = {menuUI, inGameUI, winUI, failUI};
 
-  // Level end: the completed task's caption until the full panel exists.
-  LevelEnding = UiFactory::FullScreen(*canvas, "LevelEnding", {0.05f, 0.1f, 0.2f, 0.55f}, true);
-  engine::GameObject* endPanel = UiFactory::RoundedPanel(*LevelEnding, "levelEndPanel", {0.5f, 0.5f}, {0, 0}, {860, 600}, kPanel);
-  levelEndTitle_ = UiFactory::Label(*endPanel, "levelEndTitle", "Level complete!", 84, UiFactory::kCream, {0.5f, 1.0f},
-                                    {0, -70}, {800, 130});
-  UiFactory::Button(*endPanel, "levelEndButton", "CONTINUE", {0.5f, 0.0f}, {0, 70}, {520, 150}, kGreen, [this] {
-    if (LevelEnding) LevelEnding->SetActive(false);
-    EventManager::Raise(GameState::Menu);
-    EventManager::Raise(GameState::InGame);
-    // The hub would bring the truck back; without one, do it here.
-    if (auto* pyramid = Gameplay::Pyramid::PyramidManager::Instance; pyramid && pyramid->truck) pyramid->truck->BasePosition();
-    if (auto* gm = GameManager::Instance) gm->InıtGameEl();
-  });
-  LevelEnding->SetActive(false);
-
-  levelFailed = UiFactory::FullScreen(*canvas, "levelFailed", {0.2f, 0.05f, 0.08f, 0.55f}, true);
-  engine::GameObject* movesPanel = UiFactory::RoundedPanel(*levelFailed, "outOfMovesPanel", {0.5f, 0.5f}, {0, 0}, {860, 600}, kPanel);
-  UiFactory::Label(*movesPanel, "outOfMovesTitle", "Out of moves", 84, UiFactory::kCream, {0.5f, 1.0f}, {0, -70}, {800, 130});
-  UiFactory::Button(*movesPanel, "tryAgainButton", "TRY AGAIN", {0.5f, 0.0f}, {0, 70}, {520, 150}, kOrange, [this] {
-    if (levelFailed) levelFailed->SetActive(false);
-    RestartRun();
-  });
-  levelFailed->SetActive(false);
-
-  engine::GameObject* loading = UiFactory::FullScreen(*canvas, "loadingUI", {0.12f, 0.1f, 0.24f, 1}, true);
-  UiFactory::Label(*loading, "loadingText", "Loading...", 72, UiFactory::kCream, {0.5f, 0.5f}, {0, 0}, {800, 120});
-  loadingUI = loading->AddComponent<UI::UIBase>();
-  loadingUI->hasState = false;
+  levenEnd = ::LevenEnd::Create(*canvas, levelEndDef);
+  LevelEnding = &levenEnd->gameObject();
+  levelFailedUI = ::LevelFailed::Create(*canvas, levelFailedDef);
+  levelFailed = &levelFailedUI->gameObject();
+  loadingUI = UI::UIs::LoadingUI::Create(*canvas, loadingDef);
+  SetCollaborators(flow_, game_, levels_);
 }
 
-void UIManager::RestartRun() {
-  auto* gm = GameManager::Instance;
-  if (!gm) return;
-  EventManager::Raise(GameState::Menu);
-  EventManager::Raise(GameState::InGame);
-  gm->GameData = gm->ResetAllData();
-  gm->InıtGameEl();
+void UIManager::SetCollaborators(Interfaces::IGameFlow* flow, GameManager* game, LevelManager* levels) {
+  flow_ = flow;
+  game_ = game;
+  levels_ = levels;
+  if (menuUI) menuUI->SetFlow(flow);
+  if (winUI) winUI->SetFlow(flow);
+  if (failUI) failUI->SetFlow(flow);
+  if (levenEnd) levenEnd->SetFlow(flow);
+  if (levelFailedUI) levelFailedUI->SetFlow(flow);
 }
 
 void UIManager::Initialize() {
@@ -159,9 +95,7 @@ void UIManager::ChangeStateUI(GameState state) {
     StartRoutine(ChangeLater(state));
     return;
   }
-  if (state == GameState::InGame) {
-    if (auto* gm = GameManager::Instance; gm && gm->LevelManager) SetLevelText(gm->LevelManager->CurrentLevel());
-  }
+  if (state == GameState::InGame && levels_ && inGameUI) inGameUI->UpdateCurrentLevelText(levels_->CurrentLevel());
   Change(state);
 }
 
@@ -204,7 +138,7 @@ void UIManager::TaskUiSetup(int number, FruitType fruitType) {
     icon->GetComponent<engine::ui::Image>()->SetColor(FruitColor(fruitType));
     UiFactory::Label(*icon, "number", std::to_string(number), 44, UiFactory::kCream);
   }
-  data->completeImage = UiFactory::Panel(*go, "completeImage", {1.0f, 1.0f}, {12, 12}, {50, 50}, kGreen);
+  data->completeImage = UiFactory::Panel(*go, "completeImage", {1.0f, 1.0f}, {12, 12}, {50, 50}, UI::kGreen);
   UiFactory::UseSprite(*data->completeImage->GetComponent<engine::ui::Image>(), "button_rounded", true);
   engine::GameObject* star = UiFactory::Panel(*data->completeImage, "star", {0.5f, 0.5f}, {0, 0}, {38, 38}, UiFactory::kCream);
   UiFactory::UseSprite(*star->GetComponent<engine::ui::Image>(), "star_filled");
@@ -277,14 +211,17 @@ void UIManager::SetTaskPanelVisible(bool visible) {
 }
 
 void UIManager::ShowLevelEnd() {
-  if (!LevelEnding) return;
-  if (auto* gm = GameManager::Instance; gm && gm->GameData.playerData && levelEndTitle_)
-    levelEndTitle_->SetText(fmt::format("Level {} reached!", gm->GameData.playerData->currentLevel));
-  LevelEnding->SetActive(true);
+  if (!levenEnd) return;
+  // Without a game manager the panel keeps the caption it was built with.
+  if (game_ && game_->GameData.playerData) {
+    levenEnd->Open(game_->GameData.playerData->currentLevel);
+  } else {
+    LevelEnding->SetActive(true);
+  }
 }
 
 void UIManager::ShowOutOfMoves() {
-  if (levelFailed) levelFailed->SetActive(true);
+  if (levelFailedUI) levelFailedUI->Open();
 }
 
 std::vector<UIManager::TaskImageState> UIManager::TaskImages() const {

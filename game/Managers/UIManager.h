@@ -9,6 +9,14 @@
 
 #include "Gameplay/Cube/FruitType.h"
 #include "Managers/GameState.h"
+#include "UI/UIs/FailUI.h"
+#include "UI/UIs/InGameUI.h"
+#include "UI/UIs/LevelFailed.h"
+#include "UI/UIs/LevenEnd.h"
+#include "UI/UIs/LoadingUI.h"
+#include "UI/UIs/MenuUI.h"
+#include "UI/UIs/TopPanel.h"
+#include "UI/UIs/WinUI.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/routine.h"
@@ -18,8 +26,8 @@ class Text;
 class Image;
 }  // namespace engine::ui
 
-namespace Brenvo::UI {
-class UIBase;
+namespace Brenvo::Interfaces {
+class IGameFlow;
 }
 
 // The component on each task image.
@@ -32,15 +40,42 @@ class taskData : public engine::Component {
 
 namespace Brenvo::Managers {
 
+class GameManager;
+class LevelManager;
+
 class UIManager : public engine::Component {
  public:
+  // The layouts the screens are built from at creation. Change them before
+  // the object wakes (while it is inactive); later changes do nothing.
+  UI::UIs::TopPanelDef topPanelDef;
+  UI::UIs::MenuUIDef menuDef;
+  UI::UIs::InGameUIDef inGameDef;
+  UI::UIs::WinUIDef winDef;
+  UI::UIs::FailUIDef failDef;
+  LevenEndDef levelEndDef;
+  LevelFailedDef levelFailedDef;
+  UI::UIs::LoadingUIDef loadingDef;
+
+  // The state screens in switching order.
   std::vector<UI::UIBase*> stateUis;
-  UI::UIBase *menuUI = nullptr, *inGameUI = nullptr, *winUI = nullptr, *failUI = nullptr, *loadingUI = nullptr;
+  UI::UIs::MenuUI* menuUI = nullptr;
+  UI::UIs::InGameUI* inGameUI = nullptr;
+  UI::UIs::WinUI* winUI = nullptr;
+  UI::UIs::FailUI* failUI = nullptr;
+  UI::UIs::LoadingUI* loadingUI = nullptr;
+  ::LevenEnd* levenEnd = nullptr;
+  ::LevelFailed* levelFailedUI = nullptr;
   engine::ui::Text *numberOfMoves = nullptr, *goldText = nullptr, *playerLvl = nullptr;
   engine::GameObject *LevelEnding = nullptr, *levelFailed = nullptr, *topMainPanel = nullptr, *spawnCanvas = nullptr;
   engine::GameObject* taskImagePrefab = nullptr;  // the panel holding the task images
 
   void Awake() override;
+  // Hands over what the screens use: the flow their buttons call, the game
+  // manager (the reached level for the level end) and the level manager (the
+  // current level when play starts). Called once the scene is built, before
+  // the first frame; any of them may be null (buttons then do nothing beyond
+  // closing their own panel).
+  void SetCollaborators(Interfaces::IGameFlow* flow, GameManager* game, LevelManager* levels);
   void Initialize();
   void ChangeStateUI(GameState state);
   void Change(GameState state);
@@ -70,12 +105,12 @@ class UIManager : public engine::Component {
 
  private:
   void Build();
-  // A failed run starts over: fresh level, fresh progress (tutorial flags kept).
-  void RestartRun();
   engine::Routine ChangeLater(GameState state);
   void MoveFruitImage(taskData& image, const glm::vec3& screenPosition);
   std::vector<taskData*> taskImages_;
-  engine::ui::Text* levelEndTitle_ = nullptr;
+  Interfaces::IGameFlow* flow_ = nullptr;
+  GameManager* game_ = nullptr;
+  LevelManager* levels_ = nullptr;
   engine::Subscription stateSubscription_;
   bool built_ = false;
 };

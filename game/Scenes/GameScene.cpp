@@ -16,6 +16,7 @@
 #include "Managers/VfxManager.h"
 #include "Managers/VibrationsManager.h"
 #include "Scenes/GameTemplates.h"
+#include "Scenes/InterimGameFlow.h"
 #include "Tutorial/TutorialOverlay.h"
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
@@ -103,8 +104,8 @@ void GameScene::Build(engine::Runtime& runtime) {
   root->AddComponent<Managers::EventManager>();
   root->AddComponent<Managers::CardManager>();
   root->AddComponent<Managers::CubeManager>();
-  root->AddComponent<Managers::UIManager>();
-  root->AddComponent<Managers::LevelManager>();
+  auto* ui = root->AddComponent<Managers::UIManager>();
+  auto* levels = root->AddComponent<Managers::LevelManager>();
   auto* pool = root->AddComponent<Managers::PoolManager>();
   root->AddComponent<Managers::VibrationsManager>();
   root->AddComponent<Managers::AudioManager>();
@@ -112,14 +113,17 @@ void GameScene::Build(engine::Runtime& runtime) {
   root->AddComponent<Managers::EconomyManager>();
   root->AddComponent<Managers::DataManager>();
   auto* vfx = root->AddComponent<Managers::VfxManager>();
-  root->AddComponent<Managers::GameManager>();
+  auto* flow = root->AddComponent<InterimGameFlow>();
+  auto* game = root->AddComponent<Managers::GameManager>();
   pool->prefabData = GameTemplates::All();
   // Ten at a time: a growth covers a burst of merges without a long hitch.
   pool->SetExtendSize(10);
   root->SetActive(true);
   // A reloaded scene's duplicate removes itself at creation; build the stage
   // only for the game manager that stays.
-  if (Managers::GameManager::Instance && &Managers::GameManager::Instance->gameObject() == root) {
+  if (Managers::GameManager::Instance == game) {
+    flow->SetGame(game);
+    ui->SetCollaborators(flow, game, levels);
     BuildStage(runtime, *root, *vfx);
   }
 

@@ -86,4 +86,16 @@ engine::ui::Button* UiFactory::Button(engine::GameObject& parent, std::string na
   return button;
 }
 
+engine::ui::Text* UiFactory::Label(engine::GameObject& parent, const LabelDef& def) {
+  return Label(parent, def.name, def.text, def.fontSize, def.color, def.anchor, def.offset, def.size);
+}
+
+engine::GameObject* UiFactory::RoundedPanel(engine::GameObject& parent, const PanelDef& def, bool takesHits) {
+  return RoundedPanel(parent, def.name, def.anchor, def.offset, def.size, def.color, takesHits);
+}
+
+engine::ui::Button* UiFactory::Button(engine::GameObject& parent, const ButtonDef& def, std::function<void()> onClick) {
+  return Button(parent, def.name, def.caption, def.anchor, def.offset, def.size, def.color, std::move(onClick));
+}
+
 }  // namespace Brenvo::UI

@@ -7,6 +7,8 @@
 
 #include <glm/glm.hpp>
 
+#include "UI/ElementDefs.h"
+
 namespace engine {
 class GameObject;
 class Runtime;
@@ -41,8 +43,13 @@ class UiFactory {
   // A rounded panel (9-slice) in `color`.
   static engine::GameObject* RoundedPanel(engine::GameObject& parent, std::string name, glm::vec2 anchor, glm::vec2 offset,
                                           glm::vec2 size, glm::vec4 color, bool takesHits = false);
-  static constexpr glm::vec4 kInk{0.16f, 0.13f, 0.28f, 1};
-  static constexpr glm::vec4 kCream{1.0f, 0.97f, 0.9f, 1};
+  // The same pieces from their definitions.
+  static engine::ui::Text* Label(engine::GameObject& parent, const LabelDef& def);
+  static engine::GameObject* RoundedPanel(engine::GameObject& parent, const PanelDef& def, bool takesHits = false);
+  static engine::ui::Button* Button(engine::GameObject& parent, const ButtonDef& def, std::function<void()> onClick);
+
+  static constexpr glm::vec4 kInk = UI::kInk;
+  static constexpr glm::vec4 kCream = UI::kCream;
 };
 
 }  // namespace Brenvo::UI

@@ -1,0 +1,22 @@
+#include "UI/UIs/InGameUI.h"
+
+#include <fmt/format.h>
+
+#include "UI/UiFactory.h"
+#include "engine/ui/text.h"
+
+namespace Brenvo::UI::UIs {
+
+InGameUI* InGameUI::Create(engine::GameObject& canvas, engine::ui::Text* levelText, const InGameUIDef& def) {
+  engine::GameObject* go = UiFactory::FullScreen(canvas, "inGameUI", def.shade, def.shade.a > 0);
+  auto* screen = go->AddComponent<InGameUI>();
+  screen->state = Managers::GameState::InGame;
+  screen->currentLevelText = levelText;
+  return screen;
+}
+
+void InGameUI::UpdateCurrentLevelText(int level) {
+  if (currentLevelText) currentLevelText->SetText(fmt::format("Level {}", level));
+}
+
+}  // namespace Brenvo::UI::UIs
