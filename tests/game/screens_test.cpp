@@ -1,0 +1,246 @@
+// The screens of the game scene on a bare runtime with the headless UI: no
+// game host, no managers beyond the UI manager, and a flow that records the
+// intents the buttons raise.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../engine/ui/ui_fixture.h"
+#include "Interfaces/IGameFlow.h"
+#include "Managers/EventManager.h"
+#include "Managers/GameManager.h"
+#include "Managers/LevelManager.h"
+#include "Managers/UIManager.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
+
+using Brenvo::Managers::EventManager;
+using Brenvo::Managers::GameState;
+using Brenvo::Managers::UIManager;
+
+namespace {
+
+class RecordingFlow : public Brenvo::Interfaces::IGameFlow {
+ public:
+  void StartLevel() override { calls.push_back("StartLevel"); }
+  void RetryLevel() override { calls.push_back("RetryLevel"); }
+  void ContinueAfterTutorial() override { calls.push_back("ContinueAfterTutorial"); }
+  void NextLevel() override { calls.push_back("NextLevel"); }
+  void ReturnToHub() override { calls.push_back("ReturnToHub"); }
+  void OpenIsland() override { calls.push_back("OpenIsland"); }
+  std::vector<std::string> calls;
+};
+
+class Screens : public test::UiFixture {
+ protected:
+  // Builds the screens from `defs` (the defaults unless changed), hands over
+  // the recording flow and lays the canvas out.
+  UIManager& Build(const std::function<void(UIManager&)>& defs = {}) {
+    engine::GameObject* root = runtime.CreateObject("GameManager");
+    root->SetActive(false);
+    ui_ = root->AddComponent<UIManager>();
+    if (defs) defs(*ui_);
+    root->SetActive(true);
+    ui_->SetCollaborators(&flow_, nullptr, nullptr);
+    ui_->HideLoadingScreen();
+    Frame();
+    return *ui_;
+  }
+  void TapNamed(const char* name) {
+    glm::vec2 p;
+    ASSERT_TRUE(ui.FindTapPoint(name, p)) << name << " is not there to tap";
+    Tap(p);
+  }
+  // Which of the four state screens are shown.
+  std::vector<bool> Shown() const {
+    std::vector<bool> out;
+    for (auto* s : ui_->stateUis) out.push_back(s->gameObject().activeSelf());
+    return out;
+  }
+  engine::GameObject& Named(const char* name) const {
+    engine::GameObject* go = ui_->gameObject().FindChild(name);
+    EXPECT_NE(go, nullptr) << name;
+    return *go;
+  }
+
+  RecordingFlow flow_;
+  UIManager* ui_ = nullptr;
+};
+
+TEST_F(Screens, EachButtonRaisesExactlyItsIntentOnce) {
+  struct Case {
+    const char* button;
+    std::function<void(UIManager&)> show;
+    const char* intent;
+    // The panel the button closes itself (the others stay for the flow).
+    std::function<engine::GameObject*(UIManager&)> closes;
+  };
+  const std::vector<Case> cases = {
+      {"playBtn", [](UIManager& m) { m.Change(GameState::Menu); }, "StartLevel", nullptr},
+      {"nextButton", [](UIManager& m) { m.Change(GameState::Win); }, "ContinueAfterTutorial", nullptr},
+      {"retryButton", [](UIManager& m) { m.Change(GameState::Fail); }, "RetryLevel", nullptr},
+      {"levelEndButton", [](UIManager& m) { m.ShowLevelEnd(); }, "NextLevel", [](UIManager& m) { return m.LevelEnding; }},
+      {"tryAgainButton", [](UIManager& m) { m.ShowOutOfMoves(); }, "RetryLevel", [](UIManager& m) { return m.levelFailed; }},
+  };
+  UIManager& m = Build();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    flow_.calls.clear();
+    m.Change(GameState::InGame);
+    c.show(m);
+    Frame();
+    TapNamed(c.button);
+    Frame();
+    EXPECT_EQ(flow_.calls, std::vector<std::string>{c.intent});
+    if (c.closes) {
+      EXPECT_FALSE(c.closes(m)->activeSelf());
+    }
+  }
+}
+
+TEST_F(Screens, ButtonsWithoutAFlowOnlyCloseTheirPanel) {
+  UIManager& m = Build();
+  m.SetCollaborators(nullptr, nullptr, nullptr);
+  m.ShowOutOfMoves();
+  Frame();
+  TapNamed("tryAgainButton");
+  EXPECT_FALSE(m.levelFailed->activeSelf());
+  m.Change(GameState::Menu);
+  Frame();
+  TapNamed("playBtn");
+  EXPECT_TRUE(flow_.calls.empty());
+}
+
+TEST_F(Screens, DefinitionValuesReachTheBuiltObjects) {
+  const glm::vec4 teal{0.1f, 0.6f, 0.6f, 1};
+  Build([&](UIManager& m) {
+    m.menuDef.title = {"title", "HELLO", 99, teal, {0.5f, 0.7f}, {10, -5}, {700, 150}};
+    m.menuDef.playButton.caption = "GO";
+    m.menuDef.playButton.size = {400, 200};
+    m.menuDef.playButton.color = teal;
+    m.topPanelDef.moves.fontSize = 40;
+    m.topPanelDef.panel.size = {900, 300};
+    m.winDef.text.text = "Nice.";
+    m.winDef.nextButton.anchor = {0.25f, 0.0f};
+    m.failDef.panel.color = teal;
+    m.levelEndDef.title.fontSize = 70;
+    m.levelFailedDef.tryAgainButton.caption = "AGAIN";
+    m.loadingDef.loadingText.text = "Wait";
+  });
+  struct Expect {
+    const char* object;
+    const char* child;  // the label inside it, if the check is on one
+    std::optional<std::string> text;
+    std::optional<float> fontSize;
+    std::optional<glm::vec2> size, anchor, offset;
+    std::optional<glm::vec4> color;
+  };
+  const std::vector<Expect> table = {
+      {"title", nullptr, "HELLO", 99.0f, glm::vec2{700, 150}, glm::vec2{0.5f, 0.7f}, glm::vec2{10, -5}, teal},
+      {"playBtn", "Caption", "GO", 200 * 0.42f, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+      {"playBtn", nullptr, std::nullopt, std::nullopt, glm::vec2{400, 200}, std::nullopt, std::nullopt, teal},
+      {"numberOfMoves", nullptr, "10", 40.0f, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+      {"topMainPanel", nullptr, std::nullopt, std::nullopt, glm::vec2{900, 300}, glm::vec2{0.5f, 1.0f}, std::nullopt, std::nullopt},
+      {"winText", nullptr, "Nice.", 50.0f, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+      {"nextButton", nullptr, std::nullopt, std::nullopt, glm::vec2{460, 150}, glm::vec2{0.25f, 0.0f}, std::nullopt, std::nullopt},
+      {"failPanel", nullptr, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, teal},
+      {"levelEndTitle", nullptr, "Level complete!", 70.0f, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+      {"tryAgainButton", "Caption", "AGAIN", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+      {"loadingText", nullptr, "Wait", 72.0f, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+  };
+  for (const Expect& e : table) {
+    SCOPED_TRACE(std::string(e.object) + (e.child ? std::string("/") + e.child : ""));
+    engine::GameObject* go = &Named(e.object);
+    if (e.child) go = go->FindChild(e.child);
+    ASSERT_NE(go, nullptr);
+    if (e.text || e.fontSize) {
+      auto* label = go->GetComponent<engine::ui::Text>();
+      ASSERT_NE(label, nullptr);
+      if (e.text) {
+        EXPECT_EQ(label->text(), *e.text);
+      }
+      if (e.fontSize) {
+        EXPECT_FLOAT_EQ(label->fontSize(), *e.fontSize);
+      }
+    }
+    auto& rect = engine::ui::RectTransform::Of(*go);
+    if (e.size) {
+      EXPECT_EQ(rect.sizeDelta(), *e.size);
+    }
+    if (e.anchor) {
+      EXPECT_EQ(rect.anchorMin(), *e.anchor);
+      EXPECT_EQ(rect.anchorMax(), *e.anchor);
+    }
+    if (e.offset) {
+      EXPECT_EQ(rect.anchoredPosition(), *e.offset);
+    }
+    if (e.color) {
+      auto* graphic = go->GetComponent<engine::ui::Graphic>();
+      ASSERT_NE(graphic, nullptr);
+      EXPECT_EQ(graphic->color(), *e.color);
+    }
+  }
+}
+
+TEST_F(Screens, EachStateShowsExactlyItsScreen) {
+  // Fail and Win come 0.1 s after the broadcast; the others at once.
+  struct Case {
+    GameState state;
+    std::vector<bool> shown;  // menu, in game, win, fail
+    std::vector<bool> before;
+  };
+  const std::vector<Case> cases = {
+      {GameState::Menu, {true, false, false, false}, {true, false, false, false}},
+      {GameState::InGame, {false, true, false, false}, {false, true, false, false}},
+      {GameState::Win, {false, false, true, false}, {false, true, false, false}},
+      {GameState::Fail, {false, false, false, true}, {false, true, false, false}},
+  };
+  UIManager& m = Build();
+  m.Initialize();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Brenvo::Managers::GameStateName(c.state));
+    EventManager::Raise(GameState::InGame);
+    EventManager::Raise(c.state);
+    EXPECT_EQ(Shown(), c.before);
+    for (int i = 0; i < 9; ++i) Frame();  // 0.15 s
+    EXPECT_EQ(Shown(), c.shown);
+    EXPECT_TRUE(m.loadingUI->gameObject().activeSelf()) << "the loading screen is no state screen";
+  }
+}
+
+TEST_F(Screens, LateWinOvertakesAMenuBroadcastInTheMeantime) {
+  UIManager& m = Build();
+  m.Initialize();
+  EventManager::Raise(GameState::Win);
+  Frame();
+  EventManager::Raise(GameState::Menu);
+  EXPECT_EQ(Shown(), (std::vector<bool>{true, false, false, false}));
+  for (int i = 0; i < 9; ++i) Frame();
+  EXPECT_EQ(Shown(), (std::vector<bool>{false, false, true, false}));
+}
+
+TEST_F(Screens, CaptionsComeFromTheManagersHandedOver) {
+  UIManager& m = Build();
+  m.Initialize();
+  // Neither manager wakes: they only hold the values the captions read.
+  engine::GameObject* holder = runtime.CreateObject("holder");
+  holder->SetActive(false);
+  auto* levels = holder->AddComponent<Brenvo::Managers::LevelManager>();
+  auto* game = holder->AddComponent<Brenvo::Managers::GameManager>();
+  levels->SetCurrentLevel(7);
+  game->GameData.playerData.emplace();
+  game->GameData.playerData->currentLevel = 4;
+  m.SetCollaborators(&flow_, game, levels);
+
+  EventManager::Raise(GameState::InGame);
+  EXPECT_EQ(m.playerLvl->text(), "Level 7");
+  m.ShowLevelEnd();
+  EXPECT_TRUE(m.LevelEnding->activeSelf());
+  EXPECT_EQ(Named("levelEndTitle").GetComponent<engine::ui::Text>()->text(), "Level 4 reached!");
+}
+
+}  // namespace
