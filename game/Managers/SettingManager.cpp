@@ -14,8 +14,8 @@ namespace Brenvo::Managers {
 void SettingManager::Start() {
   if (settingsFillImage) settingsFillImage->SetFillAmount(0);
   UpdateSprites();
-  if (musicButton) musicButton->onClick().Add([this] { ToggleMusic(); });
-  if (vibrationButton) vibrationButton->onClick().Add([this] { ToggleVibration(); });
+  if (musicButton) musicClick_ = musicButton->onClick().Subscribe([this] { ToggleMusic(); });
+  if (vibrationButton) vibrationClick_ = vibrationButton->onClick().Subscribe([this] { ToggleVibration(); });
 }
 
 void SettingManager::ToggleSettings() {

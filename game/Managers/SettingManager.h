@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/tween/tween_handle.h"
 
 namespace engine::ui {
@@ -37,6 +38,8 @@ class SettingManager : public engine::Component {
   bool isMusicOn = true;
   bool isVibrationOn = true;
   engine::TweenHandle fill_;
+  // The buttons are not ours: the listeners go when this manager goes.
+  engine::Subscription musicClick_, vibrationClick_;
 };
 
 }  // namespace Brenvo::Managers

@@ -87,6 +87,25 @@ TEST_F(Aiming, ReleaseOverAButtonNeverShoots) {
   EXPECT_EQ(GameManager::Instance->currentTaskMoveCount, moves - 1);
 }
 
+TEST_F(Aiming, AQuickTapShootsLikeASlowOne) {
+  const int moves = GameManager::Instance->currentTaskMoveCount;
+  // Down and up inside one frame, as a fast click or a touch often is.
+  host_->input().PointerDown({540, 700});
+  host_->input().PointerUp({540, 700});
+  Frame();
+  EXPECT_EQ(GameManager::Instance->currentTaskMoveCount, moves - 1);
+  EXPECT_TRUE(player_->inCooldown);
+  EXPECT_FLOAT_EQ(ShooterX(), 0.0f);
+  // Over a button the quick tap is a click, never a shot.
+  Run(player_->shootCooldown + 0.05);
+  glm::vec2 p;
+  ASSERT_TRUE(host_->ui().FindTapPoint("topMainPanel", p));
+  host_->input().PointerDown(p);
+  host_->input().PointerUp(p);
+  Frame();
+  EXPECT_EQ(GameManager::Instance->currentTaskMoveCount, moves - 1);
+}
+
 TEST(ScreenDragInput, ReportsOnlyTheMovementSinceTheLastFrame) {
   engine::Runtime rt;
   engine::Input input;

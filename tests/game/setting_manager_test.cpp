@@ -79,3 +79,19 @@ TEST_F(SettingsDrawer, MusicPlayerIsOnePerRun) {
   EXPECT_EQ(GameMusicManager::instance, music_);
   EXPECT_EQ(host_->runtime().Find("music2"), nullptr);
 }
+
+TEST_F(SettingsDrawer, ButtonsForgetTheDrawerOnceItIsGone) {
+  drawer_->ToggleSettings();
+  Run(0.6);
+  engine::ui::Button* music = drawer_->musicButton;
+  engine::ui::Button* vibration = drawer_->vibrationButton;
+  ASSERT_EQ(music->onClick().Count(), 1u);
+  // The buttons outlive the drawer: its component goes, the buttons stay.
+  host_->runtime().Destroy(drawer_);
+  drawer_ = nullptr;
+  Run(0.05);
+  EXPECT_EQ(music->onClick().Count(), 0u);
+  EXPECT_EQ(vibration->onClick().Count(), 0u);
+  music->Click();  // would reach a destroyed drawer
+  EXPECT_TRUE(music_->audioSource->isPlaying());
+}

@@ -73,9 +73,9 @@ glm::vec3 PlayerMovement::GetInput() {
           },
           1.0f, false);
     }
-    return {0, 0, 0};
-  }
-  if (p.held) {
+    // A quick tap goes down and up within one frame: it shoots like a slow one.
+    if (!p.released) return {0, 0, 0};
+  } else if (p.held) {
     _currentMousePosition = position;
     const glm::vec3 result = (_mouseDownPosition - _currentMousePosition) * DragFactor;
     _mouseDownPosition = _currentMousePosition;
