@@ -75,6 +75,7 @@ class GameManager : public engine::Component {
   // Shows the loading screen and runs the initialisation routine again (the
   // hub calls it before it loads the game scene back).
   void InıtGameEl();
+  void InitGameEl() { InıtGameEl(); }  // the same, spelt in ASCII
   // Throws std::out_of_range naming "state" for a value outside the enum.
   void OnStateChanged(GameState state);
   void FinishTutorial();

@@ -6,6 +6,7 @@
 #include "Data/Object/OPrefabInfo.h"
 #include "Data/Object/OTransformData.h"
 #include "Gameplay/Cube/CubeController.h"
+#include "Gameplay/Pyramid/PyramidManager.h"
 #include "Managers/CubeManager.h"
 #include "Managers/DataManager.h"
 #include "Managers/GameManager.h"
@@ -141,6 +142,15 @@ void LevelManager::ClearLevel() {
   // Every cube went back to the pool with the level: the board list must not
   // keep pointing at them (they will be handed out again).
   if (auto* gm = GameManager::Instance; gm && gm->CubeManager) gm->CubeManager->cubesInScene.clear();
+}
+
+Gameplay::Pyramid::PyramidManager* LevelManager::currentPyramid() const {
+  for (const auto& handle : currentObjects) {
+    if (engine::GameObject* go = handle.Get(); go && go->activeSelf()) {
+      if (auto* pyramid = go->GetComponentInChildren<Gameplay::Pyramid::PyramidManager>()) return pyramid;
+    }
+  }
+  return nullptr;
 }
 
 void LevelManager::LevelSucceeded() {

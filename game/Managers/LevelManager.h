@@ -15,6 +15,9 @@
 namespace Brenvo::Gameplay::Player {
 class PlayerController;
 }
+namespace Brenvo::Gameplay::Pyramid {
+class PyramidManager;
+}
 
 namespace Brenvo::Managers {
 
@@ -39,6 +42,8 @@ class LevelManager : public engine::Component {
   int earnedGemInLevel = 0;
   // The shooter; it registers itself when enabled and clears this when disabled.
   Gameplay::Player::PlayerController* currentPlayer = nullptr;
+  // The pyramid of the level in place (the first one lent), or null.
+  Gameplay::Pyramid::PyramidManager* currentPyramid() const;
   // One task per level, in level order. Taken from the assets when left empty.
   std::vector<Data::PyramidTask> tasks;
 

@@ -9,6 +9,7 @@
 #include "Managers/DataManager.h"
 #include "Managers/EconomyManager.h"
 #include "Managers/EventManager.h"
+#include "Managers/GameFlow.h"
 #include "Managers/GameManager.h"
 #include "Managers/LevelManager.h"
 #include "Managers/PoolManager.h"
@@ -16,7 +17,6 @@
 #include "Managers/VfxManager.h"
 #include "Managers/VibrationsManager.h"
 #include "Scenes/GameTemplates.h"
-#include "Scenes/InterimGameFlow.h"
 #include "Tutorial/TutorialOverlay.h"
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
@@ -113,7 +113,7 @@ void GameScene::Build(engine::Runtime& runtime) {
   root->AddComponent<Managers::EconomyManager>();
   root->AddComponent<Managers::DataManager>();
   auto* vfx = root->AddComponent<Managers::VfxManager>();
-  auto* flow = root->AddComponent<InterimGameFlow>();
+  auto* flow = root->AddComponent<Managers::GameFlow>();
   auto* game = root->AddComponent<Managers::GameManager>();
   pool->prefabData = GameTemplates::All();
   // Ten at a time: a growth covers a burst of merges without a long hitch.
@@ -122,7 +122,7 @@ void GameScene::Build(engine::Runtime& runtime) {
   // A reloaded scene's duplicate removes itself at creation; build the stage
   // only for the game manager that stays.
   if (Managers::GameManager::Instance == game) {
-    flow->SetGame(game);
+    flow->SetCollaborators(game, levels);
     ui->SetCollaborators(flow, game, levels);
     BuildStage(runtime, *root, *vfx);
   }

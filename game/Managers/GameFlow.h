@@ -1,0 +1,39 @@
+#pragma once
+// The game flow: the one place that runs the sequences moving the game
+// between states and scenes. It sits on the game root beside the game
+// manager and is handed its collaborators when the scene is built.
+#include "Interfaces/IGameFlow.h"
+#include "engine/core/component.h"
+
+namespace Brenvo::Managers {
+
+class GameManager;
+class LevelManager;
+
+class GameFlow : public engine::Component, public Interfaces::IGameFlow {
+ public:
+  static constexpr int kHubScene = 0;
+  static constexpr int kIslandScene = 2;
+
+  // Null collaborators make the commands that need them do nothing.
+  void SetCollaborators(GameManager* game, LevelManager* levels);
+
+  void StartLevel() override;
+  void RetryLevel() override;
+  void ContinueAfterTutorial() override;
+  void NextLevel() override;
+  void ReturnToHub() override;
+  void OpenIsland() override;
+
+ private:
+  // Loads `buildIndex` when that scene exists; until then the game stays in
+  // its scene and goes on to the next level (said once per scene).
+  void Leave(int buildIndex, bool& warned, const char* sceneName);
+
+  GameManager* game_ = nullptr;
+  LevelManager* levels_ = nullptr;
+  bool warnedNoHub_ = false;
+  bool warnedNoIsland_ = false;
+};
+
+}  // namespace Brenvo::Managers

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "Gameplay/Cube/CubeController.h"
+#include "Gameplay/Player/PlayerController.h"
+#include "Gameplay/Pyramid/PyramidManager.h"
+#include "Gameplay/Truck.h"
+#include "Managers/CubeManager.h"
+#include "Managers/EventManager.h"
+#include "Managers/GameFlow.h"
+#include "Managers/GameManager.h"
+#include "Managers/LevelManager.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/transform.h"
+#include "game_fixture.h"
+
+using Brenvo::Managers::EventManager;
+using Brenvo::Managers::GameFlow;
+using Brenvo::Managers::GameManager;
+using Brenvo::Managers::GameState;
+
+namespace {
+constexpr const char* kBoardOfTwo = R"({"groundedCubeData": [
+      {"number": 8, "Position": {"X": 1.0, "Y": 0.8, "Z": 10.0}, "fruitType": 0},
+      {"number": 4, "Position": {"X": -1.0, "Y": 0.8, "Z": 14.0}, "fruitType": 2}],
+      "playerData": {"currentLevel": 3, "currentRound": 9, "collectedBoostsIds": {"1": 0, "2": 0, "3": 0, "4": 0, "6": 0},
+      "playedMainTutorial": true, "playedHandPushTutorial": true, "tookCurrentBoost": true}})";
+}  // namespace
+
+// A player past the tutorials on level 3 with two cubes on the board, in play.
+class GameFlowTest : public test::GameFixture {
+ protected:
+  void StartPlaying(const std::string& save = kBoardOfTwo) {
+    WriteSave(save);
+    Start();
+    Run(1.2);
+    gm_ = GameManager::Instance;
+    ASSERT_NE(gm_, nullptr);
+    flow_ = gm_->gameObject().GetComponent<GameFlow>();
+    ASSERT_NE(flow_, nullptr);
+    EventManager::Raise(GameState::InGame);
+  }
+  Brenvo::Gameplay::Player::PlayerController* Player() const { return gm_->LevelManager->currentPlayer; }
+  // The run is set up again behind the loading screen, then played.
+  void ExpectPlayableAfterSetUp() {
+    Run(1.2);
+    EXPECT_TRUE(gm_->GameElementsInitialized());
+    ASSERT_NE(Player(), nullptr);
+    ASSERT_NE(Player()->currentCube, nullptr);
+    EXPECT_TRUE(Player()->currentCube->gameObject().activeInHierarchy());
+  }
+  GameManager* gm_ = nullptr;
+  GameFlow* flow_ = nullptr;
+};
+
+TEST_F(GameFlowTest, StartLevelOnlyStartsPlay) {
+  WriteSave(kBoardOfTwo);
+  Start();
+  Run(1.2);
+  gm_ = GameManager::Instance;
+  ASSERT_EQ(gm_->CurrentState(), GameState::Menu);
+  const std::string before = ReadSave();
+  gm_->gameObject().GetComponent<GameFlow>()->StartLevel();
+  Run(0.3);
+  EXPECT_EQ(gm_->CurrentState(), GameState::InGame);
+  EXPECT_EQ(gm_->CubeManager->cubesInScene.size(), 2u);
+  EXPECT_EQ(gm_->GameData.playerData->currentLevel, 3);
+  EXPECT_EQ(ReadSave(), before);
+}
+
+TEST_F(GameFlowTest, RetryStartsAFreshRunAndSavesItKeepingTheTutorialFlags) {
+  StartPlaying();
+  EventManager::Raise(GameState::Fail);
+  Run(0.2);
+  std::vector<GameState> seen;
+  engine::Subscription s = EventManager::OnGameStateChanged.Subscribe([&](GameState st) { seen.push_back(st); });
+  flow_->RetryLevel();
+  EXPECT_EQ(seen, (std::vector<GameState>{GameState::Menu, GameState::InGame}));
+  EXPECT_TRUE(gm_->CubeManager->cubesInScene.empty());
+  EXPECT_EQ(gm_->GameData.playerData->currentLevel, 1);
+  EXPECT_FALSE(gm_->GameElementsInitialized());  // behind the loading screen
+  ExpectPlayableAfterSetUp();
+  EXPECT_EQ(gm_->CurrentState(), GameState::InGame);
+  EXPECT_EQ(gm_->currentTaskMoveCount, gm_->LevelManager->tasks[0].numberOfMoves);
+  // The fresh run is on disk: level 1, an empty board, the tutorials still played.
+  const std::string save = ReadSave();
+  EXPECT_NE(save.find(R"("currentLevel": 1,)"), std::string::npos) << save;
+  EXPECT_NE(save.find(R"("groundedCubeData": [])"), std::string::npos) << save;
+  EXPECT_NE(save.find(R"("playedMainTutorial": true)"), std::string::npos) << save;
+}
+
+TEST_F(GameFlowTest, ContinueAfterTutorialSetsUpTheFirstTaskFromTheMenu) {
+  StartPlaying();
+  EventManager::Raise(GameState::Win);
+  Run(0.2);
+  std::vector<GameState> seen;
+  engine::Subscription s = EventManager::OnGameStateChanged.Subscribe([&](GameState st) { seen.push_back(st); });
+  flow_->ContinueAfterTutorial();
+  EXPECT_EQ(seen, (std::vector<GameState>{GameState::Menu}));
+  EXPECT_EQ(gm_->GameData.playerData->currentLevel, 1);
+  ExpectPlayableAfterSetUp();
+  EXPECT_EQ(gm_->CurrentState(), GameState::Menu);  // the menu's play button starts it
+  auto* pyramid = gm_->LevelManager->currentPyramid();
+  ASSERT_NE(pyramid, nullptr);
+  ASSERT_TRUE(pyramid->currentTask.has_value());
+  EXPECT_EQ(pyramid->currentTask->numberOfMoves, gm_->LevelManager->tasks[0].numberOfMoves);
+  EXPECT_NE(ReadSave().find(R"("currentLevel": 1,)"), std::string::npos);
+}
+
+TEST_F(GameFlowTest, NextLevelBringsTheTruckBackAndKeepsTheProgress) {
+  StartPlaying();
+  auto* pyramid = gm_->LevelManager->currentPyramid();
+  ASSERT_NE(pyramid, nullptr);
+  ASSERT_NE(pyramid->truck, nullptr);
+  engine::Transform& truck = pyramid->truck->transform();
+  const glm::vec3 base = pyramid->truck->basePos;
+  pyramid->truck->StartGo();
+  Run(4.0);
+  ASSERT_GT(glm::length(truck.localPosition() - base), 1.0f);
+  const std::string before = ReadSave();
+  std::vector<GameState> seen;
+  engine::Subscription s = EventManager::OnGameStateChanged.Subscribe([&](GameState st) { seen.push_back(st); });
+  flow_->NextLevel();
+  EXPECT_EQ(seen, (std::vector<GameState>{GameState::Menu, GameState::InGame}));
+  EXPECT_EQ(truck.localPosition(), base);
+  ExpectPlayableAfterSetUp();
+  EXPECT_EQ(truck.localPosition(), base);  // the drive-off tween is gone too
+  EXPECT_EQ(gm_->CurrentState(), GameState::InGame);
+  EXPECT_EQ(gm_->GameData.playerData->currentLevel, 3);
+  EXPECT_EQ(ReadSave(), before);  // nothing was reset
+}
+
+// The hub and the island go through the same command whether their scene
+// exists or not: without it the game goes on to the next level and says so once.
+TEST_F(GameFlowTest, LeavingForAMissingSceneGoesOnToTheNextLevelAndSaysSoOnce) {
+  struct Case {
+    const char* name;
+    void (GameFlow::*command)();
+    const char* said;
+  };
+  for (const Case& c : {Case{"hub", &GameFlow::ReturnToHub, "no hub scene"},
+                        Case{"island", &GameFlow::OpenIsland, "no island scene"}}) {
+    SCOPED_TRACE(c.name);
+    StartPlaying();
+    engine::Log::StartCapture();
+    std::vector<GameState> seen;
+    engine::Subscription s = EventManager::OnGameStateChanged.Subscribe([&](GameState st) { seen.push_back(st); });
+    (flow_->*c.command)();
+    (flow_->*c.command)();
+    engine::Log::StopCapture();
+    EXPECT_EQ(engine::Log::CountCaptured(c.said), 1);
+    EXPECT_EQ(seen, (std::vector<GameState>{GameState::Menu, GameState::InGame, GameState::Menu, GameState::InGame}));
+    ExpectPlayableAfterSetUp();
+    EXPECT_EQ(host_->runtime().activeScene(), 1);
+    EXPECT_EQ(gm_->GameData.playerData->currentLevel, 3);
+    host_.reset();
+  }
+}
+
+TEST_F(GameFlowTest, LeavingForAnExistingSceneLoadsIt) {
+  struct Case {
+    const char* name;
+    void (GameFlow::*command)();
+    int buildIndex;
+  };
+  for (const Case& c : {Case{"hub", &GameFlow::ReturnToHub, GameFlow::kHubScene},
+                        Case{"island", &GameFlow::OpenIsland, GameFlow::kIslandScene}}) {
+    SCOPED_TRACE(c.name);
+    StartPlaying();
+    int built = 0;
+    host_->runtime().RegisterScene(c.buildIndex, c.name, [&built](engine::Runtime&) { ++built; });
+    (flow_->*c.command)();
+    Frame();
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(host_->runtime().activeScene(), c.buildIndex);
+    EXPECT_EQ(GameManager::Instance, gm_);  // the game root goes along
+    host_.reset();
+  }
+}
+
+// A flow built without its collaborators (a scene that has no game manager)
+// does nothing rather than fail.
+TEST_F(GameFlowTest, WithoutAGameTheCommandsDoNothing) {
+  Start();
+  Run(0.1);
+  engine::GameObject* other = host_->runtime().CreateObject("lonelyFlow");
+  auto* flow = other->AddComponent<GameFlow>();
+  std::vector<GameState> seen;
+  engine::Subscription s = EventManager::OnGameStateChanged.Subscribe([&](GameState st) { seen.push_back(st); });
+  flow->RetryLevel();
+  flow->ContinueAfterTutorial();
+  flow->NextLevel();
+  EXPECT_TRUE(seen.empty());
+}
