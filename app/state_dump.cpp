@@ -73,7 +73,7 @@ std::string DumpState(engine::Runtime& runtime) {
     d["initialized"] = gm->GameElementsInitialized();
     if (gm->CubeManager) {
       engine::Json board = engine::Json::array();
-      for (const CubeController* c : gm->CubeManager->cubesInScene) board.push_back(CubeJson(*c));
+      for (const CubeController* c : gm->CubeManager->cubesInScene()) board.push_back(CubeJson(*c));
       d["board"] = std::move(board);
       d["streak"] = gm->CubeManager->_currentStreak;
     }

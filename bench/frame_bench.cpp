@@ -62,7 +62,7 @@ void BM_GameFrame(benchmark::State& state) {
     host->Frame(brenvo_app::GameHost::kFixedFrame);
     ++frames;
   }
-  state.counters["cubes"] = static_cast<double>(cubes.cubesInScene.size());
+  state.counters["cubes"] = static_cast<double>(cubes.cubesInScene().size());
   state.counters["allocs_per_frame"] = static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_GameFrame)->Arg(20)->Arg(60)->Unit(benchmark::kMicrosecond);

@@ -23,7 +23,7 @@ void FailTrigger::OnTriggerEnter(const engine::Collision& collision) {
   auto* gm = GameManager::Instance;
   if (!gm) return;
   // Every board cube stops being tracked; their objects stay where they are.
-  if (gm->CubeManager) gm->CubeManager->cubesInScene = {};
+  if (gm->CubeManager) gm->CubeManager->ClearBoard();
   if (!info) return;
   auto* cube = info->gameObject().GetComponent<Cube::CubeController>();
   const glm::vec3 at = info->transform().position();

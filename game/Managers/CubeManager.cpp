@@ -28,7 +28,7 @@ using Gameplay::Cube::CubeController;
 
 CubeManager::CubeManager() { WantsUpdates(engine::kUpdate); }
 
-void CubeManager::Awake() { cubesInScene.reserve(64); }
+void CubeManager::Awake() { cubesInScene_.reserve(64); }
 
 void CubeManager::Initialize() {
   maxCubeNumber = static_cast<int>(std::pow(2.0, maxPower));
@@ -82,7 +82,7 @@ void CubeManager::SaveCubes() {
   if (!gm) return;
   std::vector<GameManager::GroundedCubeData>& records = records_;
   records.clear();
-  for (CubeController* c : cubesInScene) {
+  for (CubeController* c : cubesInScene_) {
     GameManager::GroundedCubeData r;
     r.number = c->number;
     r.Position = Util::Extensions::ToFloat3(c->transform().position());
@@ -186,16 +186,24 @@ void CubeManager::ReturnCube(CubeController& cube) {
 }
 
 bool CubeManager::IsOnBoard(const CubeController* cube) const {
-  return std::find(cubesInScene.begin(), cubesInScene.end(), cube) != cubesInScene.end();
+  return std::find(cubesInScene_.begin(), cubesInScene_.end(), cube) != cubesInScene_.end();
 }
 
 void CubeManager::AddToBoard(CubeController* cube) {
-  if (cube && !IsOnBoard(cube)) cubesInScene.push_back(cube);
+  if (cube && !IsOnBoard(cube)) cubesInScene_.push_back(cube);
 }
 
 void CubeManager::RemoveFromBoard(const CubeController* cube) {
-  auto it = std::find(cubesInScene.begin(), cubesInScene.end(), cube);
-  if (it != cubesInScene.end()) cubesInScene.erase(it);
+  auto it = std::find(cubesInScene_.begin(), cubesInScene_.end(), cube);
+  if (it != cubesInScene_.end()) cubesInScene_.erase(it);
+}
+
+void CubeManager::ClearBoard() { cubesInScene_.clear(); }
+
+std::vector<CubeManager::CubeController*> CubeManager::TakeBoard() {
+  std::vector<CubeController*> taken;
+  taken.swap(cubesInScene_);
+  return taken;
 }
 
 }  // namespace Brenvo::Managers

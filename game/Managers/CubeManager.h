@@ -39,7 +39,9 @@ class CubeManager : public engine::Component {
       {0.62f, 0.35f, 0.90f, 1}, {0.30f, 0.45f, 0.95f, 1}, {0.15f, 0.70f, 0.95f, 1}, {0.15f, 0.78f, 0.60f, 1},
       {0.40f, 0.80f, 0.25f, 1}, {0.70f, 0.55f, 0.35f, 1}, {0.55f, 0.60f, 0.70f, 1}, {0.20f, 0.22f, 0.30f, 1},
   }};
-  std::vector<CubeController*> cubesInScene;  // board cubes, in the order they were added
+  // The cubes lying on the board, in the order they were added. Only this
+  // manager changes the list: through the board operations below.
+  const std::vector<CubeController*>& cubesInScene() const { return cubesInScene_; }
   // A fast board cube saves the board only with the speed policy; 1.5 u/s is
   // clearly moving but not the idle jitter of a resting stack.
   float cubeSaveMagnitudeThreshold = 1.5f;
@@ -80,12 +82,18 @@ class CubeManager : public engine::Component {
   // is the caller's business).
   void ReturnCube(CubeController& cube);
 
-  // Board list helpers.
+  // Board operations.
   bool IsOnBoard(const CubeController* cube) const;
   void AddToBoard(CubeController* cube);
   void RemoveFromBoard(const CubeController* cube);
+  // Forgets every board cube (they went back to the pool with the level, or
+  // the run ended): the list must not keep pointing at lent-again cubes.
+  void ClearBoard();
+  // Hands the whole board to the caller and leaves it empty.
+  std::vector<CubeController*> TakeBoard();
 
  private:
+  std::vector<CubeController*> cubesInScene_;
   engine::Subscription mergeSubscription_;
   std::vector<Data::Structures::GroundedCubeData> records_;  // reused by SaveCubes
 };

@@ -141,7 +141,7 @@ void LevelManager::ClearLevel() {
   _levelCleared = true;
   // Every cube went back to the pool with the level: the board list must not
   // keep pointing at them (they will be handed out again).
-  if (auto* gm = GameManager::Instance; gm && gm->CubeManager) gm->CubeManager->cubesInScene.clear();
+  if (auto* gm = GameManager::Instance; gm && gm->CubeManager) gm->CubeManager->ClearBoard();
 }
 
 Gameplay::Pyramid::PyramidManager* LevelManager::currentPyramid() const {

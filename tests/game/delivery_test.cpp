@@ -32,7 +32,7 @@ class Delivery : public test::GameFixture {
     EventManager::Raise(GameState::InGame);
     gm_ = GameManager::Instance;
     pyramid_ = PyramidManager::Instance;
-    gm_->CubeManager->cubesInScene.clear();
+    gm_->CubeManager->ClearBoard();
   }
   void SetTask(std::vector<FruitRequirement> requirements) {
     PyramidTask task;
@@ -60,8 +60,8 @@ TEST_F(Delivery, FirstAddedMatchingCubeIsDeliveredAndTheOtherStays) {
   CubeController* first = Place(16, FruitType::Apple, 12);
   CubeController* second = Place(16, FruitType::Apple, 9);
   pyramid_->CheckTaskCompleted();
-  ASSERT_EQ(gm_->CubeManager->cubesInScene.size(), 1u);
-  EXPECT_EQ(gm_->CubeManager->cubesInScene[0], second);
+  ASSERT_EQ(gm_->CubeManager->cubesInScene().size(), 1u);
+  EXPECT_EQ(gm_->CubeManager->cubesInScene()[0], second);
   EXPECT_FALSE(first->gameObject().activeSelf());
   EXPECT_TRUE(pyramid_->IsDelivered(16, FruitType::Apple));
   EXPECT_FALSE(pyramid_->AreAllRequirementsCompleted());
@@ -75,7 +75,7 @@ TEST_F(Delivery, OneCubeServesTheSamePairInTwoRequirements) {
   Place(8, FruitType::Apple, 12);
   Place(8, FruitType::Apple, 10);
   pyramid_->CheckTaskCompleted();
-  EXPECT_EQ(gm_->CubeManager->cubesInScene.size(), 1u);  // the second 8 is not needed
+  EXPECT_EQ(gm_->CubeManager->cubesInScene().size(), 1u);  // the second 8 is not needed
   EXPECT_FALSE(pyramid_->AreAllRequirementsCompleted());
   Place(32, FruitType::Apple, 11);
   pyramid_->CheckTaskCompleted();
@@ -121,7 +121,7 @@ TEST_F(Delivery, ClearOutReturnsEveryBoardCubeWithinSevenTenths) {
   Place(4, FruitType::Corn, 18);
   pyramid_->CheckTaskCompleted();
   Run(2.0 + 1.0 / 60);  // LevelEnding: the board list is emptied and saved at once
-  EXPECT_TRUE(gm_->CubeManager->cubesInScene.empty());
+  EXPECT_TRUE(gm_->CubeManager->cubesInScene().empty());
   EXPECT_NE(ReadSave().find("\"groundedCubeData\": []"), std::string::npos);
   Run(0.7);
   for (auto* c : rest) EXPECT_FALSE(c->gameObject().activeSelf());

@@ -64,7 +64,7 @@ TEST_F(GameFlowTest, StartLevelOnlyStartsPlay) {
   gm_->gameObject().GetComponent<GameFlow>()->StartLevel();
   Run(0.3);
   EXPECT_EQ(gm_->CurrentState(), GameState::InGame);
-  EXPECT_EQ(gm_->CubeManager->cubesInScene.size(), 2u);
+  EXPECT_EQ(gm_->CubeManager->cubesInScene().size(), 2u);
   EXPECT_EQ(gm_->GameData.playerData->currentLevel, 3);
   EXPECT_EQ(ReadSave(), before);
 }
@@ -77,7 +77,7 @@ TEST_F(GameFlowTest, RetryStartsAFreshRunAndSavesItKeepingTheTutorialFlags) {
   engine::Subscription s = EventManager::OnGameStateChanged.Subscribe([&](GameState st) { seen.push_back(st); });
   flow_->RetryLevel();
   EXPECT_EQ(seen, (std::vector<GameState>{GameState::Menu, GameState::InGame}));
-  EXPECT_TRUE(gm_->CubeManager->cubesInScene.empty());
+  EXPECT_TRUE(gm_->CubeManager->cubesInScene().empty());
   EXPECT_EQ(gm_->GameData.playerData->currentLevel, 1);
   EXPECT_FALSE(gm_->GameElementsInitialized());  // behind the loading screen
   ExpectPlayableAfterSetUp();

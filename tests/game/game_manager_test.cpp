@@ -144,7 +144,7 @@ TEST_F(GameManagerTest, RetryAfterAFallStartsACleanRun) {
   Start();
   Run(1.2);
   GameManager& gm = *GameManager::Instance;
-  ASSERT_EQ(gm.CubeManager->cubesInScene.size(), 2u);
+  ASSERT_EQ(gm.CubeManager->cubesInScene().size(), 2u);
   EventManager::Raise(GameState::InGame);
   EventManager::Raise(GameState::Fail);
   Run(0.2);
@@ -156,7 +156,7 @@ TEST_F(GameManagerTest, RetryAfterAFallStartsACleanRun) {
   Frame();
   Run(1.2);
   EXPECT_EQ(gm.CurrentState(), GameState::InGame);
-  EXPECT_TRUE(gm.CubeManager->cubesInScene.empty());
+  EXPECT_TRUE(gm.CubeManager->cubesInScene().empty());
   EXPECT_EQ(gm.GameData.playerData->currentLevel, 1);
   auto* player = gm.LevelManager->currentPlayer;
   ASSERT_NE(player, nullptr);

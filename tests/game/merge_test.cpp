@@ -29,7 +29,7 @@ class MergeRules : public test::GameFixture {
     Run(1.2);
     Brenvo::Managers::EventManager::Raise(Brenvo::Managers::GameState::InGame);
     cubes_ = GameManager::Instance->CubeManager;
-    cubes_->cubesInScene.clear();
+    cubes_->ClearBoard();
   }
   CubeController* Place(int number, FruitType fruit, glm::vec3 at, glm::vec3 velocity = {0, 0, 0}) {
     CubeController* c = cubes_->GetCube();
@@ -49,7 +49,7 @@ class MergeRules : public test::GameFixture {
   }
   std::vector<std::pair<int, FruitType>> Board() const {
     std::vector<std::pair<int, FruitType>> out;
-    for (auto* c : cubes_->cubesInScene) out.emplace_back(c->number, c->fruitType);
+    for (auto* c : cubes_->cubesInScene()) out.emplace_back(c->number, c->fruitType);
     return out;
   }
   Brenvo::Managers::CubeManager* cubes_ = nullptr;
@@ -71,7 +71,7 @@ TEST_F(MergeRules, FasterCubeMergesIntoTheOthersPlace) {
   CubeController* fast = Place(32, FruitType::Aubergine, {2, 1, 12}, {0, 0, 12});
   Touch(*slow, *fast);
   ASSERT_EQ(Board(), (std::vector<std::pair<int, FruitType>>{{64, FruitType::Aubergine}}));
-  EXPECT_NEAR(cubes_->cubesInScene[0]->transform().position().z, 14.0f, 1e-3f);
+  EXPECT_NEAR(cubes_->cubesInScene()[0]->transform().position().z, 14.0f, 1e-3f);
   EXPECT_EQ(cubes_->_currentStreak, 1);
   EXPECT_FALSE(slow->gameObject().activeSelf());
   EXPECT_FALSE(fast->gameObject().activeSelf());
@@ -106,7 +106,7 @@ TEST_F(MergeRules, GhostMergesOnTheWayAndStopsAtTheLimit) {
   ghostThrough(2048);
   EXPECT_EQ(Board(), (std::vector<std::pair<int, FruitType>>{{4096, FruitType::Apple}}));
   EXPECT_EQ(cubes_->_currentStreak, 1);
-  cubes_->cubesInScene.clear();
+  cubes_->ClearBoard();
   ghostThrough(4096);  // at the limit: both go, nothing is made, the streak still grows
   EXPECT_TRUE(Board().empty());
   EXPECT_EQ(cubes_->_currentStreak, 2);

@@ -33,7 +33,7 @@ class Soak : public test::GameFixture {
   }
   void CheckBoard() {
     GameManager& gm = *GameManager::Instance;
-    const auto& board = gm.CubeManager->cubesInScene;
+    const auto& board = gm.CubeManager->cubesInScene();
     std::set<const CubeController*> seen;
     for (const CubeController* c : board) {
       ASSERT_TRUE(seen.insert(c).second) << "a cube is listed twice";
@@ -92,5 +92,5 @@ TEST_F(Soak, ManyShotsKeepTheBoardConsistent) {
   RecordProperty("outOfMoves", outOfMoves);
   RecordProperty("fails", fails);
   // The pool grew only as far as the busiest board needed.
-  EXPECT_LT(GameManager::Instance->CubeManager->cubesInScene.size(), 60u);
+  EXPECT_LT(GameManager::Instance->CubeManager->cubesInScene().size(), 60u);
 }

@@ -144,7 +144,7 @@ void CubeCollision::Merge(int numberAfterMerge, CubeController& other) {
   Managers::CubeManager& cubes = *gm->CubeManager;
   CubeController* made = BuildMergedCube(numberAfterMerge, other);
   if (!made) return;
-  CubeController* next = Util::TransformUtility::FindNearest(cubes.cubesInScene, *made);
+  CubeController* next = Util::TransformUtility::FindNearest(cubes.cubesInScene(), *made);
   if (next) {
     if (made->collision) made->collision->SetIsTrigger(true);
     engine::Tween::Jump(made->transform(), next->transform().position(), 2.0f, 1, 1.0f).OnComplete([h = engine::Handle<CubeController>(made)] {
@@ -201,7 +201,7 @@ void CubeCollision::OnTriggerEnter(const engine::Collision& collision) {
   Managers::CubeManager& cubes = *gm->CubeManager;
   if (other->number < cubes.maxCubeNumber) {
     if (CubeController* made = BuildMergedCube(other->number * 2, *other)) {
-      CubeController* next = Util::TransformUtility::FindNearest(cubes.cubesInScene, *made);
+      CubeController* next = Util::TransformUtility::FindNearest(cubes.cubesInScene(), *made);
       if (made->body) {
         if (next) {
           const glm::vec3 a = made->transform().position(), b = next->transform().position();

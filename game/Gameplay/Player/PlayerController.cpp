@@ -125,7 +125,7 @@ void PlayerController::Shoot() {
   if (gm->UIManager) gm->UIManager->SetMovesText(gm->currentTaskMoveCount);
 
   engine::Handle<CubeController> shot(&cube);
-  auto& board = gm->CubeManager->cubesInScene;
+  auto& board = gm->CubeManager->cubesInScene();
   if (cube.isWinged) {
     cube.SetWingSpeed(2.5f);
     glm::vec3 to{0, 2, 6.5f};

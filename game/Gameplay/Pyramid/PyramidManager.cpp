@@ -134,7 +134,7 @@ bool PyramidManager::IsDelivered(int number, FruitType fruit) const {
 void PyramidManager::CheckTaskCompleted() {
   auto* gm = GameManager::Instance;
   if (!currentTask || !gm || !gm->CubeManager) return;
-  const std::vector<CubeController*> board = gm->CubeManager->cubesInScene;
+  const std::vector<CubeController*> board = gm->CubeManager->cubesInScene();
   for (CubeController* cube : board) {
     for (const auto& requirement : currentTask->requirements) {
       if (!cube->gameObject().activeSelf()) break;  // delivered by an earlier requirement
@@ -264,7 +264,7 @@ float PyramidManager::BoostValue() const {
 
 float PyramidManager::CalculateAnger(float taskMax, float boostValue) const {
   auto* gm = GameManager::Instance;
-  const float cubes = gm && gm->CubeManager ? static_cast<float>(gm->CubeManager->cubesInScene.size()) : 0.0f;
+  const float cubes = gm && gm->CubeManager ? static_cast<float>(gm->CubeManager->cubesInScene().size()) : 0.0f;
   const float capacity = taskMax + boostValue;
   return capacity > 0 ? cubes / capacity * 100.0f : 0.0f;
 }
@@ -325,8 +325,7 @@ void PyramidManager::Push() {
 engine::Routine PyramidManager::DestroyCubesAsync() {
   auto* gm = GameManager::Instance;
   if (!gm || !gm->CubeManager) co_return;
-  std::vector<CubeController*> taken;
-  taken.swap(gm->CubeManager->cubesInScene);
+  std::vector<CubeController*> taken = gm->CubeManager->TakeBoard();
   gm->CubeManager->SaveCubes();
   if (gm->AudioManager) gm->AudioManager->Play("PyramidLaser");
   if (gm->LevelManager && gm->LevelManager->currentPlayer && gm->LevelManager->currentPlayer->currentCube)
