@@ -1,10 +1,15 @@
 // A full game frame (logic, physics, tweens, UI; no drawing) with N cubes on
 // the board, next to the bare physics step of the same bodies, and the heap
-// allocations per frame in steady play.
+// allocations per frame in steady play. A played sequence of shots (each one
+// saves, and the board saves once a second) reports its median and worst
+// frame: a save that waits for the disk shows up as the worst frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "Data/GameAssets.h"
 #include "Gameplay/Cube/CubeController.h"
@@ -14,6 +19,7 @@
 #include "bench/alloc_counter.h"
 #include "engine/physics/bullet_baseline.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/ui_system.h"
 #include "game_host.h"
 
 namespace {
@@ -66,6 +72,61 @@ void BM_GameFrame(benchmark::State& state) {
   state.counters["allocs_per_frame"] = static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_GameFrame)->Arg(20)->Arg(60)->Unit(benchmark::kMicrosecond);
+
+// One shot per iteration: press, drag a little, release, then wait out the
+// cooldown. Every frame is timed on its own; the data folder is on the same
+// disk as a player's would be.
+void BM_ShotAndSaveFrames(benchmark::State& state) {
+  Brenvo::Data::GameAssets::Load(BRENVO_ASSET_DIR);
+  auto host = StartGame((std::filesystem::current_path() / "brenvo-shot-bench").string());
+  auto& gm = *Brenvo::Managers::GameManager::Instance;
+  constexpr int kWaitFrames = 36;  // past the shot cooldown
+  std::vector<double> frameMicros;
+  frameMicros.reserve(static_cast<std::size_t>(state.max_iterations) * (kWaitFrames + 3));
+  auto timedFrame = [&] {
+    const auto t0 = std::chrono::steady_clock::now();
+    host->Frame(brenvo_app::GameHost::kFixedFrame);
+    const auto t1 = std::chrono::steady_clock::now();
+    host->BeginInput();
+    frameMicros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+  };
+  int shot = 0;
+  for (auto _ : state) {
+    gm.currentTaskMoveCount = 99;  // the run never ends in an out-of-moves panel
+    const float x = 540.0f + static_cast<float>((shot * 37) % 7 - 3) * 40.0f;
+    host->input().PointerDown({540, 700});
+    timedFrame();
+    host->input().PointerMove({x, 700});
+    timedFrame();
+    host->input().PointerUp({x, 700});
+    timedFrame();
+    for (int i = 0; i < kWaitFrames; ++i) timedFrame();
+    ++shot;
+    // A finished level shows its panels; go on to the next level untimed (a
+    // level build is not a shot).
+    for (const char* button : {"levelEndButton", "nextButton", "playBtn"}) {
+      glm::vec2 p;
+      if (!host->ui().FindTapPoint(button, p)) continue;
+      host->input().PointerDown(p);
+      host->Frame(brenvo_app::GameHost::kFixedFrame);
+      host->BeginInput();
+      host->input().PointerUp(p);
+      for (int i = 0; i < 90; ++i) {
+        host->Frame(brenvo_app::GameHost::kFixedFrame);
+        host->BeginInput();
+      }
+    }
+  }
+  std::sort(frameMicros.begin(), frameMicros.end());
+  state.counters["frames"] = static_cast<double>(frameMicros.size());
+  state.counters["rounds"] = gm.GameData.playerData ? gm.GameData.playerData->currentRound : -1;
+  state.counters["median_frame_us"] = frameMicros[frameMicros.size() / 2];
+  state.counters["worst_frame_us"] = frameMicros.back();
+  state.counters["p99_frame_us"] = frameMicros[frameMicros.size() * 99 / 100];
+  host.reset();
+  std::filesystem::remove_all(std::filesystem::current_path() / "brenvo-shot-bench");
+}
+BENCHMARK(BM_ShotAndSaveFrames)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 void BM_BarePhysicsSameBodies(benchmark::State& state) {
   engine::BulletBaseline world;
