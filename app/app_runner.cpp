@@ -35,6 +35,7 @@ int RunWindowed(const RunOptions& options) {
   }
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
+  bool wasFocused = true;
   while (!host.HasQuit()) {
     host.BeginInput();
     bool focused = true;
@@ -47,6 +48,10 @@ int RunWindowed(const RunOptions& options) {
     // Clamp long stalls (a dragged window, a debugger) to a few frames.
     const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
     last = now;
+    // A system may end an app in the background without telling it: what
+    // was saved must be on disk before the game pauses.
+    if (!focused && wasFocused) host.runtime().FlushSaves();
+    wasFocused = focused;
     if (!focused && !host.HasQuit()) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
       continue;

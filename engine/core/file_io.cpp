@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -22,41 +23,68 @@ std::optional<std::string> ReadTextFile(const std::string& path) {
   return buffer.str();
 }
 
-bool WriteFileAtomic(const std::string& path, std::string_view contents) {
-  // The temporary name lives on the stack: periodic saves allocate nothing.
-  char tempBuffer[4096];
-  if (path.size() + 5 > sizeof tempBuffer) {
-    Log::Warning("could not write {}: the path is too long", path);
+bool ReplaceFileAtomic(const std::string& path, std::string_view contents, std::string& error) {
+  // Names live on the stack: periodic saves allocate nothing.
+  char temp[4096];
+  const int n = std::snprintf(temp, sizeof temp, "%s.%ld.tmp", path.c_str(), static_cast<long>(::getpid()));
+  if (n < 0 || static_cast<std::size_t>(n) >= sizeof temp) {
+    error = "the path is too long";
     return false;
   }
-  std::memcpy(tempBuffer, path.data(), path.size());
-  std::memcpy(tempBuffer + path.size(), ".tmp", 5);
-  const char* temp = tempBuffer;
+  auto fail = [&](const char* step, bool removeTemp) {
+    error = fmt::format("{}: {}", step, std::strerror(errno));
+    if (removeTemp) ::unlink(temp);
+    return false;
+  };
   const int fd = ::open(temp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    Log::Warning("could not write {}: {}", path, std::strerror(errno));
-    return false;
-  }
+  if (fd < 0) return fail("cannot create the temporary file", false);
   std::size_t done = 0;
   while (done < contents.size()) {
-    const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
-    if (n < 0) {
+    const ssize_t w = ::write(fd, contents.data() + done, contents.size() - done);
+    if (w < 0) {
       if (errno == EINTR) continue;
-      Log::Warning("could not write {}: {}", path, std::strerror(errno));
+      const int saved = errno;
       ::close(fd);
-      ::unlink(temp);
-      return false;
+      errno = saved;
+      return fail("cannot write", true);
     }
-    done += static_cast<std::size_t>(n);
+    done += static_cast<std::size_t>(w);
   }
-  const bool synced = ::fsync(fd) == 0;
-  ::close(fd);
-  if (!synced || std::rename(temp, path.c_str()) != 0) {
-    Log::Warning("could not replace {}: {}", path, std::strerror(errno));
-    ::unlink(temp);
-    return false;
+  if (::fsync(fd) != 0) {
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
+    return fail("cannot sync", true);
   }
+  if (::close(fd) != 0) return fail("cannot close", true);
+  if (std::rename(temp, path.c_str()) != 0) return fail("cannot replace", true);
+
+  // Sync the folder so the new name is on storage, not only the new bytes.
+  char folder[4096];
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) {
+    std::memcpy(folder, ".", 2);
+  } else {
+    const std::size_t len = slash == 0 ? 1 : slash;
+    std::memcpy(folder, path.data(), len);
+    folder[len] = '\0';
+  }
+  const int dir = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return fail("cannot open the folder to sync it", false);
+  // Some file systems cannot sync a folder (EINVAL); the rename stands.
+  const bool synced = ::fsync(dir) == 0 || errno == EINVAL;
+  const int saved = errno;
+  ::close(dir);
+  errno = saved;
+  if (!synced) return fail("cannot sync the folder", false);
   return true;
+}
+
+bool WriteFileAtomic(const std::string& path, std::string_view contents) {
+  std::string error;
+  if (ReplaceFileAtomic(path, contents, error)) return true;
+  Log::Warning("could not write {}: {}", path, error);
+  return false;
 }
 
 bool FileExists(const std::string& path) {

@@ -1,7 +1,9 @@
 #pragma once
 // File helpers for everything the game writes. Writes are atomic: the text
-// goes to a temporary file beside the target, is flushed to storage, and then
-// renamed over the target, so a crash leaves either the old or the new file.
+// goes to a temporary file beside the target (named per process, so two
+// processes on one folder never share it), is flushed to storage, renamed over
+// the target, and the folder is synced so the rename itself survives a power
+// cut. A crash at any moment leaves either the old or the new file.
 
 #include <optional>
 #include <string>
@@ -13,6 +15,9 @@ namespace engine {
 std::optional<std::string> ReadTextFile(const std::string& path);
 // Returns false (and logs a warning) when the file could not be replaced.
 bool WriteFileAtomic(const std::string& path, std::string_view contents);
+// The same without logging, for threads that must not log: on failure the
+// old file is untouched and `error` says why (only then is it written).
+bool ReplaceFileAtomic(const std::string& path, std::string_view contents, std::string& error);
 bool FileExists(const std::string& path);
 // Renames a damaged file out of the way so the game can start fresh without
 // losing it. Returns the new path, or nothing when the rename failed.

@@ -3,10 +3,11 @@
 #include "engine/core/file_io.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/save_service.h"
 
 namespace engine {
 
-PrefStore::PrefStore(std::string path) : path_(std::move(path)) {}
+PrefStore::PrefStore(std::string path, SaveService* saves) : path_(std::move(path)), saves_(saves) {}
 
 void PrefStore::Load() {
   values_.clear();
@@ -47,7 +48,12 @@ bool PrefStore::Flush() {
   for (const auto& [key, value] : values_) {
     std::visit([&](const auto& v) { json[key] = v; }, value);
   }
-  if (!WriteFileAtomic(path_, DumpIndented(json))) return false;
+  const std::string text = DumpIndented(json);
+  if (saves_) {
+    saves_->Request(path_, text);
+  } else if (!WriteFileAtomic(path_, text)) {
+    return false;
+  }
   dirty_ = false;
   return true;
 }

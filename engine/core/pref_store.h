@@ -3,8 +3,10 @@
 // holds an int32, a float32 or a string; reading a key that was never written,
 // or was written with another type, gives the caller's default.
 //
-// Changes stay in memory until Flush(), which replaces the file atomically.
-// The runtime flushes a dirty store at the end of the frame and at quit.
+// Changes stay in memory until Flush(), which replaces the file atomically:
+// through the save service when it has one (the write happens off the frame),
+// else at once. The runtime flushes a dirty store at the end of the frame and
+// at quit.
 
 #include <cstdint>
 #include <map>
@@ -14,14 +16,18 @@
 
 namespace engine {
 
+class SaveService;
+
 class PrefStore {
  public:
-  // An empty path keeps the store in memory only (tests).
-  explicit PrefStore(std::string path = {});
+  // An empty path keeps the store in memory only (tests). `saves`, when
+  // given, must outlive the store.
+  explicit PrefStore(std::string path = {}, SaveService* saves = nullptr);
 
   // Reads the file. A damaged file is moved aside with a warning and the
   // store starts empty.
   void Load();
+  // True when the file was replaced, or handed to the save service.
   bool Flush();
 
   int GetInt(std::string_view key, int defaultValue) const;
@@ -40,6 +46,7 @@ class PrefStore {
  private:
   using Value = std::variant<std::int32_t, float, std::string>;
   std::string path_;
+  SaveService* saves_;
   std::map<std::string, Value, std::less<>> values_;
   bool dirty_ = false;
 };

@@ -18,7 +18,7 @@ void EraseOne(std::vector<Component*>& list, Component* c) {
 
 Runtime::Runtime(RuntimeConfig config)
     : config_(std::move(config)),
-      prefs_(config_.dataDir.empty() ? std::string() : config_.dataDir + "/prefs.json"),
+      prefs_(config_.dataDir.empty() ? std::string() : config_.dataDir + "/prefs.json", &saves_),
       scheduler_(time_),
       previous_(g_current) {
   g_current = this;
@@ -33,11 +33,16 @@ Runtime::Runtime(RuntimeConfig config)
 Runtime::~Runtime() {
   tearingDown_ = true;
   while (!roots_.empty()) DestroyNow(roots_.back());
-  prefs_.Flush();
+  FlushSaves();
   if (g_current == this) g_current = previous_;
 }
 
 Runtime* Runtime::Current() { return g_current; }
+
+void Runtime::FlushSaves() {
+  prefs_.Flush();
+  saves_.Flush();
+}
 
 GameObject* Runtime::CreateObject(std::string name, GameObject* parent) {
   auto* go = new GameObject(*this, std::move(name));  // owned by the runtime until DestroyNow
@@ -130,6 +135,7 @@ void Runtime::LoadSceneNow(int buildIndex) {
     return;
   }
   UnloadSceneObjects();
+  FlushSaves();  // what the scene saved on its way out is on disk before the next one starts
   activeScene_ = buildIndex;
   it->second.builder(*this);
 }
@@ -262,7 +268,7 @@ void Runtime::RunQuitHandlers() {
   for (auto& h : all)
     if (Component* c = h.Get()) c->OnApplicationQuit();
   ApplyDestruction();
-  prefs_.Flush();
+  FlushSaves();
 }
 
 void Runtime::Tick(float realDelta) {
@@ -308,6 +314,7 @@ void Runtime::Tick(float realDelta) {
   }
   if (quitRequested_) RunQuitHandlers();
   if (prefs_.Dirty()) prefs_.Flush();
+  saves_.ReportFailures();
 }
 
 }  // namespace engine

@@ -11,7 +11,8 @@
 //   6. systems' Update (tweens, UI, audio)
 //   7. LateUpdate, systems' LateUpdate
 //   8. end of frame: deferred destruction, then a requested scene load, then
-//      quit handling, then a flush of changed preferences
+//      quit handling, then a flush of changed preferences (to the save
+//      service, which writes off the frame)
 // Objects and components created during a frame get Start the next frame.
 
 #include <functional>
@@ -26,6 +27,7 @@
 #include "engine/core/pref_store.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/runtime_system.h"
+#include "engine/core/save_service.h"
 #include "engine/core/time.h"
 
 namespace engine {
@@ -51,6 +53,12 @@ class Runtime {
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   PrefStore& prefs() { return prefs_; }
+  // Every file the game writes goes through here.
+  SaveService& saves() { return saves_; }
+  // Blocks until changed preferences and every requested save are on disk.
+  // Leaving a scene and quitting do it; hosts do it when the app goes to
+  // the background.
+  void FlushSaves();
   const std::string& dataDir() const { return config_.dataDir; }
   RoutineScheduler& scheduler() { return scheduler_; }
 
@@ -125,6 +133,7 @@ class Runtime {
 
   RuntimeConfig config_;
   Time time_;
+  SaveService saves_;  // before prefs_: the store flushes into it to the end
   PrefStore prefs_;
   RoutineScheduler scheduler_;
   std::vector<GameObject*> roots_;  // owning: deleted by DestroyNow

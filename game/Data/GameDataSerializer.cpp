@@ -121,18 +121,19 @@ class Writer {
     out_.append(buf, end);
   }
   void Bool(bool b) { out_.append(b ? "true" : "false"); }
-  // Shortest text that reads back to the same float32, always with a decimal
-  // point or an exponent; NaN and infinities have no JSON form and are null.
+  // Exactly the library's float text, so a file written here and one dumped
+  // from a document tree never differ: shortest digits that read back to the
+  // same float32, chosen and laid out (fixed from 1e-4 to below 1e7, else an
+  // exponent) as the library does. std::to_chars would pick other digits on
+  // ties and switch to an exponent elsewhere. NaN and infinities are null.
   void Float(float f) {
     if (!std::isfinite(f)) {
       out_.append("null");
       return;
     }
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
-    const std::string_view text(buf, static_cast<std::size_t>(end - buf));
-    out_.append(text);
-    if (text.find_first_of(".e") == std::string_view::npos) out_.append(".0");
+    char buf[64];
+    char* end = nlohmann::detail::to_chars(buf, buf + sizeof buf, f);
+    out_.append(buf, static_cast<std::size_t>(end - buf));
   }
   void Float3(std::string_view name, const Structures::Float3& v, int depth, bool last) {
     Name(name);

@@ -21,19 +21,29 @@ engine::Runtime& Rt() {
 
 std::string DataManager::CombinePath(std::string_view fileName) { return Rt().dataDir() + std::string(fileName); }
 
-bool DataManager::CheckFileExists(const std::string& path) { return engine::FileExists(path); }
+// Reads happen when something loads, never per frame: waiting for the saves
+// still on their way means a file reads back what was last written to it.
+bool DataManager::CheckFileExists(const std::string& path) {
+  Rt().saves().Flush();
+  return engine::FileExists(path);
+}
 
-std::string DataManager::ReadFromJson(const std::string& path) { return engine::ReadTextFile(path).value_or(""); }
+std::string DataManager::ReadFromJson(const std::string& path) {
+  Rt().saves().Flush();
+  return engine::ReadTextFile(path).value_or("");
+}
 
 bool DataManager::WriteToJson(const std::string& path, std::string_view json) {
-  if (Rt().dataDir().empty()) return false;  // a run without a data folder keeps nothing
-  return engine::WriteFileAtomic(path, json);
+  engine::Runtime& rt = Rt();
+  if (rt.dataDir().empty()) return false;  // a run without a data folder keeps nothing
+  rt.saves().Request(path, json);
+  return true;
 }
 
 void DataManager::DeleteAllData() {
   engine::Runtime& rt = runtime();
   rt.prefs().DeleteAll();
-  rt.prefs().Flush();
+  rt.FlushSaves();  // no write still on its way may land after the wipe
   std::error_code ec;
   if (!rt.dataDir().empty()) {
     for (const auto& entry : std::filesystem::directory_iterator(rt.dataDir(), ec)) {

@@ -13,10 +13,13 @@ class DataManager : public engine::Component {
 
   // The data folder's path followed by `fileName` unchanged (names begin with "/").
   static std::string CombinePath(std::string_view fileName);
+  // Both wait for pending saves first, so they see the last write.
   static bool CheckFileExists(const std::string& path);
   // The whole file; empty when it cannot be read.
   static std::string ReadFromJson(const std::string& path);
-  // Replaces the file atomically; false (logged) when it could not.
+  // Hands the text to the save service, which replaces the file atomically
+  // off the frame (a failure is logged then); false when the run keeps no
+  // data folder.
   static bool WriteToJson(const std::string& path, std::string_view json);
   // Developer command: wipes every preference and everything in the data
   // folder, then quits. Nothing in the game calls it.
@@ -30,7 +33,8 @@ class DataManager : public engine::Component {
   static void SetData(std::string_view key, float value);
   static void SetData(std::string_view key, std::string_view value);
   static void SetData(std::string_view key, const char* value) { SetData(key, std::string_view(value)); }
-  // Writes the store to storage now (the energy counters ask for this).
+  // Hands the changed store to the save service now instead of at the end
+  // of the frame (the energy counters ask for this).
   static void Flush();
 };
 

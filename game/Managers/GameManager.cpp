@@ -185,6 +185,7 @@ bool GameManager::PlayedMainTutorial() const { return GameData.playerData && Gam
 
 void GameManager::SerializeAllData() {
   if (savePath_.empty()) savePath_ = DataManager::CombinePath(kSaveFileName);
+  // Serialised now, so the file is this frame's state; written off the frame.
   Data::GameDataSerializer::SerializeTo(GameData, saveText_);
   DataManager::WriteToJson(savePath_, saveText_);
 }

@@ -49,7 +49,10 @@ class GameFixture : public ::testing::Test {
     host_->BeginInput();
   }
   std::string SavePath() const { return (dir_ / "GameData.json").string(); }
+  // What the game has saved so far (saves are written off the frame, so this
+  // waits for them first).
   std::string ReadSave() const {
+    if (host_) host_->runtime().FlushSaves();
     std::ifstream in(SavePath(), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <limits>
 
 #include "Data/GameDataSerializer.h"
+#include "Managers/EventManager.h"
 #include "Managers/GameManager.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "game_fixture.h"
 
@@ -12,6 +16,7 @@ using Brenvo::Data::GameDataSerializer;
 using Brenvo::Data::Structures;
 using Brenvo::Gameplay::Cube::FruitType;
 using Brenvo::Managers::GameManager;
+using Brenvo::Managers::GameState;
 
 namespace {
 // The fresh save, exactly as it must appear on disk.
@@ -32,7 +37,97 @@ const char* const kFreshSave = R"({
     "tookCurrentBoost": true
   }
 })";
+
+// The same document built as a library tree, member for member: the save
+// writer's bytes must be this tree's dump(2).
+engine::Json AsTree(const Structures::GameData& data) {
+  auto float3 = [](const Structures::Float3& v) {
+    engine::Json j = engine::Json::object();
+    j["X"] = v.X;
+    j["Y"] = v.Y;
+    j["Z"] = v.Z;
+    return j;
+  };
+  engine::Json root = engine::Json::object();
+  root["groundedCubeData"] = engine::Json::array();
+  for (const auto& c : data.groundedCubeData) {
+    engine::Json cube = engine::Json::object();
+    cube["number"] = c.number;
+    cube["Position"] = float3(c.Position);
+    cube["Rotation"] = float3(c.Rotation);
+    cube["isRainbow"] = false;
+    cube["RigidbodyVelocity"] = float3(c.RigidbodyVelocity);
+    cube["RigidbodyAngularVelocity"] = float3(c.RigidbodyAngularVelocity);
+    cube["fruitType"] = static_cast<int>(c.fruitType);
+    root["groundedCubeData"].push_back(cube);
+  }
+  if (!data.playerData) {
+    root["playerData"] = nullptr;
+    return root;
+  }
+  const auto& p = *data.playerData;
+  engine::Json player = engine::Json::object();
+  player["currentLevel"] = p.currentLevel;
+  player["currentRound"] = p.currentRound;
+  player["collectedBoostsIds"] = engine::Json::object();
+  for (const auto& [id, count] : p.collectedBoostsIds) player["collectedBoostsIds"][std::to_string(id)] = count;
+  player["playedMainTutorial"] = p.playedMainTutorial;
+  player["playedHandPushTutorial"] = p.playedHandPushTutorial;
+  player["tookCurrentBoost"] = p.tookCurrentBoost;
+  root["playerData"] = player;
+  return root;
+}
 }  // namespace
+
+TEST(SaveFormat, WriterMatchesTheLibraryOnEmptyAndOddBoards) {
+  Structures::GameData empty;
+  empty.playerData = Structures::PlayerData{};
+
+  // Floats where shortest-text printers disagree: the fixed/exponent switch
+  // on either side, ties between two shortest digit strings, the extremes.
+  const float odd[] = {0.0f,        -0.0f,       1e-45f,     1.1754944e-38f, 0.0001f,   0.00012345f, 0.001f,
+                       1e-7f,       100000.0f,   123456.0f,  1234567.0f,     1e7f,      16777216.0f, 240823472.0f,
+                       3.4028235e38f, 3.8007812f, 46.289062f, -2.2695312f,  0.055664062f, 1.0f / 3.0f, 25.0f,
+                       std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                       -std::numeric_limits<float>::infinity()};
+  Structures::GameData oddBoard = empty;
+  oddBoard.playerData->collectedBoostsIds = {{1, 0}, {12, 3}, {-4, 2147483647}};
+  oddBoard.playerData->currentLevel = -2147483647 - 1;
+  for (std::size_t i = 0; i < std::size(odd); ++i) {
+    Structures::GroundedCubeData c;
+    c.number = 1 << (i % 31);
+    c.Position = {odd[i], -odd[i], odd[(i + 7) % std::size(odd)]};
+    c.Rotation = {odd[(i + 3) % std::size(odd)], 0.5f, -odd[(i + 11) % std::size(odd)]};
+    c.RigidbodyVelocity = {odd[(i + 5) % std::size(odd)], 1e30f, -1e-30f};
+    c.RigidbodyAngularVelocity = {odd[(i + 13) % std::size(odd)], 7.0f, 1e-5f};
+    c.fruitType = static_cast<FruitType>(i % 3);
+    oddBoard.groundedCubeData.push_back(c);
+  }
+  Structures::GameData noPlayer;
+  noPlayer.groundedCubeData = {Structures::GroundedCubeData{}};
+
+  const std::pair<const char*, const Structures::GameData*> boards[] = {
+      {"empty", &empty}, {"odd floats", &oddBoard}, {"no player", &noPlayer}};
+  for (const auto& [name, data] : boards) {
+    EXPECT_EQ(GameDataSerializer::Serialize(*data), AsTree(*data).dump(2)) << name;
+  }
+  // Every float of a wide sweep, one at a time, so a mismatch names the value.
+  Structures::GameData one = empty;
+  one.groundedCubeData.resize(1);
+  int mismatches = 0;
+  std::uint32_t bits = 0x3f800000u;
+  for (int i = 0; i < 4000 && mismatches < 5; ++i) {
+    bits = bits * 1664525u + 1013904223u;
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    one.groundedCubeData[0].Position.X = f;
+    one.groundedCubeData[0].Position.Y = static_cast<float>(i) / 64.0f - 150.0f;  // game-sized values
+    if (GameDataSerializer::Serialize(one) != AsTree(one).dump(2)) {
+      ++mismatches;
+      ADD_FAILURE() << "writer and library differ for " << f << " or " << one.groundedCubeData[0].Position.Y;
+    }
+  }
+}
 
 TEST(SaveFormat, CubesLayoutFloatsAndRoundTrip) {
   Structures::GameData data;
@@ -162,6 +257,33 @@ TEST_F(SaveFileOnDisk, GarbageOrTruncatedFileIsKeptAsideAndGameStartsFresh) {
     }
     EXPECT_EQ(kept, 1);
   }
+}
+
+TEST_F(SaveFileOnDisk, PlayedBoardOnDiskIsTheLibrarysOwnDump) {
+  WritePlayedSave(2);
+  Start();
+  Run(1.6);
+  Brenvo::Managers::EventManager::Raise(GameState::InGame);
+  for (int shot = 0; shot < 8; ++shot) {
+    const float x = 540.0f + static_cast<float>(shot % 3 - 1) * 150.0f;
+    host_->input().PointerDown({540, 700});
+    Frame();
+    host_->input().PointerMove({x, 700});
+    Frame();
+    host_->input().PointerUp({x, 700});
+    Frame();
+    Run(0.6);
+  }
+  Run(1.1);  // the board saves once a second
+  const GameManager& gm = *GameManager::Instance;
+  ASSERT_GE(gm.GameData.groundedCubeData.size(), 2u);
+  EXPECT_EQ(GameDataSerializer::Serialize(gm.GameData), AsTree(gm.GameData).dump(2));
+  // The bytes on disk read back through the library and dump to themselves.
+  const std::string onDisk = ReadSave();
+  auto parsed = engine::ParseJson(onDisk);
+  ASSERT_TRUE(parsed);
+  EXPECT_EQ(parsed->dump(2), onDisk);
+  EXPECT_EQ(onDisk, GameDataSerializer::Serialize(gm.GameData));
 }
 
 TEST_F(SaveFileOnDisk, NothingIsSavedBeforeTheMainTutorialEnds) {

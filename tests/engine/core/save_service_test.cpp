@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/file_io.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/save_service.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+
+std::string Read(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A file system that cannot keep up: every write waits until the test opens
+// the gate, then goes to disk for real. Records what it was asked to write.
+class GatedDisk {
+ public:
+  engine::SaveService::Writer Writer() {
+    return [this](const std::string& path, std::string_view bytes, std::string& error) {
+      std::unique_lock lock(mutex_);
+      ++entered_;
+      changed_.notify_all();
+      // Bounded, so a frame that wrongly waits for the disk fails the test
+      // instead of hanging it.
+      if (!changed_.wait_for(lock, std::chrono::seconds(10), [this] { return open_; })) {
+        timedOut_ = true;
+        error = "the gate never opened";
+        return false;
+      }
+      written_.emplace_back(fs::path(path).filename().string() + "=" + std::string(bytes));
+      lock.unlock();
+      return engine::ReplaceFileAtomic(path, bytes, error);
+    };
+  }
+  void Open() {
+    std::lock_guard lock(mutex_);
+    open_ = true;
+    changed_.notify_all();
+  }
+  // Waits until the worker is inside a write.
+  void WaitEntered(int n) {
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, std::chrono::seconds(10), [&] { return entered_ >= n; });
+  }
+  std::vector<std::string> written() {
+    std::lock_guard lock(mutex_);
+    return written_;
+  }
+  bool timedOut() {
+    std::lock_guard lock(mutex_);
+    return timedOut_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool open_ = false, timedOut_ = false;
+  int entered_ = 0;
+  std::vector<std::string> written_;
+};
+
+// Saves a file and changes a preference in one frame, as the game does when
+// a shot lands.
+struct Saver : engine::Component {
+  std::string path, text;
+  bool pending = false;
+  Saver() { WantsUpdates(engine::kUpdate); }
+  void Update() override {
+    if (!pending) return;
+    pending = false;
+    runtime().saves().Request(path, text);
+    runtime().prefs().SetInt("shots", 1);
+  }
+};
+
+class SaveServiceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("brenvo-saves-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string Path(const char* name) const { return (dir_ / name).string(); }
+  fs::path dir_;
+};
+}  // namespace
+
+TEST_F(SaveServiceTest, FrameReturnsBeforeTheWriteAndTheFlushPutsItOnDisk) {
+  GatedDisk disk;
+  {
+    engine::Runtime rt({.dataDir = dir_.string()});
+    rt.saves().SetWriter(disk.Writer());
+    auto* saver = rt.CreateObject("saver")->AddComponent<Saver>();
+    saver->path = Path("run.json");
+    saver->text = "board";
+    rt.Tick(kFrame);  // Start
+    saver->pending = true;
+    rt.Tick(kFrame);  // requests both files and returns with the disk stuck
+    disk.WaitEntered(1);
+    EXPECT_FALSE(fs::exists(Path("run.json")));
+    EXPECT_FALSE(fs::exists(Path("prefs.json")));
+    rt.Tick(kFrame);  // and the next frame runs too
+    EXPECT_EQ(rt.time().frameCount, 3);
+
+    disk.Open();
+    rt.FlushSaves();
+    EXPECT_EQ(Read(Path("run.json")), "board");
+    EXPECT_NE(Read(Path("prefs.json")).find("\"shots\": 1"), std::string::npos);
+  }
+  EXPECT_FALSE(disk.timedOut());
+}
+
+TEST_F(SaveServiceTest, NewerRequestsReplaceOnesNotStartedYet) {
+  GatedDisk disk;
+  engine::SaveService saves(disk.Writer());
+  saves.Request(Path("run.json"), "1");
+  disk.WaitEntered(1);  // "1" is being written; the next ones queue behind it
+  saves.Request(Path("run.json"), "2");
+  saves.Request(Path("island.json"), "a");
+  saves.Request(Path("run.json"), "3");
+  saves.Request(Path("run.json"), "4");
+  disk.Open();
+  EXPECT_TRUE(saves.Flush());
+  std::vector<std::string> written = disk.written();
+  std::sort(written.begin() + 1, written.end());
+  EXPECT_EQ(written, (std::vector<std::string>{"run.json=1", "island.json=a", "run.json=4"}));
+  EXPECT_EQ(saves.writesDone(), 3u);
+  EXPECT_EQ(Read(Path("run.json")), "4");
+  EXPECT_EQ(Read(Path("island.json")), "a");
+}
+
+TEST_F(SaveServiceTest, FailedWriteIsReportedAndKeepsTheOldFile) {
+  std::ofstream(Path("run.json")) << "old";
+  // The temporary file cannot be made: a folder is in its place.
+  const fs::path blocker = Path("run.json") + "." + std::to_string(::getpid()) + ".tmp";
+  fs::create_directory(blocker);
+  engine::SaveService saves;
+  engine::Log::StartCapture();
+  saves.Request(Path("run.json"), "new");
+  const bool ok = saves.Flush();
+  engine::Log::StopCapture();
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(saves.writesFailed(), 1u);
+  EXPECT_EQ(engine::Log::CountCaptured("could not save"), 1);
+  EXPECT_EQ(Read(Path("run.json")), "old");
+
+  // Once the way is clear the next save goes through, and the failure is not
+  // reported twice.
+  fs::remove(blocker);
+  engine::Log::StartCapture();
+  saves.Request(Path("run.json"), "newer");
+  EXPECT_TRUE(saves.Flush());
+  engine::Log::StopCapture();
+  EXPECT_EQ(engine::Log::CountCaptured("could not save"), 0);
+  EXPECT_EQ(Read(Path("run.json")), "newer");
+  for (const auto& e : fs::directory_iterator(dir_)) EXPECT_EQ(e.path().filename(), "run.json");
+}
+
+TEST_F(SaveServiceTest, LeavingASceneAndQuittingWaitForTheDisk) {
+  // A slow disk (no gate): the frame that leaves the scene or quits returns
+  // only once the save requested in it is on disk.
+  struct Case {
+    const char* name;
+    void (*leave)(engine::Runtime&);
+  };
+  const Case cases[] = {
+      {"scene load", [](engine::Runtime& rt) { rt.LoadScene(1); }},
+      {"quit", [](engine::Runtime& rt) { rt.Quit(); }},
+  };
+  for (const Case& c : cases) {
+    fs::remove(Path("run.json"));
+    engine::Runtime rt({.dataDir = dir_.string()});
+    rt.saves().SetWriter([](const std::string& path, std::string_view bytes, std::string& error) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      return engine::ReplaceFileAtomic(path, bytes, error);
+    });
+    rt.RegisterScene(0, "a", [](engine::Runtime&) {});
+    rt.RegisterScene(1, "b", [](engine::Runtime&) {});
+    rt.LoadSceneNow(0);
+    rt.saves().Request(Path("run.json"), c.name);
+    c.leave(rt);
+    rt.Tick(kFrame);
+    EXPECT_EQ(Read(Path("run.json")), c.name);
+  }
+}
