@@ -17,6 +17,7 @@
 #include "Managers/EventManager.h"
 #include "Managers/GameManager.h"
 #include "bench/alloc_counter.h"
+#include "engine/core/save_service.h"
 #include "engine/physics/bullet_baseline.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/ui_system.h"
@@ -127,6 +128,31 @@ void BM_ShotAndSaveFrames(benchmark::State& state) {
   std::filesystem::remove_all(std::filesystem::current_path() / "brenvo-shot-bench");
 }
 BENCHMARK(BM_ShotAndSaveFrames)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+// The save path alone: a board-sized save requested again and again, written
+// and synced on the worker. Counts every allocation of both threads.
+void BM_SaveRequest(benchmark::State& state) {
+  const std::filesystem::path dir = std::filesystem::current_path() / "brenvo-save-bench";
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "GameData.json").string();
+  const std::string bytes(static_cast<std::size_t>(state.range(0)), 'x');
+  engine::SaveService saves;
+  for (int i = 0; i < 3; ++i) {
+    saves.Request(path, bytes);
+    saves.Flush();
+  }
+  const std::uint64_t before = AllocationCount();
+  std::uint64_t requests = 0;
+  for (auto _ : state) {
+    saves.Request(path, bytes);
+    ++requests;
+  }
+  saves.Flush();
+  state.counters["allocs_per_request"] = static_cast<double>(AllocationCount() - before) / static_cast<double>(requests);
+  state.counters["writes"] = static_cast<double>(saves.writesDone());
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SaveRequest)->Arg(12000)->Unit(benchmark::kMicrosecond);
 
 void BM_BarePhysicsSameBodies(benchmark::State& state) {
   engine::BulletBaseline world;
