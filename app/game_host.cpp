@@ -1,5 +1,7 @@
 #include "game_host.h"
 
+#include "Data/SpriteLibrary.h"
+#include "Data/StoreCatalogue.h"
 #include "Managers/GameManager.h"
 #include "Scenes/GameScene.h"
 #include "engine/audio/audio_system.h"
@@ -18,7 +20,6 @@
 #include "engine/store/local_store.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/sprite_atlas.h"
-#include "engine/ui/sprite_generator.h"
 #include "engine/ui/ui_system.h"
 
 namespace brenvo_app {
@@ -28,7 +29,7 @@ namespace {
 const engine::ui::SpriteAtlas& GeneratedSprites() {
   static const engine::ui::SpriteAtlas atlas = [] {
     engine::ui::SpriteAtlas a(1024, 1024);
-    if (!engine::ui::SpriteGenerator::Generate(a)) engine::Log::Warning("some sprites did not fit the atlas");
+    if (!Brenvo::Data::SpriteLibrary::Draw(a)) engine::Log::Warning("some sprites did not fit the atlas");
     return a;
   }();
   return atlas;
@@ -46,6 +47,7 @@ GameHost::GameHost(HostOptions options)
     engine::WindowConfig wc;
     wc.width = options_.windowWidth;
     wc.height = options_.windowHeight;
+    wc.title = "Brenvo";
     if (window_->Create(wc)) {
       pump_ = std::make_unique<engine::SdlEventPump>();
       backend_ = engine::CreateGlBackend();
@@ -67,7 +69,7 @@ GameHost::GameHost(HostOptions options)
   tweens_ = std::make_unique<engine::TweenSystem>();
   audio_ = engine::CreateAudioSystem(options_.headless || !window_);
   haptics_ = engine::CreateHaptics(options_.headless || !window_);
-  store_ = std::make_unique<engine::LocalStore>();
+  store_ = std::make_unique<engine::LocalStore>(Brenvo::Data::StoreCatalogue::Products());
   urls_ = std::make_unique<engine::UrlOpener>(options_.headless || !window_);
   rt.SetService<engine::Input>(&input_);
   rt.SetService<engine::WallClock>(&clock_);

@@ -1,5 +1,5 @@
 #pragma once
-// The game's window with its OpenGL 3.3 core context. Portrait and resizable;
+// The window with its OpenGL 3.3 core context. Portrait and resizable;
 // the renderer letterboxes the logical screen into whatever size it has.
 // Create it before the GL backend and destroy it after.
 
@@ -12,7 +12,7 @@ struct SDL_Window;
 namespace engine {
 
 struct WindowConfig {
-  std::string title = "Brenvo";
+  std::string title;  // the title bar's text; the app names its window
   int width = 540;   // window size in screen points (--size sets it)
   int height = 960;
   bool fullscreen = false;

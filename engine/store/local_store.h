@@ -1,5 +1,5 @@
 #pragma once
-// A store that runs on the machine itself: a fixed catalogue, purchases
+// A store that runs on the machine itself: the catalogue it is given, purchases
 // reported through events. No money changes hands; it stands where a
 // platform store would and behaves like one towards the game.
 //
@@ -9,7 +9,7 @@
 // always reported as failed, never completed. Handlers run synchronously
 // inside the call that reports.
 //
-//   auto store = std::make_unique<LocalStore>();
+//   auto store = std::make_unique<LocalStore>(catalogue);
 //   runtime.SetService<LocalStore>(store.get());
 
 #include <string>
@@ -21,15 +21,14 @@
 namespace engine {
 
 struct StoreProduct {
-  std::string id;            // e.g. "gold_235"
+  std::string id;            // the platform's product identifier
   std::string title;         // shown to the player
   std::string displayPrice;  // formatted, e.g. "$0.99"
 };
 
 class LocalStore {
  public:
-  // The six gold packs.
-  LocalStore();
+  // Lists exactly `catalogue`, in that order.
   explicit LocalStore(std::vector<StoreProduct> catalogue);
 
   const std::vector<StoreProduct>& products() const { return products_; }

@@ -4,7 +4,7 @@
 #include "Data/PlayerSettings.h"
 #include "Managers/GameManager.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/sound_generator.h"
+#include "Data/SoundLibrary.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -15,7 +15,7 @@ void AudioManager::Awake() {
   sounds = Data::GameAssets::Get().sounds;
   // Clips are synthesised once here, not per play.
   for (const auto& entry : sounds.audios) {
-    clips_.push_back(engine::SoundGenerator::Generate(entry.clip));
+    clips_.push_back(Data::SoundLibrary::Clip(entry.clip));
     if (!clips_.back()) engine::Log::Error("sound {} has no clip named {}", entry.soundName, entry.clip);
   }
   played_.reserve(32);

@@ -5,6 +5,7 @@
 #include "Data/Object/OCubeData.h"
 #include "Data/Object/OPrefabInfo.h"
 #include "Data/Object/OTransformData.h"
+#include "Data/SoundLibrary.h"
 #include "Gameplay/Cube/CubeCollision.h"
 #include "Gameplay/Cube/CubeController.h"
 #include "Gameplay/DynamicFloatingText.h"
@@ -22,7 +23,6 @@
 #include "Scenes/FruitModels.h"
 #include "Util/Extensions.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/sound_generator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/box_collider.h"
@@ -274,7 +274,7 @@ TaskCube* BuildTaskCube(GameObject& parent, glm::vec3 at) {
     }
   }
   task->changeAudioSource = go->AddComponent<engine::AudioSource>();
-  task->changeAudioSource->SetClip(engine::SoundGenerator::Generate("CardSelect"));
+  task->changeAudioSource->SetClip(Data::SoundLibrary::Clip("CardSelect"));
   task->changeAudioSource->SetVolume(0.3f);
   go->SetActive(false);
   return task;

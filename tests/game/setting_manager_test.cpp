@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "Data/SoundLibrary.h"
 #include "Managers/GameMusicManager.h"
 #include "Managers/SettingManager.h"
 #include "UI/UiFactory.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/sound_generator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/haptics/haptics.h"
@@ -32,7 +32,7 @@ class SettingsDrawer : public test::GameFixture {
         Brenvo::UI::UiFactory::Button(*canvas, "vibrationButton", "", {0, 1}, {0, -200}, {96, 96}, {1, 1, 1, 1}, {});
     engine::GameObject* player = rt.CreateObject("music");
     music_ = player->AddComponent<GameMusicManager>();
-    music_->musicClip = engine::SoundGenerator::Generate("bg");
+    music_->musicClip = Brenvo::Data::SoundLibrary::Clip("bg");
     music_->PlayMusic(music_->musicClip, 0.5f, true);
     Run(0.05);
   }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Data/SpriteLibrary.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
@@ -25,7 +26,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite_atlas.h"
-#include "engine/ui/sprite_generator.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 
@@ -39,7 +39,6 @@ using engine::ui::Panel;
 using engine::ui::RectTransform;
 using engine::ui::Slider;
 using engine::ui::SpriteAtlas;
-using engine::ui::SpriteGenerator;
 using engine::ui::Text;
 using engine::ui::UiSystem;
 using UiImage = engine::ui::Image;
@@ -129,7 +128,7 @@ int main(int argc, char** argv) {
   camObj->AddComponent<Camera>();
 
   SpriteAtlas atlas;
-  if (!SpriteGenerator::Generate(atlas)) Log::Warning("ui_demo: the sprite atlas is full");
+  if (!Brenvo::Data::SpriteLibrary::Draw(atlas)) Log::Warning("ui_demo: the sprite atlas is full");
   atlas.Upload(*backend);
   Builder b(rt, atlas);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -123,49 +124,37 @@ TEST(AudioSystem, StandardSourcesHaveTheirOwnChannelsAndOutliveTheSystemSafely) 
   st.reset();  // destroys the sources: must not touch the dead system
 }
 
-TEST(SoundGenerator, EveryClipIsAudibleBoundedAndDistinct) {
-  const std::vector<std::string>& names = SoundGenerator::Names();
-  for (const char* required : {"MergeCube", "ThrowCube", "CardOffer", "CardSelect", "CubesToPyramid", "TaskCompleted",
-                               "HandsPush", "PyramidLaser", "MoneyEarn", "bg"})
-    EXPECT_NE(std::find(names.begin(), names.end(), required), names.end()) << required;
+// A recipe is mixed voice by voice into a buffer of its own length and scaled
+// to its peak; each voice stays inside its own time span.
+TEST(SoundGenerator, MixesVoicesInTheirSpansAndScalesToThePeak) {
+  engine::SoundRecipe r{"test", 0.5f, 0.5f,
+                        {engine::SoundVoice::Tone(0.1f, 0.2f, 441.0f, 441.0f, 1.0f, 0.0f, 10.0f),
+                         engine::SoundVoice::Noise(0.4f, 0.3f, 0.5f, 0.5f, 0.3f, 0.0f, 10.0f),
+                         engine::SoundVoice::Tone(-1.0f, 0.0f, 100.0f, 100.0f, 1.0f, 0.0f, 1.0f)}};
+  const std::vector<float> s = SoundGenerator::Synthesise(r);
+  ASSERT_EQ(s.size(), 22050u);
+  float peak = 0;
+  for (float v : s) peak = std::max(peak, std::abs(v));
+  EXPECT_FLOAT_EQ(peak, 0.5f);
+  const auto span = [&](float from, float to) {
+    return std::vector<float>(s.begin() + static_cast<long>(from * 44100), s.begin() + static_cast<long>(to * 44100));
+  };
+  EXPECT_EQ(Rms(span(0.0f, 0.1f)), 0.0f) << "nothing before the first voice starts";
+  EXPECT_GT(Rms(span(0.12f, 0.28f)), 0.2f);
+  EXPECT_LT(Rms(span(0.31f, 0.39f)), 1e-6f) << "the tone ended at 0.3 s";
+  EXPECT_GT(Rms(span(0.42f, 0.5f)), 0.01f) << "noise is cut at the clip's end, not dropped";
+  // 441 Hz: 100 samples a period, so two sign changes every 100 samples.
+  int crossings = 0;
+  const std::vector<float> tone = span(0.12f, 0.28f);
+  for (std::size_t i = 1; i < tone.size(); ++i) crossings += (tone[i - 1] < 0) != (tone[i] < 0);
+  EXPECT_NEAR(crossings, 2 * static_cast<int>(tone.size()) / 100, 2);
 
-  std::vector<std::shared_ptr<const AudioClip>> clips;
-  for (const std::string& name : names) {
-    auto clip = SoundGenerator::Generate(name);
-    ASSERT_TRUE(clip) << name;
-    EXPECT_EQ(clip->name(), name);
-    EXPECT_EQ(clip->sampleRate(), 44100);
-    EXPECT_GT(Rms(clip->samples()), 0.02f) << name << " is (nearly) silent";
-    for (float s : clip->samples()) ASSERT_LE(std::abs(s), 1.0f) << name;
-    EXPECT_EQ(clip->samples(), SoundGenerator::Generate(name)->samples()) << name << " is not deterministic";
-    clips.push_back(clip);
-  }
-  // Distinct: every pair differs clearly over their common length.
-  for (std::size_t i = 0; i < clips.size(); ++i)
-    for (std::size_t j = i + 1; j < clips.size(); ++j) {
-      const auto& a = clips[i]->samples();
-      const auto& b = clips[j]->samples();
-      std::vector<float> diff(std::min(a.size(), b.size()));
-      for (std::size_t k = 0; k < diff.size(); ++k) diff[k] = a[k] - b[k];
-      EXPECT_GT(Rms(diff), 0.05f) << clips[i]->name() << " sounds like " << clips[j]->name();
-    }
-  EXPECT_EQ(SoundGenerator::Generate("NoSuchSound"), nullptr);
-}
-
-TEST(SoundGenerator, MusicLoopsWithoutAClick) {
-  auto bg = SoundGenerator::Generate("bg");
-  ASSERT_TRUE(bg);
-  EXPECT_GE(bg->length(), 15.0f);
-  EXPECT_LE(bg->length(), 30.0f);
-  const auto& s = bg->samples();
-  // The wrap from the last sample to the first is no bigger a step than the
-  // music itself takes, and both ends are near silence.
-  float largestStep = 0;
-  for (std::size_t i = 1; i < s.size(); ++i) largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
-  EXPECT_LT(std::abs(s.back() - s.front()), 0.01f);
-  EXPECT_LE(std::abs(s.back() - s.front()), largestStep);
-  EXPECT_LT(std::abs(s.front()), 0.01f);
-  EXPECT_LT(std::abs(s.back()), 0.01f);
+  EXPECT_EQ(SoundGenerator::Synthesise(r), s) << "not deterministic";
+  const auto clip = SoundGenerator::Generate(r);
+  EXPECT_EQ(clip->name(), "test");
+  EXPECT_EQ(clip->samples(), s);
+  EXPECT_NEAR(SoundGenerator::Note(69), 440.0f, 1e-3f);
+  EXPECT_NEAR(SoundGenerator::Note(81), 880.0f, 1e-3f);
 }
 
 TEST(AudioClip, Int16RoundTripKeepsTheWaveAndClampsOutOfRangeInput) {

@@ -17,24 +17,32 @@ struct Reports {
   engine::Subscription done, failed;
 };
 
+// A catalogue of the store's own, so these cases do not depend on a game's.
+engine::LocalStore Store() {
+  return engine::LocalStore({{"coins_10", "10 Coins", "$0.49"},
+                             {"coins_50", "50 Coins", "$1.99"},
+                             {"coins_200", "200 Coins", "$4.99"},
+                             {"coins_1000", "1000 Coins", "$19.99"},
+                             {"coins_5000", "5000 Coins", "$79.99"}});
+}
+
 }  // namespace
 
-TEST(LocalStore, ListsTheSixGoldPacksWithPrices) {
-  engine::LocalStore store;
+TEST(LocalStore, ListsItsCatalogueInOrder) {
+  const engine::LocalStore store = Store();
   std::vector<std::string> ids;
-  for (const auto& p : store.products()) {
-    ids.push_back(p.id);
-    EXPECT_FALSE(p.displayPrice.empty()) << p.id;
-  }
-  EXPECT_EQ(ids, (std::vector<std::string>{"gold_235", "gold_605", "gold_1650", "gold_3960", "gold_5775", "gold_16500"}));
-  EXPECT_NE(store.Find("gold_605"), nullptr);
-  EXPECT_EQ(store.Find("gold_100"), nullptr);
+  for (const auto& p : store.products()) ids.push_back(p.id);
+  EXPECT_EQ(ids, (std::vector<std::string>{"coins_10", "coins_50", "coins_200", "coins_1000", "coins_5000"}));
+  ASSERT_NE(store.Find("coins_50"), nullptr);
+  EXPECT_EQ(store.Find("coins_50")->displayPrice, "$1.99");
+  EXPECT_EQ(store.Find("coins_100"), nullptr);
+  EXPECT_TRUE(engine::LocalStore({}).products().empty());
 }
 
 TEST(LocalStore, UnknownProductsAreReportedFailedNeverCompleted) {
-  engine::LocalStore store;
+  engine::LocalStore store = Store();
   Reports r(store);
-  for (const char* id : {"", "gold_100", "GOLD_235", "gold_235 "}) {
+  for (const char* id : {"", "coins_100", "COINS_10", "coins_10 "}) {
     store.Purchase(id);
     store.CompletePurchase(id);
   }
@@ -43,22 +51,22 @@ TEST(LocalStore, UnknownProductsAreReportedFailedNeverCompleted) {
 }
 
 TEST(LocalStore, PurchaseCompletesAtOnceOrWaitsForTheDriver) {
-  engine::LocalStore store;
+  engine::LocalStore store = Store();
   Reports r(store);
-  store.Purchase("gold_235");
-  EXPECT_EQ(r.lines, (std::vector<std::string>{"completed:gold_235"}));
+  store.Purchase("coins_10");
+  EXPECT_EQ(r.lines, (std::vector<std::string>{"completed:coins_10"}));
 
   r.lines.clear();
   store.SetAutoComplete(false);
-  store.Purchase("gold_1650");
+  store.Purchase("coins_200");
   EXPECT_TRUE(r.lines.empty());
-  EXPECT_TRUE(store.IsPending("gold_1650"));
-  store.Purchase("gold_1650");  // a second tap while the first is open
-  store.CompletePurchase("gold_1650");
-  store.Purchase("gold_3960");
-  store.FailPurchase("gold_3960", "cancelled");
-  store.CompletePurchase("gold_16500");  // the driver may complete without a request
-  EXPECT_EQ(r.lines, (std::vector<std::string>{"failed:gold_1650:purchase already in progress", "completed:gold_1650",
-                                               "failed:gold_3960:cancelled", "completed:gold_16500"}));
-  EXPECT_FALSE(store.IsPending("gold_1650"));
+  EXPECT_TRUE(store.IsPending("coins_200"));
+  store.Purchase("coins_200");  // a second tap while the first is open
+  store.CompletePurchase("coins_200");
+  store.Purchase("coins_1000");
+  store.FailPurchase("coins_1000", "cancelled");
+  store.CompletePurchase("coins_5000");  // the driver may complete without a request
+  EXPECT_EQ(r.lines, (std::vector<std::string>{"failed:coins_200:purchase already in progress", "completed:coins_200",
+                                               "failed:coins_1000:cancelled", "completed:coins_5000"}));
+  EXPECT_FALSE(store.IsPending("coins_200"));
 }

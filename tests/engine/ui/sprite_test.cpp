@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/render/image.h"
 #include "engine/ui/sprite_atlas.h"
@@ -35,44 +36,43 @@ Ink Measure(const SpriteAtlas& atlas, const Sprite& s) {
 
 }  // namespace
 
-TEST(SpriteGenerator, DrawsEveryNamedSpriteInsideItsOwnRegion) {
+TEST(SpriteGenerator, BasicWidgetsAreDrawnInsideTheirOwnRegions) {
   SpriteAtlas atlas;
-  ASSERT_TRUE(engine::ui::SpriteGenerator::Generate(atlas));
-  std::vector<std::string> wanted = {"star_filled", "star_empty", "coin", "gem", "vibration_on", "vibration_off",
-                                     "music_on", "music_off", "sound_on", "sound_off", "button_rounded",
-                                     "panel_rounded", "soft_circle", "white_square", "close"};
-  for (const char* fruit : {"apple", "aubergine", "corn"}) {
-    wanted.push_back(std::string("fruit_") + fruit);
-    for (int n = 2; n <= 128; n *= 2) wanted.push_back(std::string("fruit_") + fruit + "_" + std::to_string(n));
-  }
+  ASSERT_TRUE(engine::ui::SpriteGenerator::GenerateBasics(atlas));
+  const std::vector<std::string> wanted = {"close", "button_rounded", "panel_rounded", "soft_circle", "white_square"};
+  EXPECT_EQ(atlas.Names().size(), wanted.size());
   for (const std::string& name : wanted) {
     const Sprite* s = atlas.Find(name);
     ASSERT_NE(s, nullptr) << name;
-    EXPECT_GE(s->uvMin.x, 0.0f);
-    EXPECT_LE(s->uvMax.x, 1.0f);
-    EXPECT_LE(s->uvMax.y, 1.0f);
-    const Ink ink = Measure(atlas, *s);
-    EXPECT_GT(ink.covered, 0.1) << name << " is nearly empty";
+    EXPECT_GT(Measure(atlas, *s).covered, 0.1) << name << " is nearly empty";
   }
-  // Regions never overlap.
-  for (std::size_t i = 0; i < wanted.size(); ++i) {
-    for (std::size_t j = i + 1; j < wanted.size(); ++j) {
-      const Sprite a = *atlas.Find(wanted[i]), b = *atlas.Find(wanted[j]);
-      const bool apart = a.uvMax.x <= b.uvMin.x || b.uvMax.x <= a.uvMin.x || a.uvMax.y <= b.uvMin.y || b.uvMax.y <= a.uvMin.y;
-      EXPECT_TRUE(apart) << wanted[i] << " overlaps " << wanted[j];
-    }
-  }
+  EXPECT_EQ(atlas.Get("button_rounded").border, glm::vec4(40));
+  EXPECT_EQ(atlas.Get("panel_rounded").border, glm::vec4(48));
+  EXPECT_EQ(Measure(atlas, atlas.Get("white_square")).covered, 1.0);
 }
 
-TEST(SpriteGenerator, SwitchStatesAndNumbersLookDifferent) {
-  SpriteAtlas atlas;
-  engine::ui::SpriteGenerator::Generate(atlas);
-  const std::pair<const char*, const char*> pairs[] = {
-      {"vibration_on", "vibration_off"}, {"music_on", "music_off"}, {"sound_on", "sound_off"},
-      {"star_filled", "star_empty"}, {"fruit_corn_2", "fruit_corn_4"}, {"fruit_apple_16", "fruit_aubergine_16"}};
-  for (const auto& [a, b] : pairs) {
-    EXPECT_NE(Measure(atlas, atlas.Get(a)).hash, Measure(atlas, atlas.Get(b)).hash) << a << " vs " << b;
-  }
+// A game's own sprite: a filled shape covers its inside, antialiases its
+// edge, and an outline band is painted around it; a sprite that does not fit
+// is not added.
+TEST(SpriteGenerator, PainterFillsInsideTheShapeWithItsOutline) {
+  using G = engine::ui::SpriteGenerator;
+  SpriteAtlas atlas(64, 64);
+  ASSERT_TRUE(G::Make(atlas, "dot", {40, 40}, [](G::Painter& p) {
+    p.Fill([](glm::vec2 q) { return G::Circle(q, {20, 20}, 10.3f); }, G::Rgb(255, 0, 0), G::Rgb(0, 0, 255), 4);
+  }));
+  const engine::Image& img = atlas.image();
+  const glm::ivec2 o(static_cast<int>(atlas.Get("dot").uvMin.x * 64 + 0.5f), static_cast<int>(atlas.Get("dot").uvMin.y * 64 + 0.5f));
+  const auto px = [&](int x, int y) { return img.Pixel(o.x + x, o.y + y); };
+  EXPECT_EQ(px(20, 20)[0], 255);
+  EXPECT_EQ(px(20, 20)[3], 255);
+  EXPECT_EQ(px(20, 7)[2], 255) << "outline band just outside the edge";
+  EXPECT_EQ(px(20, 7)[0], 0);
+  EXPECT_EQ(px(2, 2)[3], 0) << "nothing outside the outline";
+  const std::uint8_t edge = px(20, 9)[0];  // the circle's edge runs through this pixel row
+  EXPECT_GT(edge, 0);
+  EXPECT_LT(edge, 255);
+  EXPECT_FALSE(G::Make(atlas, "big", {64, 64}, [](G::Painter&) {}));
+  EXPECT_EQ(atlas.Find("big"), nullptr);
 }
 
 TEST(SpriteAtlas, MissingNamesGiveAWhiteSpriteAndSlicedSpritesKeepBorders) {

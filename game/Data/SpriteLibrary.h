@@ -1,0 +1,27 @@
+#pragma once
+// The game's sprites, drawn by the engine's sprite generator when a host
+// starts. Names (all sizes in pixels):
+//   fruit_<apple|aubergine|corn>_<2..128>   128 x 128, the number on the fruit
+//   fruit_<apple|aubergine|corn>            128 x 128, the bare fruit
+//   star_filled, star_empty                 128 x 128
+//   coin, gem                               96 x 96
+//   vibration_on/off, music_on/off, sound_on/off   96 x 96, white with a
+//                                           dark outline (tint freely); "off"
+//                                           adds a red slash
+// and the engine's basic widgets (close, button_rounded, panel_rounded,
+// soft_circle, white_square).
+
+namespace engine::ui {
+class SpriteAtlas;
+}
+
+namespace Brenvo::Data {
+
+class SpriteLibrary {
+ public:
+  // Adds every sprite above; false when the atlas ran out of room (the
+  // sprites that fitted are there). 1024 x 1024 is enough.
+  static bool Draw(engine::ui::SpriteAtlas& atlas);
+};
+
+}  // namespace Brenvo::Data
