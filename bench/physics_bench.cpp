@@ -22,38 +22,38 @@ namespace {
 constexpr float kStep = 0.02f;
 constexpr float kArena = 12.0f;  // half width of the walled floor
 
-struct BoxSpec {
+struct BoxDef {
   glm::vec3 position, size, velocity;
   float mass;
   float bounciness;  // pairs use the average: the floor holds, walls and boxes bounce
 };
 
 // The same arena for both worlds: floor, four walls, N boxes on a grid.
-std::vector<BoxSpec> Arena(int n) {
-  std::vector<BoxSpec> specs;
-  specs.push_back({{0, -0.5f, 0}, {2 * kArena, 1, 2 * kArena}, {}, 0, 0});
-  specs.push_back({{kArena + 0.5f, 1, 0}, {1, 2, 2 * kArena}, {}, 0, 1});
-  specs.push_back({{-kArena - 0.5f, 1, 0}, {1, 2, 2 * kArena}, {}, 0, 1});
-  specs.push_back({{0, 1, kArena + 0.5f}, {2 * kArena, 2, 1}, {}, 0, 1});
-  specs.push_back({{0, 1, -kArena - 0.5f}, {2 * kArena, 2, 1}, {}, 0, 1});
+std::vector<BoxDef> Arena(int n) {
+  std::vector<BoxDef> defs;
+  defs.push_back({{0, -0.5f, 0}, {2 * kArena, 1, 2 * kArena}, {}, 0, 0});
+  defs.push_back({{kArena + 0.5f, 1, 0}, {1, 2, 2 * kArena}, {}, 0, 1});
+  defs.push_back({{-kArena - 0.5f, 1, 0}, {1, 2, 2 * kArena}, {}, 0, 1});
+  defs.push_back({{0, 1, kArena + 0.5f}, {2 * kArena, 2, 1}, {}, 0, 1});
+  defs.push_back({{0, 1, -kArena - 0.5f}, {2 * kArena, 2, 1}, {}, 0, 1});
   const int perRow = 15;
   for (int i = 0; i < n; ++i) {
     const float x = -10.5f + 1.5f * static_cast<float>(i % perRow);
     const float z = -10.5f + 1.5f * static_cast<float>((i / perRow) % perRow);
     const float y = 0.5f + 1.2f * static_cast<float>(i / (perRow * perRow));
     const glm::vec3 v{static_cast<float>((i * 7) % 11) - 5.0f, 0, static_cast<float>((i * 5) % 13) - 6.0f};
-    specs.push_back({{x, y, z}, {1, 1, 1}, v, 1, 1});
+    defs.push_back({{x, y, z}, {1, 1, 1}, v, 1, 1});
   }
-  return specs;
+  return defs;
 }
 
 struct OurScene {
   engine::Runtime rt;
   std::unique_ptr<engine::PhysicsWorld> physics = engine::CreatePhysicsWorld();
 
-  explicit OurScene(const std::vector<BoxSpec>& specs) {
+  explicit OurScene(const std::vector<BoxDef>& defs) {
     rt.SetService<engine::PhysicsWorld>(physics.get());
-    for (const BoxSpec& s : specs) {
+    for (const BoxDef& s : defs) {
       engine::GameObject* go = rt.CreateObject("box");
       go->transform().SetPosition(s.position);
       engine::Rigidbody* rb = s.mass > 0 ? go->AddComponent<engine::Rigidbody>() : nullptr;
@@ -68,8 +68,8 @@ struct OurScene {
 
 struct BareScene {
   engine::BulletBaseline world;
-  explicit BareScene(const std::vector<BoxSpec>& specs) {
-    for (const BoxSpec& s : specs) world.AddBox(s.position, s.size, s.mass, 0, s.bounciness, s.velocity);
+  explicit BareScene(const std::vector<BoxDef>& defs) {
+    for (const BoxDef& s : defs) world.AddBox(s.position, s.size, s.mass, 0, s.bounciness, s.velocity);
   }
   void Step() { world.Step(kStep); }
 };
@@ -77,9 +77,9 @@ struct BareScene {
 std::uint64_t Allocations() { return AllocationCount() + engine::PhysicsBackendAllocationCount(); }
 
 void BM_PhysicsStep(benchmark::State& state) {
-  const std::vector<BoxSpec> specs = Arena(static_cast<int>(state.range(0)));
-  OurScene ours(specs);
-  BareScene bare(specs);
+  const std::vector<BoxDef> defs = Arena(static_cast<int>(state.range(0)));
+  OurScene ours(defs);
+  BareScene bare(defs);
   // Warm up: pairs, manifolds and buffers reach their working size.
   for (int i = 0; i < 200; ++i) {
     ours.Step();

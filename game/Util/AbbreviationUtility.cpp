@@ -16,12 +16,14 @@ std::string AbbreviationUtility::Abbreviate(int value) {
   for (auto it = Abbreviations.rbegin(); it != Abbreviations.rend(); ++it) {
     const int threshold = it->first;
     if (value < threshold) continue;
-    // Single precision on purpose: the texts players have seen were made that way.
+    // Whether there is a fraction is asked of the single-precision quotient on
+    // purpose: the texts players have seen were made that way (1000000001 -> "1B").
     const float x = static_cast<float>(value) / static_cast<float>(threshold);
     if (x != std::floor(x)) {
-      // One decimal, halves away from zero. A float times ten is exact in a
-      // double, so the rounding sees the true value (1999 -> "2.0", 1250 -> "1.3").
-      const long long tenths = std::llround(static_cast<double>(x) * 10.0);
+      // One decimal of the exact quotient, halves away from zero, as a person
+      // rounds it (1050 -> "1.1", 1999 -> "2.0"). Integers, because the float
+      // holds 1.05 as 1.0499999 and would show "1.0".
+      const long long tenths = (static_cast<long long>(value) * 10 + threshold / 2) / threshold;
       return fmt::format("{}.{}{}", tenths / 10, tenths % 10, it->second);
     }
     return fmt::format("{}{}", static_cast<long long>(x), it->second);

@@ -24,6 +24,10 @@ TEST(AbbreviateTest, ThresholdsRoundingAndPlainValues) {
       {1000, "1K"},      {1024, "1.0K"},     {1500, "1.5K"},      {1999, "2.0K"},  // fraction tested before rounding
       {4096, "4.1K"},    {1250, "1.3K"},     {999999, "1000.0K"}, {1000000, "1M"},
       {2500000, "2.5M"}, {1000000000, "1B"}, {2147483647, "2.1B"},
+      // The shown tenth is the decimal value rounded half away from zero, not
+      // the float's binary neighbour below it.
+      {1050, "1.1K"},    {2050, "2.1K"},     {1150, "1.2K"},      {1049, "1.0K"},
+      {1050000, "1.1M"}, {2050000000, "2.1B"}, {999950, "1000.0K"}, {1000000001, "1B"},
   };
   for (const Case& c : cases) EXPECT_EQ(AbbreviationUtility::Abbreviate(c.value), c.text) << "value " << c.value;
 }
