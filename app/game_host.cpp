@@ -40,8 +40,6 @@ GameHost::GameHost(HostOptions options)
     : options_(std::move(options)),
       clock_(options_.clockStart ? engine::WallClock(*options_.clockStart) : engine::WallClock::FromSystem()) {
   if (!options_.dataDir.empty()) engine::EnsureDirectory(options_.dataDir);
-  engine::Screen::SetSize(options_.width, options_.height);
-
   if (!options_.headless) {
     window_ = std::make_unique<engine::SdlWindow>();
     engine::WindowConfig wc;
@@ -63,6 +61,8 @@ GameHost::GameHost(HostOptions options)
   config.seed = options_.seed;
   runtime_ = std::make_unique<engine::Runtime>(config);
   engine::Runtime& rt = *runtime_;
+  engine::Screen::Of(rt).SetSize(options_.width, options_.height);
+  if (window_) window_->SetLogicalSize(options_.width, options_.height);
 
   renderWorld_ = std::make_unique<engine::RenderWorld>();
   physics_ = engine::CreatePhysicsWorld();
@@ -119,7 +119,7 @@ void GameHost::Frame(float dt) {
 }
 
 void GameHost::Draw() {
-  backend_->BeginFrame(window_->drawableWidth(), window_->drawableHeight());
+  backend_->BeginFrame(*runtime_, window_->drawableWidth(), window_->drawableHeight());
   backend_->Render(*renderWorld_, &ui_->drawList());
   drewFrame_ = true;
 }

@@ -7,6 +7,7 @@
 
 #include "Data/GameAssets.h"
 #include "Data/Object/OPrefabInfo.h"
+#include "Managers/DataManager.h"
 #include "Managers/EconomyManager.h"
 #include "Managers/LevelManager.h"
 #include "Managers/PoolManager.h"
@@ -34,6 +35,7 @@ Brenvo::Data::PrefabData Template(int id, int size) {
 void BM_PoolRoundTrip(benchmark::State& state) {
   Brenvo::Data::GameAssets::Load(BRENVO_ASSET_DIR);
   engine::Runtime runtime;
+  Brenvo::Managers::DataManager::Bind(runtime);
   engine::GameObject* root = runtime.CreateObject("GameManager");
   root->SetActive(false);
   auto* economy = root->AddComponent<Brenvo::Managers::EconomyManager>();
@@ -41,7 +43,7 @@ void BM_PoolRoundTrip(benchmark::State& state) {
   auto* pool = root->AddComponent<Brenvo::Managers::PoolManager>();
   root->SetActive(true);
   const int inUse = static_cast<int>(state.range(0));
-  // Several templates so the search for an id walks past other copies.
+  // Several templates, as in the game.
   pool->prefabData.PrefabDataList = {Template(2, inUse + 1), Template(3, 20), Template(10, 20)};
   economy->Initialize();
   pool->CreatePool();

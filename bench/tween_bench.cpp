@@ -24,6 +24,7 @@ void BM_TweenChurn(benchmark::State& state) {
   engine::Runtime runtime;
   engine::TweenSystem tweens;
   runtime.AddSystem(&tweens);
+  runtime.SetService<engine::TweenSystem>(&tweens);
   std::vector<engine::Transform*> objects;
   for (int i = 0; i < state.range(0); ++i) objects.push_back(&runtime.CreateObject("o" + std::to_string(i))->transform());
   int frame = 0;

@@ -73,6 +73,7 @@ void GameObject::DeactivateComponent(Component* c, bool objectDeactivated) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->owner_ = this;
+  runtime_.objects().Add(*c);
   components_.push_back(std::move(component));
   if (activeInHierarchy()) ActivateComponent(c);
 }

@@ -1,12 +1,14 @@
 #pragma once
 // Base of every engine object that can be referred to by a weak handle
-// (scene objects and their components). Objects register themselves in a
-// slot table at construction; a handle stores (slot, generation) and reads
+// (scene objects and their components). Each runtime lists its objects in
+// its ObjectRegistry; a handle stores (registry, slot, generation) and reads
 // empty as soon as the object is gone, even if the slot was reused since.
 
 #include <cstdint>
 
 namespace engine {
+
+class ObjectRegistry;
 
 struct ObjectId {
   std::uint32_t index = 0;
@@ -18,20 +20,20 @@ struct ObjectId {
 
 class Object {
  public:
-  Object();
+  Object() = default;
   virtual ~Object();
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
+  // Invalid until the object has joined a runtime.
   ObjectId Id() const { return id_; }
-
-  // Looks a live object up by id; nullptr when it has been destroyed.
-  static Object* Resolve(ObjectId id);
-  // Number of live objects; tests use it to prove that nothing leaked.
-  static std::uint32_t LiveCount();
+  // The registry of the runtime the object belongs to; nullptr until it joins.
+  ObjectRegistry* registry() const { return registry_; }
 
  private:
+  friend class ObjectRegistry;
   ObjectId id_;
+  ObjectRegistry* registry_ = nullptr;
 };
 
 }  // namespace engine

@@ -47,9 +47,4 @@ float Random::Range(float minInclusive, float maxInclusive) {
   return minInclusive + (maxInclusive - minInclusive) * Value();
 }
 
-Random& Random::Global() {
-  static Random global(1);
-  return global;
-}
-
 }  // namespace engine

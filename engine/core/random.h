@@ -1,7 +1,7 @@
 #pragma once
-// The one seeded random generator of a run (xoshiro128**). Its sequence is
-// defined here, not by the standard library, so a seed gives the same run on
-// every compiler and platform.
+// A seeded random generator (xoshiro128**). Its sequence is defined here,
+// not by the standard library, so a seed gives the same run on every compiler
+// and platform. Game code draws from its runtime's (Runtime::random()).
 
 #include <cstdint>
 
@@ -19,9 +19,6 @@ class Random {
   float Range(float minInclusive, float maxInclusive);
   // Float in [0, 1].
   float Value();
-
-  // The generator that game code uses.
-  static Random& Global();
 
  private:
   std::uint32_t s_[4];

@@ -102,7 +102,7 @@ void RoutineScheduler::Tick() {
   const std::size_t count = entries_.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (!entries_[i].handle) continue;
-    if (entries_[i].owned && !Object::Resolve(entries_[i].owner)) {
+    if (entries_[i].owned && !objects_.Resolve(entries_[i].owner)) {
       Kill(entries_[i]);
       continue;
     }
@@ -123,7 +123,7 @@ void RoutineScheduler::Tick() {
   for (std::size_t i = 0; i < invokeCount && i < invokes_.size(); ++i) {
     PendingInvoke& p = invokes_[i];
     if (p.serial == 0 || p.scheduledFrame >= time_.frameCount || time_.time + 1e-9 < p.dueAt) continue;
-    if (!Object::Resolve(p.owner)) {
+    if (!objects_.Resolve(p.owner)) {
       p.serial = 0;
       continue;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/object_registry.h"
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
 
@@ -16,7 +17,7 @@ class Component;
 
 class RoutineScheduler {
  public:
-  explicit RoutineScheduler(const Time& time) : time_(time) {}
+  RoutineScheduler(const Time& time, const ObjectRegistry& objects) : time_(time), objects_(objects) {}
   ~RoutineScheduler();
 
   // Runs the first step at once. `owner` may be null (an async routine).
@@ -58,6 +59,7 @@ class RoutineScheduler {
   void Kill(Entry& e);
 
   const Time& time_;
+  const ObjectRegistry& objects_;
   std::vector<Entry> entries_;
   std::vector<PendingInvoke> invokes_;
   std::uint64_t nextId_ = 1;

@@ -4,12 +4,9 @@
 #include <cmath>
 
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 
 namespace engine {
 namespace {
-Runtime* g_current = nullptr;
-
 void EraseOne(std::vector<Component*>& list, Component* c) {
   auto it = std::find(list.begin(), list.end(), c);
   if (it != list.end()) list.erase(it);
@@ -18,11 +15,9 @@ void EraseOne(std::vector<Component*>& list, Component* c) {
 
 Runtime::Runtime(RuntimeConfig config)
     : config_(std::move(config)),
+      random_(config_.seed),
       prefs_(config_.dataDir.empty() ? std::string() : config_.dataDir + "/prefs.json", &saves_),
-      scheduler_(time_),
-      previous_(g_current) {
-  g_current = this;
-  Random::Global().Seed(config_.seed);
+      scheduler_(time_, objects_) {
   prefs_.Load();
   updaters_.reserve(256);
   lateUpdaters_.reserve(64);
@@ -34,10 +29,7 @@ Runtime::~Runtime() {
   tearingDown_ = true;
   while (!roots_.empty()) DestroyNow(roots_.back());
   FlushSaves();
-  if (g_current == this) g_current = previous_;
 }
-
-Runtime* Runtime::Current() { return g_current; }
 
 void Runtime::FlushSaves() {
   prefs_.Flush();
@@ -46,6 +38,7 @@ void Runtime::FlushSaves() {
 
 GameObject* Runtime::CreateObject(std::string name, GameObject* parent) {
   auto* go = new GameObject(*this, std::move(name));  // owned by the runtime until DestroyNow
+  objects_.Add(*go);
   if (parent) {
     go->sceneIndex_ = parent->transform().root().gameObject().sceneIndex_;
     go->transform_.parent_ = &parent->transform_;
@@ -83,6 +76,18 @@ void Runtime::Destroy(Component* component) {
   if (!component || component->destroying_) return;
   component->destroying_ = true;
   componentDestroyQueue_.emplace_back(component);
+}
+
+void Runtime::ReissueIdentity(GameObject& object) {
+  // Recursive rather than with a stack buffer: a pool return must not allocate.
+  for (auto& c : object.components_) {
+    // What the old identity owned ends with it.
+    scheduler_.StopOwnedBy(c->Id());
+    scheduler_.CancelInvoke(c->Id(), {});
+    objects_.Reissue(*c);
+  }
+  objects_.Reissue(object);
+  for (Transform* child : object.transform_.children()) ReissueIdentity(child->gameObject());
 }
 
 void Runtime::DontDestroyOnLoad(GameObject* object) {

@@ -24,7 +24,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
+#include "engine/core/object_registry.h"
 #include "engine/core/pref_store.h"
+#include "engine/core/random.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/runtime_system.h"
 #include "engine/core/save_service.h"
@@ -36,7 +38,7 @@ using SceneBuilder = std::function<void(Runtime&)>;
 
 struct RuntimeConfig {
   std::string dataDir;          // persistent data folder; empty: nothing is written
-  std::uint64_t seed = 1;       // seeds Random::Global()
+  std::uint64_t seed = 1;       // seeds random()
   int maxFixedStepsPerFrame = 8;  // guards against a spiral after a long stall
 };
 
@@ -46,9 +48,6 @@ class Runtime {
   ~Runtime();
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
-
-  // The runtime that is running (the last one constructed and not destroyed).
-  static Runtime* Current();
 
   Time& time() { return time_; }
   const Time& time() const { return time_; }
@@ -61,6 +60,30 @@ class Runtime {
   void FlushSaves();
   const std::string& dataDir() const { return config_.dataDir; }
   RoutineScheduler& scheduler() { return scheduler_; }
+  // Every object of this runtime, for handles.
+  ObjectRegistry& objects() { return objects_; }
+  const ObjectRegistry& objects() const { return objects_; }
+  // The one seeded generator of this runtime's game: seeded from the config,
+  // shared by nothing else.
+  Random& random() { return random_; }
+
+  // Gives the object, its components and its children's, a new identity:
+  // handles taken before read empty, routines and delayed calls they own
+  // end, contacts and tweens for them stop. For objects reused instead of
+  // destroyed (a pool's copies).
+  void ReissueIdentity(GameObject& object);
+
+  // Per-runtime state of an engine module (the cameras, the logical screen),
+  // made on first use and destroyed with the runtime after its objects. T
+  // must be default-constructible.
+  template <class T>
+  T& State() {
+    auto it = states_.find(std::type_index(typeid(T)));
+    if (it == states_.end())
+      it = states_.emplace(std::type_index(typeid(T)), StatePtr(new T(), [](void* p) { delete static_cast<T*>(p); }))
+               .first;
+    return *static_cast<T*>(it->second.get());
+  }
 
   GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
   // Deferred: the object (and its children) or the component goes away at the
@@ -131,7 +154,15 @@ class Runtime {
   void RunPhase(std::vector<Component*>& list, unsigned flag, void (Component::*method)());
   void RunStarts();
 
+  using StatePtr = std::unique_ptr<void, void (*)(void*)>;
+
+  // First: every other member may hold handles or objects, and the registry
+  // must outlive them.
+  ObjectRegistry objects_{*this};
+  std::unordered_map<std::type_index, StatePtr> states_;
   RuntimeConfig config_;
+  Random random_;
+  std::uint64_t transformVersion_ = 0;  // Transform::hierarchyVersion counter
   Time time_;
   SaveService saves_;  // before prefs_: the store flushes into it to the end
   PrefStore prefs_;
@@ -155,7 +186,6 @@ class Runtime {
   bool quitRequested_ = false;
   bool hasQuit_ = false;
   bool tearingDown_ = false;
-  Runtime* previous_ = nullptr;
 };
 
 }  // namespace engine

@@ -10,8 +10,6 @@
 
 namespace engine {
 namespace {
-std::uint64_t g_versionCounter = 0;
-
 float NormalizeDegrees(float a) {
   a = std::fmod(a, 360.0f);
   if (a < 0) a += 360.0f;
@@ -21,7 +19,7 @@ float NormalizeDegrees(float a) {
 }
 }  // namespace
 
-void Transform::Touch() { version_ = ++g_versionCounter; }
+void Transform::Touch() { version_ = ++owner_.runtime().transformVersion_; }
 
 std::uint64_t Transform::hierarchyVersion() const {
   std::uint64_t v = version_;

@@ -61,6 +61,9 @@ struct PhysicsBody {
   BoxCollider* collider = nullptr;
   Rigidbody* rigidbody = nullptr;
   int slot = -1;
+  // New each time the body enters the world, so a contact found before it
+  // left (and maybe came back elsewhere) is told apart from its new life.
+  std::uint32_t generation = 0;
   BodyKind kind = BodyKind::Static;
   bool movedStatic = false;  // a lone collider that moved: kinematic from then on
   bool inWorld = false;
@@ -115,6 +118,7 @@ struct PhysicsWorld::Impl {
   struct Pair {
     std::uint64_t key = 0;  // (trigger, slotA, slotB) with slotA < slotB
     int slotA = -1, slotB = -1;
+    std::uint32_t generationA = 0, generationB = 0;  // of the bodies when found
     bool trigger = false;
     glm::vec3 point{0.0f};
     glm::vec3 normal{0.0f};  // from B towards A
@@ -132,14 +136,23 @@ struct PhysicsWorld::Impl {
   std::vector<int> freeSlots;
   std::vector<Pair> touching, scratch, enters, exits;
   std::uint64_t steps = 0;
+  std::uint32_t lastGeneration = 0;
 
   PhysicsBody* At(int slot) const {
     return slot >= 0 && slot < static_cast<int>(slots.size()) ? slots[static_cast<std::size_t>(slot)].get() : nullptr;
   }
+  // The body in `slot` if it is still the one a contact was found with.
+  PhysicsBody* Live(int slot, std::uint32_t generation) const {
+    PhysicsBody* rec = At(slot);
+    return rec && rec->inWorld && rec->generation == generation ? rec : nullptr;
+  }
 };
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
-  // Friction and bounciness of a pair are the average of both sides.
+  // Friction and bounciness of a pair are the average of both sides. Bullet
+  // reads these two from process-wide hooks (it has no per-world ones);
+  // they are pure functions and the same for every world, so worlds side by
+  // side agree on them.
   gCalculateCombinedFrictionCallback = &AverageFriction;
   gCalculateCombinedRestitutionCallback = &AverageRestitution;
   impl_->world.setGravity(ToBt(gravity_));
@@ -348,6 +361,8 @@ void PhysicsWorld::AddCollider(BoxCollider& collider) {
   rec->syncedVersion = collider.transform().hierarchyVersion();
   im.world.addRigidBody(&rec->body, 1, -1);
   rec->inWorld = true;
+  if (++im.lastGeneration == 0) im.lastGeneration = 1;
+  rec->generation = im.lastGeneration;
   if (rec->kind == BodyKind::Dynamic) rec->body.activate(true);
 }
 
@@ -703,10 +718,14 @@ void PhysicsWorld::FixedStep(float dt) {
     if (a->slot < b->slot) {
       p.slotA = a->slot;
       p.slotB = b->slot;
+      p.generationA = a->generation;
+      p.generationB = b->generation;
       p.normal = normalB;
     } else {
       p.slotA = b->slot;
       p.slotB = a->slot;
+      p.generationA = b->generation;
+      p.generationB = a->generation;
       p.normal = -normalB;
     }
     p.key = (static_cast<std::uint64_t>(trigger) << 63) | (static_cast<std::uint64_t>(p.slotA) << 32) |
@@ -738,11 +757,14 @@ void PhysicsWorld::FixedStep(float dt) {
   im.touching.swap(im.scratch);
 
   enum class Kind { CollisionEnter, TriggerEnter, TriggerExit };
-  auto deliver = [&](int selfSlot, int otherSlot, const Impl::Pair& p, bool selfIsA, Kind kind) {
-    PhysicsBody* self = im.At(selfSlot);
-    PhysicsBody* other = im.At(otherSlot);
-    // An earlier callback may have taken either body out of the world.
-    if (!self || !other || !self->inWorld || !other->inWorld) return;
+  auto deliver = [&](const Impl::Pair& p, bool selfIsA, Kind kind) {
+    // An earlier callback may have taken either body out of the world, and
+    // maybe put it back elsewhere (a pool return): then the pair is stale.
+    PhysicsBody* a = im.Live(p.slotA, p.generationA);
+    PhysicsBody* b = im.Live(p.slotB, p.generationB);
+    if (!a || !b) return;
+    PhysicsBody* self = selfIsA ? a : b;
+    PhysicsBody* other = selfIsA ? b : a;
     GameObject& go = self->collider->gameObject();
     Collision c;
     c.other = Handle<GameObject>(&other->collider->gameObject());
@@ -764,14 +786,14 @@ void PhysicsWorld::FixedStep(float dt) {
   // Index loops: callbacks never touch these lists, but may deactivate bodies.
   for (std::size_t k = 0; k < im.exits.size(); ++k) {
     const Impl::Pair p = im.exits[k];
-    deliver(p.slotA, p.slotB, p, true, Kind::TriggerExit);
-    deliver(p.slotB, p.slotA, p, false, Kind::TriggerExit);
+    deliver(p, true, Kind::TriggerExit);
+    deliver(p, false, Kind::TriggerExit);
   }
   for (std::size_t k = 0; k < im.enters.size(); ++k) {
     const Impl::Pair p = im.enters[k];
     const Kind kind = p.trigger ? Kind::TriggerEnter : Kind::CollisionEnter;
-    deliver(p.slotA, p.slotB, p, true, kind);
-    deliver(p.slotB, p.slotA, p, false, kind);
+    deliver(p, true, kind);
+    deliver(p, false, kind);
   }
 }
 

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include "engine/core/log.h"
-#include "engine/render/screen.h"
 
 namespace engine {
 
@@ -96,7 +95,7 @@ int SdlWindow::drawableHeight() const {
 }
 
 Letterbox SdlWindow::letterbox() const {
-  return Letterbox::Fit(drawableWidth(), drawableHeight(), Screen::width(), Screen::height());
+  return Letterbox::Fit(drawableWidth(), drawableHeight(), logicalWidth_, logicalHeight_);
 }
 
 glm::vec2 SdlWindow::WindowToLogical(glm::vec2 p) const {

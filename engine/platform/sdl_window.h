@@ -43,6 +43,14 @@ class SdlWindow {
   // Drawable size in pixels (larger than points on high-DPI screens).
   int drawableWidth() const;
   int drawableHeight() const;
+  // The logical screen shown in the window (the runtime's Screen), in
+  // pixels; 1080 x 1920 until set.
+  void SetLogicalSize(int width, int height) {
+    if (width > 0 && height > 0) {
+      logicalWidth_ = width;
+      logicalHeight_ = height;
+    }
+  }
   // Where the logical screen sits in the drawable this frame.
   Letterbox letterbox() const;
   // A point in window points (top-left origin) to logical pixels (bottom-left origin).
@@ -55,6 +63,8 @@ class SdlWindow {
   void* context_ = nullptr;  // SDL_GLContext
   bool fullscreen_ = false;
   bool ownsSdlVideo_ = false;
+  int logicalWidth_ = 1080;
+  int logicalHeight_ = 1920;
 };
 
 }  // namespace engine

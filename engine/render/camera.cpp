@@ -6,34 +6,44 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
 #include "engine/render/screen.h"
 
 namespace engine {
 namespace {
-std::vector<Camera*>& Registry() {
-  static std::vector<Camera*> cameras;
-  return cameras;
+// The enabled cameras of one runtime.
+struct CameraList {
+  std::vector<Camera*> cameras;
+};
+std::vector<Camera*>& Registry(const Runtime& runtime) {
+  return const_cast<Runtime&>(runtime).State<CameraList>().cameras;
 }
 }  // namespace
 
-Camera::~Camera() { std::erase(Registry(), this); }
+Camera::~Camera() {
+  if (registered_) std::erase(Registry(runtime()), this);
+}
 
 void Camera::OnEnable() {
-  auto& r = Registry();
+  auto& r = Registry(runtime());
   if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);
+  registered_ = true;
 }
-void Camera::OnDisable() { std::erase(Registry(), this); }
+void Camera::OnDisable() {
+  std::erase(Registry(runtime()), this);
+  registered_ = false;
+}
 
-const std::vector<Camera*>& Camera::allCameras() { return Registry(); }
+const std::vector<Camera*>& Camera::allCameras(const Runtime& runtime) { return Registry(runtime); }
 
-Camera* Camera::main() {
-  const auto& r = Registry();
+Camera* Camera::main(const Runtime& runtime) {
+  const auto& r = Registry(runtime);
   for (Camera* c : r)
     if (c->gameObject().CompareTag("MainCamera")) return c;
   return r.empty() ? nullptr : r.front();
 }
 
-float Camera::aspect() const { return Screen::aspect(); }
+float Camera::aspect() const { return Screen::Of(runtime()).aspect(); }
 
 glm::mat4 Camera::worldToCameraMatrix() const {
   const Transform& t = transform();
@@ -73,12 +83,12 @@ glm::vec3 Camera::WorldToViewportPoint(glm::vec3 world) const {
 
 glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
   const glm::vec3 v = WorldToViewportPoint(world);
-  return {v.x * static_cast<float>(Screen::width()), v.y * static_cast<float>(Screen::height()), v.z};
+  return {v.x * static_cast<float>(Screen::Of(runtime()).width()), v.y * static_cast<float>(Screen::Of(runtime()).height()), v.z};
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 s) const {
-  const glm::vec2 ndc{s.x / static_cast<float>(Screen::width()) * 2.0f - 1.0f,
-                      s.y / static_cast<float>(Screen::height()) * 2.0f - 1.0f};
+  const glm::vec2 ndc{s.x / static_cast<float>(Screen::Of(runtime()).width()) * 2.0f - 1.0f,
+                      s.y / static_cast<float>(Screen::Of(runtime()).height()) * 2.0f - 1.0f};
   const glm::vec2 h = HalfExtents();
   const float scale = orthographic_ ? 1.0f : s.z;
   const glm::vec3 c{ndc.x * h.x * scale, ndc.y * h.y * scale, s.z};

@@ -1,7 +1,7 @@
 #pragma once
 // A camera component: renders the scene from its object's transform, looking
 // along the transform's forward (+Z), +Y up. It fills the whole logical
-// screen (Screen::width() x Screen::height()), whatever the window's shape.
+// screen (Screen::Of(runtime) pixels), whatever the window's shape.
 //
 // Screen points are logical pixels, origin bottom-left; their z is the
 // distance in front of the camera along its forward, in world units.
@@ -67,16 +67,17 @@ class Camera : public Component {
   // The screen's (0..1, 0..1) instead of pixels; z is the distance as above.
   glm::vec3 WorldToViewportPoint(glm::vec3 world) const;
 
-  // The enabled camera tagged "MainCamera", else the first enabled camera,
-  // else nullptr.
-  static Camera* main();
-  // Enabled cameras, in the order they were enabled.
-  static const std::vector<Camera*>& allCameras();
+  // The runtime's enabled camera tagged "MainCamera", else its first
+  // enabled camera, else nullptr.
+  static Camera* main(const Runtime& runtime);
+  // The runtime's enabled cameras, in the order they were enabled.
+  static const std::vector<Camera*>& allCameras(const Runtime& runtime);
 
   void OnEnable() override;
   void OnDisable() override;
 
  private:
+  bool registered_ = false;  // listed with the runtime's cameras
   // Half extents of the view at distance 1 (perspective) or in world units
   // (orthographic).
   glm::vec2 HalfExtents() const;

@@ -14,7 +14,7 @@ class NullBackend final : public RenderBackend {
   bool ok() const override { return true; }
   TextureId CreateTexture(const Image&, bool) override { return nextId_++; }
   void UpdateTexture(TextureId, const Image&) override {}
-  void BeginFrame(int, int) override {}
+  void BeginFrame(const Runtime&, int, int) override {}
   void Render(const RenderWorld&, const DrawList2D*) override {}
   bool ReadPixels(Image&) override {
     Log::Warning("screenshot: not available in a headless run");

@@ -6,7 +6,7 @@
 //   auto backend = engine::CreateGlBackend();   // with the GL context current
 //   runtime.SetService<engine::TextureStore>(backend.get());
 //   ...per frame:
-//   backend->BeginFrame(window.drawableWidth(), window.drawableHeight());
+//   backend->BeginFrame(runtime, window.drawableWidth(), window.drawableHeight());
 //   backend->Render(world, &uiDrawList);
 //   if (wantScreenshot) backend->ReadPixels(image);  // before the swap
 //   window.SwapBuffers();
@@ -19,6 +19,7 @@
 namespace engine {
 
 class RenderWorld;
+class Runtime;
 
 struct RenderStats {
   int drawCalls = 0;
@@ -30,9 +31,10 @@ class RenderBackend : public TextureStore {
   // False when the backend could not start (no GL 3.3 context): the runner
   // should fall back to the null backend.
   virtual bool ok() const = 0;
-  // Size of the drawable in pixels for this frame (window pixels, high-DPI aware).
-  virtual void BeginFrame(int drawableWidth, int drawableHeight) = 0;
-  // Draws the world through every enabled camera (in depth order), then the
+  // Size of the drawable in pixels for this frame (window pixels, high-DPI
+  // aware), and the runtime whose screen and cameras this frame shows.
+  virtual void BeginFrame(const Runtime& runtime, int drawableWidth, int drawableHeight) = 0;
+  // Draws the world through the runtime's enabled cameras (in depth order), then the
   // overlay (logical pixels), letterboxed into the drawable. `overlay` may be null.
   virtual void Render(const RenderWorld& world, const DrawList2D* overlay) = 0;
   // The drawable's pixels as last rendered, rows from the top. Call before

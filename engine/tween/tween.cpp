@@ -4,6 +4,8 @@
 #include <cassert>
 
 #include "engine/core/game_object.h"
+#include "engine/core/object_registry.h"
+#include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 
 namespace engine {
@@ -11,22 +13,27 @@ namespace engine {
 using detail::TweenKind;
 
 namespace {
-TweenSystem* System() {
-  TweenSystem* s = TweenSystem::Current();
-  assert(s && "create a TweenSystem before starting tweens");
+TweenSystem* System(Runtime& runtime) {
+  TweenSystem* s = runtime.Service<TweenSystem>();
+  assert(s && "register a TweenSystem service before starting tweens");
   return s;
+}
+TweenSystem* SystemOf(const Object& target) {
+  ObjectRegistry* registry = target.registry();
+  assert(registry && "a tween target belongs to a runtime");
+  return registry ? System(registry->runtime()) : nullptr;
 }
 }  // namespace
 
 detail::TweenRecord* Tween::RecordOf(const TweenHandle& h) {
-  TweenSystem* s = TweenSystem::Current();
+  TweenSystem* s = h.system();
   return s ? s->Resolve(h) : nullptr;
 }
 
 TweenHandle Tween::TransformTween(TweenKind kind, Transform& t, glm::vec4 to, float duration) {
-  TweenSystem* s = System();
+  TweenSystem* s = SystemOf(t.gameObject());
   if (!s) return {};
-  TweenHandle h = s->Create(kind, &t.gameObject(), duration);
+  TweenHandle h = s->Create(kind, TweenTargetRef{&t.gameObject(), nullptr}, duration);
   RecordOf(h)->to = to;
   return h;
 }
@@ -87,11 +94,11 @@ TweenHandle Tween::PunchScale(Transform& t, glm::vec3 punch, float duration, int
   return WithPunchShape(TransformTween(TweenKind::PunchScale, t, glm::vec4(punch, 0), duration), vibrato, elasticity);
 }
 
-TweenHandle Tween::Property(Object& target, PropertyAccessor accessor, glm::vec4 to, std::uint8_t mask,
-                            float duration) {
-  TweenSystem* s = System();
+TweenHandle Tween::MakeProperty(Component& target, PropertyAccessor accessor, glm::vec4 to, std::uint8_t mask,
+                                float duration) {
+  TweenSystem* s = SystemOf(target);
   if (!s) return {};
-  TweenHandle h = s->Create(TweenKind::Property, &target, duration);
+  TweenHandle h = s->Create(TweenKind::Property, TweenTargetRef{nullptr, &target}, duration);
   auto* r = RecordOf(h);
   r->property = accessor;
   r->to = to;
@@ -109,50 +116,51 @@ TweenHandle Tween::MakeValue(std::function<T()> get, std::function<void(T)> set,
 }
 
 #define BRENVO_VALUE_TWEEN(T, toVec)                                                          \
-  TweenSystem* s = System();                                                                  \
+  TweenSystem* s = System(runtime);                                                           \
   if (!s) return {};                                                                          \
-  return MakeValue<T>(std::move(get), std::move(set), toVec, s->Create(TweenKind::Value, nullptr, duration))
+  return MakeValue<T>(std::move(get), std::move(set), toVec, s->Create(TweenKind::Value, {}, duration))
 
-TweenHandle Tween::ToFloat(std::function<float()> get, std::function<void(float)> set, float to, float duration) {
+TweenHandle Tween::ToFloat(Runtime& runtime, std::function<float()> get, std::function<void(float)> set, float to, float duration) {
   BRENVO_VALUE_TWEEN(float, glm::vec4(to, 0, 0, 0));
 }
-TweenHandle Tween::ToInt(std::function<int()> get, std::function<void(int)> set, int to, float duration) {
+TweenHandle Tween::ToInt(Runtime& runtime, std::function<int()> get, std::function<void(int)> set, int to, float duration) {
   BRENVO_VALUE_TWEEN(int, glm::vec4(static_cast<float>(to), 0, 0, 0));
 }
-TweenHandle Tween::ToVec2(std::function<glm::vec2()> get, std::function<void(glm::vec2)> set, glm::vec2 to,
+TweenHandle Tween::ToVec2(Runtime& runtime, std::function<glm::vec2()> get, std::function<void(glm::vec2)> set, glm::vec2 to,
                           float duration) {
   BRENVO_VALUE_TWEEN(glm::vec2, glm::vec4(to, 0, 0));
 }
-TweenHandle Tween::ToVec3(std::function<glm::vec3()> get, std::function<void(glm::vec3)> set, glm::vec3 to,
+TweenHandle Tween::ToVec3(Runtime& runtime, std::function<glm::vec3()> get, std::function<void(glm::vec3)> set, glm::vec3 to,
                           float duration) {
   BRENVO_VALUE_TWEEN(glm::vec3, glm::vec4(to, 0));
 }
-TweenHandle Tween::ToVec4(std::function<glm::vec4()> get, std::function<void(glm::vec4)> set, glm::vec4 to,
+TweenHandle Tween::ToVec4(Runtime& runtime, std::function<glm::vec4()> get, std::function<void(glm::vec4)> set, glm::vec4 to,
                           float duration) {
   BRENVO_VALUE_TWEEN(glm::vec4, to);
 }
 
 #undef BRENVO_VALUE_TWEEN
 
-TweenHandle Tween::Sequence() {
-  TweenSystem* s = System();
+TweenHandle Tween::Sequence(Runtime& runtime) {
+  TweenSystem* s = System(runtime);
   if (!s) return {};
-  return s->Create(TweenKind::Sequence, nullptr, 0.0f);
+  return s->Create(TweenKind::Sequence, {}, 0.0f);
 }
 
-TweenHandle Tween::DelayedCall(float delay, std::function<void()> fn) {
-  TweenSystem* s = System();
+TweenHandle Tween::DelayedCall(Runtime& runtime, float delay, std::function<void()> fn) {
+  TweenSystem* s = System(runtime);
   if (!s) return {};
-  return s->Create(TweenKind::Value, nullptr, 0.0f).SetDelay(delay).OnComplete(std::move(fn));
+  return s->Create(TweenKind::Value, {}, 0.0f).SetDelay(delay).OnComplete(std::move(fn));
 }
 
-int Tween::KillById(std::string_view id, bool complete) {
-  TweenSystem* s = TweenSystem::Current();
+int Tween::KillById(Runtime& runtime, std::string_view id, bool complete) {
+  TweenSystem* s = runtime.Service<TweenSystem>();
   return s ? s->KillById(id, complete) : 0;
 }
 
 int Tween::KillByTarget(const Object& target, bool complete) {
-  TweenSystem* s = TweenSystem::Current();
+  ObjectRegistry* registry = target.registry();
+  TweenSystem* s = registry ? registry->runtime().Service<TweenSystem>() : nullptr;
   return s ? s->KillByTarget(target, complete) : 0;
 }
 

@@ -31,7 +31,7 @@ TweenHandle TweenHandle::SetId(std::int64_t id) const {
   BRENVO_TWEEN_SET(r->id = TweenSystem::HashId(id); r->hasId = true);
 }
 TweenHandle TweenHandle::SetTarget(const Object* target) const {
-  BRENVO_TWEEN_SET(r->target = target ? target->Id() : ObjectId{}; r->needsTarget = target != nullptr);
+  BRENVO_TWEEN_SET(r->target = Handle<const Object>(target); r->needsTarget = target != nullptr);
 }
 TweenHandle TweenHandle::SetRelative(bool relative) const { BRENVO_TWEEN_SET(r->relative = relative); }
 TweenHandle TweenHandle::SetUnscaled(bool unscaled) const { BRENVO_TWEEN_SET(r->unscaled = unscaled); }

@@ -41,9 +41,10 @@ class TweenHandle {
   // id space by hash.
   TweenHandle SetId(std::string_view id) const;
   TweenHandle SetId(std::int64_t id) const;
-  // The object the tween acts on, for KillByTarget; the tween also ends
+  // The object the tween answers to, for KillByTarget; the tween also ends
   // quietly once that object is destroyed. Transform, colour and fill tweens
-  // set it themselves.
+  // set it themselves to what they act on; changing it never changes what
+  // they act on.
   TweenHandle SetTarget(const Object* target) const;
   // The end value is an offset from the start value.
   TweenHandle SetRelative(bool relative = true) const;
@@ -88,6 +89,8 @@ class TweenHandle {
 
   std::uint32_t index() const { return index_; }
   std::uint32_t generation() const { return generation_; }
+  // The system that runs it; nullptr for an empty handle.
+  TweenSystem* system() const { return system_; }
   friend bool operator==(const TweenHandle&, const TweenHandle&) = default;
 
  private:

@@ -10,7 +10,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/core/object.h"
+#include "engine/core/game_object.h"
+#include "engine/core/handle.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween_types.h"
 
@@ -25,6 +26,15 @@ enum class TweenKind : std::uint8_t {
   Property,  // through a PropertyAccessor (colour, fade, fill)
   Value,     // through user getter and setter functions
   Sequence,
+};
+
+// What a tween acts on, fixed by the factory that made it: the scene object
+// of a transform tween, the component of a property tween, nothing for value
+// tweens and sequences. Each kind has its own typed handle, so no cast is
+// needed to reach it.
+struct TweenSubject {
+  Handle<GameObject> gameObject;
+  Handle<Component> component;
 };
 
 template <class T>
@@ -62,7 +72,8 @@ struct TweenRecord {
   bool paused = false;
   bool hasId = false;
   std::uint64_t id = 0;
-  ObjectId target{};       // liveness and kill-by-target; invalid: none
+  TweenSubject subject;
+  Handle<const Object> target;  // liveness and kill-by-target (SetTarget); empty: none
   bool needsTarget = false;  // ends quietly once target is gone
 
   // Progress.

@@ -18,22 +18,6 @@ using detail::TweenKind;
 // its end counts as finished, so 36 frames of 1/60 s finish a 0.6 s tween.
 constexpr double kTimeEpsilon = 1e-5;
 
-std::vector<TweenSystem*>& Systems() {
-  static std::vector<TweenSystem*> systems;
-  return systems;
-}
-
-bool IsTransformKind(TweenKind k) {
-  switch (k) {
-    case TweenKind::Move: case TweenKind::MoveLocal: case TweenKind::Jump: case TweenKind::JumpLocal:
-    case TweenKind::Rotate: case TweenKind::RotateLocal: case TweenKind::Scale:
-    case TweenKind::PunchPosition: case TweenKind::PunchRotation: case TweenKind::PunchScale:
-      return true;
-    default:
-      return false;
-  }
-}
-
 glm::vec3 ClampMagnitude(glm::vec3 v, float maxLength) {
   const float len = glm::length(v);
   if (len <= maxLength || len <= 0.0f) return v;
@@ -87,12 +71,9 @@ TweenSystem::TweenSystem(std::size_t reserve) {
   active_.reserve(reserve * 2);
   releaseQueue_.reserve(reserve * 2);
   for (std::size_t i = reserve; i-- > 0;) free_.push_back(static_cast<std::uint32_t>(i));
-  Systems().push_back(this);
 }
 
-TweenSystem::~TweenSystem() { std::erase(Systems(), this); }
-
-TweenSystem* TweenSystem::Current() { return Systems().empty() ? nullptr : Systems().back(); }
+TweenSystem::~TweenSystem() = default;
 
 std::uint64_t TweenSystem::HashId(std::string_view id) {
   std::uint64_t h = 1469598103934665603ull;  // FNV-1a
@@ -112,7 +93,7 @@ std::uint64_t TweenSystem::HashId(std::int64_t id) {
 
 // ---------------------------------------------------------------- creation
 
-TweenHandle TweenSystem::Create(TweenKind kind, const Object* target, float duration) {
+TweenHandle TweenSystem::Create(TweenKind kind, TweenTargetRef target, float duration) {
   std::uint32_t index;
   if (free_.empty()) {
     records_.emplace_back();
@@ -135,8 +116,14 @@ TweenHandle TweenSystem::Create(TweenKind kind, const Object* target, float dura
   r.paused = false;
   r.hasId = false;
   r.id = 0;
-  r.target = target ? target->Id() : ObjectId{};
-  r.needsTarget = target != nullptr;
+  r.subject.gameObject = target.gameObject;
+  r.subject.component = target.component;
+  if (target.gameObject) {
+    r.target = Handle<const Object>(target.gameObject);
+  } else {
+    r.target = Handle<const Object>(target.component);
+  }
+  r.needsTarget = target.gameObject || target.component;
   r.started = false;
   r.completed = false;
   r.killed = false;
@@ -209,12 +196,12 @@ void TweenSystem::AddEntry(const TweenHandle& sequence, float start, std::uint32
 // ---------------------------------------------------------------- driving
 
 bool TweenSystem::TargetAlive(const Record& r) const {
-  return !r.needsTarget || Object::Resolve(r.target) != nullptr;
+  return !r.needsTarget || r.target.Get() != nullptr;
 }
 
 void TweenSystem::Startup(Record& r) {
   r.started = true;
-  GameObject* go = IsTransformKind(r.kind) ? static_cast<GameObject*>(Object::Resolve(r.target)) : nullptr;
+  GameObject* go = r.subject.gameObject.Get();
   const glm::vec3 to(r.to);
   auto fromTo = [&](glm::vec3 start) {
     r.startValue = glm::vec4(start, 0.0f);
@@ -261,8 +248,8 @@ void TweenSystem::Startup(Record& r) {
       if (go) r.startValue = glm::vec4(go->transform().localScale(), 0.0f);
       break;
     case TweenKind::Property:
-      if (Object* o = Object::Resolve(r.target); o && r.property.get) {
-        r.startValue = r.property.get(*o);
+      if (Component* c = r.subject.component.Get(); c && r.property.CanGet()) {
+        r.startValue = r.property.Get(*c);
         for (int i = 0; i < 4; ++i) {
           const bool animated = (r.mask >> i) & 1u;
           r.endValue[i] = animated ? (r.relative ? r.startValue[i] + r.to[i] : r.to[i]) : r.startValue[i];
@@ -331,19 +318,19 @@ void TweenSystem::Apply(Record& r, float t) {
     return;
   }
   if (r.kind == TweenKind::Property) {
-    Object* o = Object::Resolve(r.target);
-    if (!o || !r.property.set) return;
+    Component* c = r.subject.component.Get();
+    if (!c || !r.property.CanSet()) return;
     const float e = EvaluateEase(r.ease, t);
     glm::vec4 v = r.startValue + (r.endValue - r.startValue) * e;
-    if (r.mask != 0xF && r.property.get) {
-      const glm::vec4 current = r.property.get(*o);
+    if (r.mask != 0xF && r.property.CanGet()) {
+      const glm::vec4 current = r.property.Get(*c);
       for (int i = 0; i < 4; ++i)
         if (!((r.mask >> i) & 1u)) v[i] = current[i];
     }
-    r.property.set(*o, v);
+    r.property.Set(*c, v);
     return;
   }
-  auto* go = static_cast<GameObject*>(Object::Resolve(r.target));
+  GameObject* go = r.subject.gameObject.Get();
   if (!go) return;
   Transform& tr = go->transform();
   const glm::vec3 start(r.startValue), end(r.endValue);
@@ -637,8 +624,8 @@ void TweenSystem::Collect() {
   releaseQueue_.clear();
 }
 
-bool TweenSystem::ActsOn(const Record& r, ObjectId target) const {
-  if (r.target == target && target.IsValid()) return true;
+bool TweenSystem::ActsOn(const Record& r, const Object& target) const {
+  if (r.target.Get() == &target) return true;
   for (const auto& e : r.entries)
     if (e.child != kNoRecord && ActsOn(records_[e.child], target)) return true;
   return false;
@@ -671,7 +658,7 @@ int TweenSystem::KillByTarget(const Object& target, bool complete) {
   for (std::size_t i = 0; i < active_.size(); ++i) {
     const std::uint32_t index = active_[i];
     const Record& r = records_[index];
-    if (r.inUse && !r.killed && r.parent == kNoRecord && ActsOn(r, target.Id())) {
+    if (r.inUse && !r.killed && r.parent == kNoRecord && ActsOn(r, target)) {
       KillRecord(index, complete);
       ++killed;
     }
@@ -691,7 +678,7 @@ void TweenSystem::KillAll(bool complete) {
 bool TweenSystem::IsTweening(const Object& target) const {
   for (std::uint32_t index : active_) {
     const Record& r = records_[index];
-    if (r.inUse && !r.killed && r.parent == kNoRecord && ActsOn(r, target.Id())) return true;
+    if (r.inUse && !r.killed && r.parent == kNoRecord && ActsOn(r, target)) return true;
   }
   return false;
 }

@@ -5,8 +5,9 @@
 //   engine::TweenSystem tweens;
 //   runtime.AddSystem(&tweens);
 //   runtime.SetService<engine::TweenSystem>(&tweens);
-// The Tween factory functions use TweenSystem::Current(), the most recently
-// constructed system that is still alive.
+// The Tween factory functions use the service of the runtime they are given
+// or that their target belongs to; systems of different runtimes never see
+// each other's tweens.
 //
 // Records are pooled: once the pool has grown to the busiest moment, creating,
 // running and ending tweens allocates nothing (apart from callbacks whose
@@ -27,8 +28,16 @@
 
 namespace engine {
 
+class Component;
 class GameObject;
 class Tween;
+
+// What a new tween acts on: a scene object (transform tweens), a component
+// (property tweens) or nothing (values, sequences).
+struct TweenTargetRef {
+  GameObject* gameObject = nullptr;
+  Component* component = nullptr;
+};
 
 class TweenSystem final : public RuntimeSystem {
  public:
@@ -36,9 +45,6 @@ class TweenSystem final : public RuntimeSystem {
   ~TweenSystem() override;
   TweenSystem(const TweenSystem&) = delete;
   TweenSystem& operator=(const TweenSystem&) = delete;
-
-  // The system the Tween factory functions use, or nullptr.
-  static TweenSystem* Current();
 
   void Update(float scaledDelta, float unscaledDelta) override;
 
@@ -72,7 +78,7 @@ class TweenSystem final : public RuntimeSystem {
   using Record = detail::TweenRecord;
 
   // Creation, for the Tween factory.
-  TweenHandle Create(detail::TweenKind kind, const Object* target, float duration);
+  TweenHandle Create(detail::TweenKind kind, TweenTargetRef target, float duration);
   Record* Resolve(const TweenHandle& h);
   const Record* Resolve(const TweenHandle& h) const;
   TweenHandle HandleOf(std::uint32_t index) { return TweenHandle(this, index, records_[index].generation); }
@@ -90,7 +96,7 @@ class TweenSystem final : public RuntimeSystem {
   float FullDuration(const Record& r) const;  // -1 when endless
   float SequenceLength(Record& r);
   void SortEntries(Record& r);
-  bool ActsOn(const Record& r, ObjectId target) const;
+  bool ActsOn(const Record& r, const Object& target) const;
 
   void KillRecord(std::uint32_t index, bool complete);
   void CompleteRecord(std::uint32_t index);
@@ -107,7 +113,6 @@ class TweenSystem final : public RuntimeSystem {
   std::vector<std::uint32_t> releaseQueue_;
   Ease defaultEase_ = Ease::OutQuad;
   int busy_ = 0;  // > 0 while callbacks may run: releases wait
-  TweenSystem* previous_ = nullptr;
 };
 
 }  // namespace engine

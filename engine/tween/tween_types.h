@@ -26,14 +26,49 @@ enum class RotateMode : std::uint8_t {
   LocalAxisAdd,
 };
 
-// Reads and writes a 4-component property of a live object. The tween system
-// only calls these while the object is alive.
-struct PropertyAccessor {
-  glm::vec4 (*get)(Object&) = nullptr;
-  void (*set)(Object&, const glm::vec4&) = nullptr;
+class Component;
+
+// Reads and writes a 4-component property of a live component of type T.
+// The tween system only calls these while the component is alive.
+struct PropertyAccessor;
+template <class T>
+struct TypedAccessor {
+  glm::vec4 (*get)(T&) = nullptr;
+  void (*set)(T&, const glm::vec4&) = nullptr;
+  PropertyAccessor Erase() const;
 };
 
-// Specialise for a type T (derived from Object) to make Tween::Color and
+// A TypedAccessor with its type erased. It is made only by
+// TypedAccessor<T>::Erase and stored in a tween together with the T it was
+// made for, so the one cast back to T (in the thunks) always matches.
+struct PropertyAccessor {
+  using Raw = void (*)();
+  Raw get = nullptr;
+  Raw set = nullptr;
+  glm::vec4 (*callGet)(Raw, Component&) = nullptr;
+  void (*callSet)(Raw, Component&, const glm::vec4&) = nullptr;
+
+  bool CanGet() const { return get != nullptr; }
+  bool CanSet() const { return set != nullptr; }
+  glm::vec4 Get(Component& c) const { return callGet(get, c); }
+  void Set(Component& c, const glm::vec4& v) const { callSet(set, c, v); }
+};
+
+template <class T>
+PropertyAccessor TypedAccessor<T>::Erase() const {
+  using Get = glm::vec4 (*)(T&);
+  using Set = void (*)(T&, const glm::vec4&);
+  PropertyAccessor a;
+  a.get = reinterpret_cast<PropertyAccessor::Raw>(get);
+  a.set = reinterpret_cast<PropertyAccessor::Raw>(set);
+  a.callGet = [](PropertyAccessor::Raw f, Component& c) { return reinterpret_cast<Get>(f)(static_cast<T&>(c)); };
+  a.callSet = [](PropertyAccessor::Raw f, Component& c, const glm::vec4& v) {
+    reinterpret_cast<Set>(f)(static_cast<T&>(c), v);
+  };
+  return a;
+}
+
+// Specialise for a component type T to make Tween::Color and
 // Tween::Fade work on it:
 //   template <> struct TweenColorAccess<MyImage> {
 //     static glm::vec4 Get(const MyImage& i) { return i.color(); }
@@ -43,7 +78,7 @@ struct PropertyAccessor {
 template <class T>
 struct TweenColorAccess;
 
-// Specialise for a type T (derived from Object) to make Tween::Fill work on it:
+// Specialise for a component type T to make Tween::Fill work on it:
 // static float Get(const T&), static void Set(T&, float).
 template <class T>
 struct TweenFillAccess;

@@ -6,18 +6,22 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
 #include "engine/render/screen.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine::ui {
 namespace {
-std::vector<Canvas*>& Registry() {
-  static std::vector<Canvas*> canvases;
-  return canvases;
+// The enabled canvases of one runtime.
+struct CanvasList {
+  std::vector<Canvas*> canvases;
+};
+std::vector<Canvas*>& Registry(const Runtime& runtime) {
+  return const_cast<Runtime&>(runtime).State<CanvasList>().canvases;
 }
 }  // namespace
 
-const std::vector<Canvas*>& Canvas::enabledCanvases() { return Registry(); }
+const std::vector<Canvas*>& Canvas::enabledCanvases(const Runtime& runtime) { return Registry(runtime); }
 
 void Canvas::Awake() {
   RectTransform& r = RectTransform::Of(gameObject());
@@ -25,20 +29,20 @@ void Canvas::Awake() {
   Refresh();
 }
 
-void Canvas::OnEnable() { Registry().push_back(this); }
-void Canvas::OnDisable() { std::erase(Registry(), this); }
+void Canvas::OnEnable() { Registry(runtime()).push_back(this); }
+void Canvas::OnDisable() { std::erase(Registry(runtime()), this); }
 
 void Canvas::SetMatchWidthOrHeight(float m) { match_ = std::clamp(m, 0.0f, 1.0f); }
 
 Camera* Canvas::worldCamera() const {
   if (Camera* c = camera_.Get()) return c;
-  return Camera::main();
+  return Camera::main(runtime());
 }
 
 float Canvas::scaleFactor() const {
   if (renderMode_ == RenderMode::WorldSpace) return 1.0f;
-  const float w = static_cast<float>(Screen::width()) / std::max(1.0f, reference_.x);
-  const float h = static_cast<float>(Screen::height()) / std::max(1.0f, reference_.y);
+  const float w = static_cast<float>(Screen::Of(runtime()).width()) / std::max(1.0f, reference_.x);
+  const float h = static_cast<float>(Screen::Of(runtime()).height()) / std::max(1.0f, reference_.y);
   return std::exp(std::log(w) * (1.0f - match_) + std::log(h) * match_);
 }
 
@@ -66,7 +70,7 @@ void Canvas::Refresh() {
   if (!r.drivenByCanvas_) return;
   if (renderMode_ == RenderMode::ScreenSpace) {
     const float k = scaleFactor();
-    const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    const glm::vec2 screen(static_cast<float>(Screen::Of(runtime()).width()), static_cast<float>(Screen::Of(runtime()).height()));
     r.sizeDelta_ = screen / k;
     r.pivot_ = glm::vec2(0.5f);
     Transform& t = transform();
@@ -91,7 +95,7 @@ UiFrame Canvas::frame() const {
   UiFrame f;
   if (renderMode_ == RenderMode::ScreenSpace) {
     const float k = scaleFactor();
-    const glm::vec2 half(static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f);
+    const glm::vec2 half(static_cast<float>(Screen::Of(runtime()).width()) * 0.5f, static_cast<float>(Screen::Of(runtime()).height()) * 0.5f);
     f.matrix = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(half, 0.0f)), glm::vec3(k, k, 1.0f));
     return f;
   }
@@ -113,7 +117,7 @@ bool Canvas::CanvasToScreenPoint(glm::vec2 canvasPoint, glm::vec2& screen) const
 }
 
 bool Canvas::WorldToCanvasPoint(glm::vec3 world, glm::vec2& canvasPoint, const Camera* camera) const {
-  if (!camera) camera = Camera::main();
+  if (!camera) camera = Camera::main(runtime());
   if (!camera) return false;
   const glm::vec3 s = camera->WorldToScreenPoint(world);
   if (s.z <= 0.0f) return false;

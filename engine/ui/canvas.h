@@ -73,8 +73,8 @@ class Canvas final : public UiComponent {
   // Applies the screen size and the camera: the UI system calls it each frame.
   void Refresh();
 
-  // Enabled canvases of every runtime, in the order they were enabled.
-  static const std::vector<Canvas*>& enabledCanvases();
+  // The runtime's enabled canvases, in the order they were enabled.
+  static const std::vector<Canvas*>& enabledCanvases(const Runtime& runtime);
 
   void Awake() override;
   void OnEnable() override;

@@ -1,6 +1,7 @@
 #include "engine/ui/panel.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
 #include "engine/tween/tween.h"
 
 namespace engine::ui {
@@ -13,14 +14,14 @@ std::int64_t PanelTweenId(const GameObject& panel) {
 }  // namespace
 
 TweenHandle Panel::ShowByScale(GameObject& panel, float seconds, bool fromZero) {
-  if (TweenSystem* s = TweenSystem::Current()) s->KillById(PanelTweenId(panel));
+  if (TweenSystem* s = panel.runtime().Service<TweenSystem>()) s->KillById(PanelTweenId(panel));
   panel.SetActive(true);
   if (fromZero) panel.transform().SetLocalScale(glm::vec3(0.0f));
   return Tween::Scale(panel.transform(), 1.0f, seconds).SetId(PanelTweenId(panel));
 }
 
 TweenHandle Panel::HideByScale(GameObject& panel, float seconds, bool deactivateAtEnd) {
-  if (TweenSystem* s = TweenSystem::Current()) s->KillById(PanelTweenId(panel));
+  if (TweenSystem* s = panel.runtime().Service<TweenSystem>()) s->KillById(PanelTweenId(panel));
   TweenHandle h = Tween::Scale(panel.transform(), 0.0f, seconds).SetId(PanelTweenId(panel));
   if (deactivateAtEnd) {
     Handle<GameObject> target(&panel);
@@ -32,7 +33,7 @@ TweenHandle Panel::HideByScale(GameObject& panel, float seconds, bool deactivate
 }
 
 void Panel::SetScaleShown(GameObject& panel, bool shown) {
-  if (TweenSystem* s = TweenSystem::Current()) s->KillById(PanelTweenId(panel));
+  if (TweenSystem* s = panel.runtime().Service<TweenSystem>()) s->KillById(PanelTweenId(panel));
   panel.transform().SetLocalScale(glm::vec3(shown ? 1.0f : 0.0f));
 }
 

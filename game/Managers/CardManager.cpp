@@ -3,7 +3,7 @@
 #include "Data/GameAssets.h"
 #include "Managers/EventManager.h"
 #include "Managers/GameManager.h"
-#include "engine/core/random.h"
+#include "engine/core/runtime.h"
 
 namespace Brenvo::Managers {
 
@@ -45,7 +45,7 @@ int CardManager::GetRandomWeightedIndex() {
   int bound = 100;
   for (std::size_t i = 0; i + 1 < weights.size(); ++i) {
     // Once the running total reaches 100 the bound is spent: later entries never win.
-    const int r = bound > 0 ? engine::Random::Global().Range(0, bound) : 0;
+    const int r = bound > 0 ? runtime().random().Range(0, bound) : 0;
     if (r < weights[i]) return static_cast<int>(i);
     bound -= weights[i];
   }

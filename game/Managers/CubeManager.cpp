@@ -18,7 +18,6 @@
 #include "Managers/VfxManager.h"
 #include "Managers/VibrationsManager.h"
 #include "engine/core/game_object.h"
-#include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/rigidbody.h"
 
@@ -47,7 +46,7 @@ glm::vec4 CubeManager::GetColorByNumber(int number) const {
   // no power of two can land on its neighbour's colour through rounding.
   const int index = number > 0 ? static_cast<int>(std::bit_width(static_cast<unsigned>(number))) - 2 : -1;
   if (number <= 0 || index < 0 || index >= static_cast<int>(cubeColors.size()))
-    return cubeColors[static_cast<std::size_t>(engine::Random::Global().Range(0, static_cast<int>(cubeColors.size())))];
+    return cubeColors[static_cast<std::size_t>(runtime().random().Range(0, static_cast<int>(cubeColors.size())))];
   return cubeColors[static_cast<std::size_t>(index)];
 }
 
@@ -59,7 +58,7 @@ void CubeManager::SetSpecifiedNumberToCube(CubeController& cube, int number) {
 void CubeManager::GetRandomByLevel(const Data::PyramidTask& task, CubeController& cube, bool isRainbow, bool isGhost,
                                    bool isWinged) {
   if (task.requirements.empty()) return;  // authored tasks always have one; guard a bad call
-  auto& random = engine::Random::Global();
+  auto& random = runtime().random();
   const auto& requirement =
       task.requirements[static_cast<std::size_t>(random.Range(0, static_cast<int>(task.requirements.size())))];
   if (requirement.cubeNumberRange.empty()) return;
@@ -119,7 +118,7 @@ void CubeManager::InstantiateCubes() {
   }
 }
 
-int CubeManager::GenerateRandomNumber() { return 1 << engine::Random::Global().Range(1, 6); }
+int CubeManager::GenerateRandomNumber() { return 1 << runtime().random().Range(1, 6); }
 
 void CubeManager::RandomizeCube(CubeController& cube) { SetSpecifiedNumberToCube(cube, GenerateRandomNumber()); }
 

@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "Data/Structures.h"
+#include "Data/TemplateId.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 
@@ -26,9 +27,9 @@ class CubeManager : public engine::Component {
   using CubeController = Gameplay::Cube::CubeController;
 
   // Pool template ids this manager asks for.
-  static constexpr int kCubeId = 2;
-  static constexpr int kMergeBurstId = 3;
-  static constexpr int kFloatingTextId = 10;
+  static constexpr int kCubeId = Data::TemplateId::Cube;
+  static constexpr int kMergeBurstId = Data::TemplateId::MergeBurst;
+  static constexpr int kFloatingTextId = Data::TemplateId::FloatingText;
 
   CubeManager();
 

@@ -8,16 +8,33 @@
 
 namespace Brenvo::Managers {
 namespace {
+// The runtime the static helpers serve: the game's, bound when its scene is
+// built. Unbound again when that runtime goes away.
+engine::Runtime* g_bound = nullptr;
+
+struct Binding {
+  engine::Runtime* runtime = nullptr;
+  ~Binding() {
+    if (g_bound == runtime) g_bound = nullptr;
+  }
+};
+
 engine::Runtime& Rt() {
-  // Programmer error: preferences are only reachable while a runtime exists.
-  engine::Runtime* rt = engine::Runtime::Current();
-  if (!rt) {
+  // Programmer error: preferences are only reachable while a game runtime is bound.
+  if (!g_bound) {
     engine::Log::Error("DataManager used without a running game");
     std::abort();
   }
-  return *rt;
+  return *g_bound;
 }
 }  // namespace
+
+void DataManager::Bind(engine::Runtime& runtime) {
+  g_bound = &runtime;
+  runtime.State<Binding>().runtime = &runtime;
+}
+
+void DataManager::Awake() { Bind(runtime()); }
 
 std::string DataManager::CombinePath(std::string_view fileName) { return Rt().dataDir() + std::string(fileName); }
 

@@ -10,6 +10,10 @@ namespace Brenvo::Managers {
 class DataManager : public engine::Component {
  public:
   void Initialize() {}
+  // The static helpers below serve the runtime bound last (the game scene
+  // binds its runtime before making its managers; waking binds it too).
+  static void Bind(engine::Runtime& runtime);
+  void Awake() override;
 
   // The data folder's path followed by `fileName` unchanged (names begin with "/").
   static std::string CombinePath(std::string_view fileName);

@@ -12,6 +12,41 @@ namespace Brenvo::Managers {
 
 using Data::Object::OPrefabInfo;
 
+void PoolManager::FreeList::Reserve(std::size_t n) {
+  if (n <= ring.size()) return;
+  std::vector<engine::Handle<OPrefabInfo>> grown(n);
+  for (std::size_t i = 0; i < count; ++i) grown[i] = ring[(head + i) % ring.size()];
+  ring.swap(grown);
+  head = 0;
+}
+
+void PoolManager::FreeList::Push(engine::Handle<OPrefabInfo> copy) {
+  if (count == ring.size()) Reserve(std::max<std::size_t>(8, 2 * ring.size()));
+  ring[(head + count) % ring.size()] = copy;
+  ++count;
+}
+
+OPrefabInfo* PoolManager::FreeList::Pop() {
+  while (count > 0) {
+    OPrefabInfo* info = ring[head].Get();
+    ring[head].Reset();
+    head = (head + 1) % ring.size();
+    --count;
+    if (info) return info;
+  }
+  return nullptr;
+}
+
+std::vector<engine::Handle<OPrefabInfo>> PoolManager::pooledObjects() const {
+  std::vector<engine::Handle<OPrefabInfo>> all;
+  for (const FreeList& list : freeLists_)
+    for (std::size_t i = 0; i < list.count; ++i) {
+      const auto& h = list.ring[(list.head + i) % list.ring.size()];
+      if (h) all.push_back(h);
+    }
+  return all;
+}
+
 void PoolManager::Awake() {
   if (!levelManager_) levelManager_ = gameObject().GetComponent<LevelManager>();
 }
@@ -33,12 +68,11 @@ void PoolManager::CreatePool() {
   EnsurePoolParent();
   const auto& list = prefabData.PrefabDataList;
   templateStates_.assign(list.size(), TemplateState::Unchecked);
-  std::size_t total = 0;
-  for (const auto& entry : list) total += static_cast<std::size_t>(std::max(entry.size, 0));
-  // Room for every start-up copy and a few growth steps, so lending and
-  // returning never reallocates in play.
-  pooledObjects.reserve(pooledObjects.size() + total + 8 * static_cast<std::size_t>(extendSize_));
+  freeLists_.resize(list.size());
   for (std::size_t i = 0; i < list.size(); ++i) {
+    // Room for every start-up copy and a growth step, so lending and
+    // returning never reallocates in play.
+    freeLists_[i].Reserve(static_cast<std::size_t>(std::max(list[i].size, 0) + extendSize_));
     if (prefabData.Find(list[i].id) != &list[i]) {
       engine::Log::Error("pool template \"{}\" repeats id {}; only the first entry with that id is served", list[i].name,
                          list[i].id);
@@ -53,6 +87,7 @@ void PoolManager::CreatePool() {
 bool PoolManager::AddCopy(std::size_t index) {
   if (templateStates_.size() < prefabData.PrefabDataList.size())
     templateStates_.resize(prefabData.PrefabDataList.size(), TemplateState::Unchecked);
+  if (freeLists_.size() < prefabData.PrefabDataList.size()) freeLists_.resize(prefabData.PrefabDataList.size());
   if (templateStates_[index] == TemplateState::Bad) return false;
   const Data::PrefabData& entry = prefabData.PrefabDataList[index];
   engine::GameObject* parent = EnsurePoolParent();
@@ -83,7 +118,7 @@ bool PoolManager::AddCopy(std::size_t index) {
   copy->SetName(entry.name);
   info->pool_ = this;
   info->isPooled_ = true;
-  pooledObjects.push_back(info);
+  freeLists_[index].Push(info);
   return true;
 }
 
@@ -96,40 +131,33 @@ int PoolManager::ServingEntry(int objectID) {
 }
 
 OPrefabInfo* PoolManager::GetFromPool(int objectID) {
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    for (auto it = pooledObjects.begin(); it != pooledObjects.end();) {
-      OPrefabInfo* info = it->Get();
-      if (!info) {  // destroyed behind the pool's back: forget it
-        it = pooledObjects.erase(it);
-        continue;
-      }
-      if (info->prefabID != objectID) {
-        ++it;
-        continue;
-      }
-      pooledObjects.erase(it);
-      info->isPooled_ = false;
-      engine::GameObject& go = info->gameObject();
-      LevelManager* level = levelManager_.Get();
-      if (level) level->currentObjects.emplace_back(&go);
-      go.SetActive(true);
-      // Without a level parent (a pool used on its own) the copy stays where it is.
-      if (engine::GameObject* levelParent = level ? level->levelParent() : nullptr)
-        go.transform().SetParent(&levelParent->transform(), true);
-      return info;
-    }
-    if (attempt == 1) break;
-    const int index = ServingEntry(objectID);
-    if (index < 0) {
-      engine::Log::Error("GetFromPool: no pool template serves id {}; nothing is lent", objectID);
-      return nullptr;
-    }
+  const int index = ServingEntry(objectID);
+  if (index < 0) {
+    engine::Log::Error("GetFromPool: no pool template serves id {}; nothing is lent", objectID);
+    return nullptr;
+  }
+  if (static_cast<std::size_t>(index) >= freeLists_.size()) freeLists_.resize(prefabData.PrefabDataList.size());
+  FreeList& free = freeLists_[static_cast<std::size_t>(index)];
+  OPrefabInfo* info = free.Pop();
+  if (!info) {
     engine::Log::Info("No object in pool with id : {0}. Extending pool by {1}.", objectID, extendSize_);
     for (int n = 0; n < extendSize_; ++n)
       if (!AddCopy(static_cast<std::size_t>(index))) break;
+    info = free.Pop();
   }
-  engine::Log::Error("GetFromPool: pool template id {} could not make a copy; nothing is lent", objectID);
-  return nullptr;
+  if (!info) {
+    engine::Log::Error("GetFromPool: pool template id {} could not make a copy; nothing is lent", objectID);
+    return nullptr;
+  }
+  info->isPooled_ = false;
+  engine::GameObject& go = info->gameObject();
+  LevelManager* level = levelManager_.Get();
+  if (level) level->currentObjects.emplace_back(&go);
+  go.SetActive(true);
+  // Without a level parent (a pool used on its own) the copy stays where it is.
+  if (engine::GameObject* levelParent = level ? level->levelParent() : nullptr)
+    go.transform().SetParent(&levelParent->transform(), true);
+  return info;
 }
 
 void PoolManager::RePoolObject(OPrefabInfo* gameObjectToPool) {
@@ -146,7 +174,6 @@ void PoolManager::RePoolObject(OPrefabInfo* gameObjectToPool) {
   }
   gameObjectToPool->isPooled_ = true;
   gameObjectToPool->pool_ = this;
-  pooledObjects.emplace_back(gameObjectToPool);
   if (LevelManager* level = levelManager_.Get()) {
     auto& current = level->currentObjects;
     const engine::Handle<engine::GameObject> handle(&go);
@@ -155,6 +182,18 @@ void PoolManager::RePoolObject(OPrefabInfo* gameObjectToPool) {
   }
   go.transform().SetParent(&EnsurePoolParent()->transform(), true);
   go.SetActive(false);
+  // Everyone who held this loan lets go: their handles read empty, and the
+  // idle copy (and its next loan) is a new identity.
+  runtime().ReissueIdentity(go);
+  const int index = ServingEntry(gameObjectToPool->prefabID);
+  if (index < 0) {
+    // Not one of this pool's templates (or one found broken): kept idle, never lent.
+    engine::Log::Warning("RePoolObject: \"{}\" (id {}) has no template here; it stays idle", go.name(),
+                         gameObjectToPool->prefabID);
+    return;
+  }
+  if (static_cast<std::size_t>(index) >= freeLists_.size()) freeLists_.resize(prefabData.PrefabDataList.size());
+  freeLists_[static_cast<std::size_t>(index)].Push(gameObjectToPool);
 }
 
 }  // namespace Brenvo::Managers

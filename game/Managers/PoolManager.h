@@ -4,9 +4,12 @@
 // whenever a template runs out. Copies are lent by template id and given
 // back; they are never destroyed.
 //
-// A copy is either idle (inactive, under poolParent, in pooledObjects) or in
-// use (active, under the level manager's levelParent, listed in its
-// currentObjects), so clearing the level returns everything that was lent.
+// A copy is either idle (inactive, under poolParent, in its template's free
+// list) or in use (active, under the level manager's levelParent, listed in
+// its currentObjects), so clearing the level returns everything that was lent.
+// Each return gives the copy a new identity: handles to it taken while it was
+// lent read empty afterwards, so a later loan is never mistaken for the
+// earlier one.
 #include <vector>
 
 #include "Data/GamePrefabsData.h"
@@ -29,8 +32,11 @@ class PoolManager : public engine::Component {
   static constexpr int kDefaultExtendSize = 5;
 
   Data::GamePrefabsData prefabData;  // set before CreatePool
-  // The idle copies, in the order they were added (oldest first).
-  std::vector<engine::Handle<Data::Object::OPrefabInfo>> pooledObjects;
+
+  // The idle copies, template by template in list order, each template's
+  // oldest first (the order they are lent in). Makes a list: for tests and
+  // tools, not for play.
+  std::vector<engine::Handle<Data::Object::OPrefabInfo>> pooledObjects() const;
 
   void Awake() override;
 
@@ -58,6 +64,19 @@ class PoolManager : public engine::Component {
  private:
   enum class TemplateState { Unchecked, Good, Bad };
 
+  // One template's idle copies, first in first out, in a ring that grows
+  // only when the pool does: lending and returning never allocate.
+  struct FreeList {
+    std::vector<engine::Handle<Data::Object::OPrefabInfo>> ring;
+    std::size_t head = 0;
+    std::size_t count = 0;
+
+    void Push(engine::Handle<Data::Object::OPrefabInfo> copy);
+    // The oldest live copy, or nullptr; forgets copies destroyed behind the pool's back.
+    Data::Object::OPrefabInfo* Pop();
+    void Reserve(std::size_t n);
+  };
+
   // Makes one idle copy of entry `index`; false when the template cannot be served.
   bool AddCopy(std::size_t index);
   // Index of the first entry serving `objectID`, or -1.
@@ -68,6 +87,7 @@ class PoolManager : public engine::Component {
   int extendSize_ = kDefaultExtendSize;
   engine::Handle<LevelManager> levelManager_;
   std::vector<TemplateState> templateStates_;  // parallel to prefabData.PrefabDataList
+  std::vector<FreeList> freeLists_;           // parallel to prefabData.PrefabDataList
   bool poolCreated_ = false;
 };
 

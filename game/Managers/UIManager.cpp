@@ -181,7 +181,7 @@ void UIManager::MoveFruitImage(taskData& image, const glm::vec3& screenPosition)
   const glm::vec2 target = engine::ui::RectTransform::Of(image.gameObject()).ScreenCenter();
   engine::Handle<engine::GameObject> handle(flyer);
   const glm::vec2 start(screenPosition.x, screenPosition.y);
-  engine::Tween::ToVec2([start] { return start; },
+  engine::Tween::ToVec2(runtime(), [start] { return start; },
                         [handle](glm::vec2 p) {
                           if (auto* go = handle.Get()) {
                             auto& r = engine::ui::RectTransform::Of(*go);

@@ -3,6 +3,7 @@
 // pooled explosions.
 #include <glm/glm.hpp>
 
+#include "Data/TemplateId.h"
 #include "Managers/GameState.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -15,9 +16,9 @@ namespace Brenvo::Managers {
 
 class VfxManager : public engine::Component {
  public:
-  static constexpr int kLaserBeamId = 6;
-  static constexpr int kLaserParticleId = 7;
-  static constexpr int kExplosionId = 8;
+  static constexpr int kLaserBeamId = Data::TemplateId::LaserBeam;
+  static constexpr int kLaserParticleId = Data::TemplateId::LaserParticle;
+  static constexpr int kExplosionId = Data::TemplateId::Explosion;
 
   engine::ParticleSystem* vfxPrefab = nullptr;    // the merge sparkle
   engine::ParticleSystem* confettiFx = nullptr;   // over the board

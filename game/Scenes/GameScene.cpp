@@ -98,6 +98,7 @@ void BuildStage(engine::Runtime& runtime, engine::GameObject& root, Managers::Vf
 }  // namespace
 
 void GameScene::Build(engine::Runtime& runtime) {
+  Managers::DataManager::Bind(runtime);
   // Managers first, the game manager last: it looks them up when it wakes.
   engine::GameObject* root = runtime.CreateObject("GameManager");
   root->SetActive(false);

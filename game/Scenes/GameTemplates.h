@@ -3,15 +3,16 @@
 // floating streak text and the level pieces (board, shooter, pyramid, fail
 // trigger).
 #include "Data/GamePrefabsData.h"
+#include "Data/TemplateId.h"
 
 namespace Brenvo::Scenes {
 
 class GameTemplates {
  public:
-  static constexpr int kBoard = 20;
-  static constexpr int kShooter = 21;
-  static constexpr int kPyramid = 22;
-  static constexpr int kFailTrigger = 23;
+  static constexpr int kBoard = Data::TemplateId::Board;
+  static constexpr int kShooter = Data::TemplateId::Shooter;
+  static constexpr int kPyramid = Data::TemplateId::Pyramid;
+  static constexpr int kFailTrigger = Data::TemplateId::FailTrigger;
 
   // Every template with its start-up copy count.
   static Data::GamePrefabsData All();

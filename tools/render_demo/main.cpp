@@ -183,7 +183,7 @@ int main(int argc, char** argv) {
     rt.Tick(1.0f / 60.0f);
 
     ui.Clear();
-    const float W = static_cast<float>(Screen::width()), H = static_cast<float>(Screen::height());
+    const float W = static_cast<float>(Screen::Of(rt).width()), H = static_cast<float>(Screen::Of(rt).height());
     ui.AddQuad({0, H - 170}, {W, H}, {0, 0}, {1, 1}, {0.08f, 0.1f, 0.2f, 0.45f});
     ui.AddQuad({0, 40}, {W, 170}, {0, 0}, {1, 1}, {0.08f, 0.1f, 0.2f, 0.35f});
     font.AppendText(ui, "Level 12", {60, H - 110}, 72, {1, 1, 1, 1}, fontTex);
@@ -194,7 +194,7 @@ int main(int argc, char** argv) {
     const float hw = font.MeasureText(hint, 44).x;
     font.AppendText(ui, hint, {(W - hw) * 0.5f, 90}, 44, {1, 1, 1, 0.9f}, fontTex);
 
-    backend->BeginFrame(window.drawableWidth(), window.drawableHeight());
+    backend->BeginFrame(rt, window.drawableWidth(), window.drawableHeight());
     backend->Render(world, &ui);
     if (f == frames - 1 && !backend->ReadPixels(shotImage)) return 1;
     window.SwapBuffers();

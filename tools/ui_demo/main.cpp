@@ -206,7 +206,7 @@ int main(int argc, char** argv) {
     input.BeginFrame();
     if (pump.Poll(window, input).quitRequested) break;
     rt.Tick(1.0f / 60.0f);
-    backend->BeginFrame(window.drawableWidth(), window.drawableHeight());
+    backend->BeginFrame(rt, window.drawableWidth(), window.drawableHeight());
     backend->Render(world, &ui.drawList());
     if (f == frames - 1 && !backend->ReadPixels(shot)) return 1;
     window.SwapBuffers();

@@ -136,16 +136,18 @@ class GlBackend final : public RenderBackend {
     Upload(textures_[id], image, true);
   }
 
-  void BeginFrame(int w, int h) override {
+  void BeginFrame(const Runtime& runtime, int w, int h) override {
+    runtime_ = &runtime;
+    screen_ = &Screen::Of(runtime);
     drawableW_ = std::max(w, 1);
     drawableH_ = std::max(h, 1);
-    box_ = Letterbox::Fit(drawableW_, drawableH_, Screen::width(), Screen::height());
+    box_ = Letterbox::Fit(drawableW_, drawableH_, screen_->width(), screen_->height());
     ++frame_;
     stats_ = {};
   }
 
   void Render(const RenderWorld& world, const DrawList2D* overlay) override {
-    if (!ok_) return;
+    if (!ok_ || !runtime_) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, drawableW_, drawableH_);
@@ -158,7 +160,8 @@ class GlBackend final : public RenderBackend {
     glScissor(box_.x, box_.y, box_.width, box_.height);
     glEnable(GL_SCISSOR_TEST);
 
-    cameras_.assign(Camera::allCameras().begin(), Camera::allCameras().end());
+    const auto& cameras = Camera::allCameras(*runtime_);
+    cameras_.assign(cameras.begin(), cameras.end());
     // Insertion sort: stable like the enable order, and no scratch buffer.
     for (std::size_t i = 1; i < cameras_.size(); ++i)
       for (std::size_t j = i; j > 0 && cameras_[j]->depth() < cameras_[j - 1]->depth(); --j) std::swap(cameras_[j], cameras_[j - 1]);
@@ -600,7 +603,7 @@ class GlBackend final : public RenderBackend {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(overlay_);
-    glUniform2f(glGetUniformLocation(overlay_, "uScreen"), static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    glUniform2f(glGetUniformLocation(overlay_, "uScreen"), static_cast<float>(screen_->width()), static_cast<float>(screen_->height()));
     glUniform1i(glGetUniformLocation(overlay_, "uTexture"), 0);
     glBindVertexArray(overlayVao_);
     glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
@@ -635,6 +638,8 @@ class GlBackend final : public RenderBackend {
   bool ok_ = false;
   int drawableW_ = 1, drawableH_ = 1;
   Letterbox box_;
+  const Runtime* runtime_ = nullptr;  // of the frame begun last
+  const Screen* screen_ = nullptr;
   std::uint64_t frame_ = 0;
   RenderStats stats_;
 

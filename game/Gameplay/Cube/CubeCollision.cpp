@@ -17,7 +17,7 @@
 #include "Util/TransformUtility.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
+#include "engine/core/runtime.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
@@ -134,7 +134,7 @@ CubeController* CubeCollision::BuildMergedCube(int numberAfterMerge, CubeControl
 
 void CubeCollision::ApplyRandomTorque(CubeController& cube) {
   if (!cube.body) return;
-  const float r = engine::Random::Global().Range(-20.0f, 20.0f);
+  const float r = cube.runtime().random().Range(-20.0f, 20.0f);
   cube.body->AddTorque(r * glm::vec3(10000.0f));
 }
 

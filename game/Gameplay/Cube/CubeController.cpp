@@ -42,7 +42,6 @@ void CubeController::Awake() {
 }
 
 void CubeController::OnPooled() {
-  ++pooledCount;
   engine::Tween::KillByTarget(gameObject());
   if (rend) engine::Tween::KillByTarget(rend->gameObject());
   if (rend) rend->transform().SetLocalScale(glm::vec3(4.0f));

@@ -46,9 +46,6 @@ class CubeController : public engine::Component {
   engine::TrailRenderer* trailRenderer = nullptr;
   engine::GameObject* wingsGameObject = nullptr;
   bool isMainCube = false;
-  // Counts returns to the pool: a routine that took a cube earlier can tell
-  // whether the object it holds is still that cube or was handed out anew.
-  int pooledCount = 0;
   // The outer shell's colour as built; a rainbow or ghost cube that comes back
   // from the pool gets it again.
   glm::vec4 shellColor{1.0f, 1.0f, 1.0f, 0.32f};

@@ -15,7 +15,6 @@
 #include "Util/CoroutineHelper.h"
 #include "Util/TransformUtility.h"
 #include "engine/core/game_object.h"
-#include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/tween/tween.h"
@@ -132,7 +131,7 @@ void PlayerController::Shoot() {
     if (CubeController* target = Util::TransformUtility::FindNearest(board, cube)) {
       to = target->transform().position() + glm::vec3(0, 2, 0);
     } else if (!board.empty()) {
-      CubeController* any = board[static_cast<std::size_t>(engine::Random::Global().Range(0, static_cast<int>(board.size())))];
+      CubeController* any = board[static_cast<std::size_t>(runtime().random().Range(0, static_cast<int>(board.size())))];
       to = any->transform().position() + glm::vec3(0, 2, 0);
     }
     engine::Tween::Jump(cube.transform(), to, 5.0f, 1, 0.7f).SetEase(engine::Ease::Linear).OnComplete([shot] {

@@ -93,7 +93,7 @@ glm::vec3 PlayerMovement::GetInput() {
 void PlayerMovement::ApplyHorizontalMovement(const glm::vec3& input) {
   if ((_controller && _controller->inCooldown) || !visualTransform) return;
   const glm::vec3 local = visualTransform->localPosition();
-  const int screenWidth = engine::Screen::width();
+  const int screenWidth = engine::Screen::Of(runtime()).width();
   const float target = std::clamp(local.x - input.x / static_cast<float>(2 * screenWidth), movementSettings.clampX.x,
                                   movementSettings.clampX.y);
   const float t = std::clamp(runtime().time().deltaTime * movementSettings.dragSpeed, 0.0f, 1.0f);

@@ -22,7 +22,6 @@
 #include "Util/Constants.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -143,7 +142,7 @@ void PyramidManager::CheckTaskCompleted() {
       if (!listed || requirement.fruitType != cube->fruitType || IsDelivered(cube->number, cube->fruitType)) continue;
       _listOfCompletedNumbers.emplace_back(cube->number, cube->fruitType);
       glm::vec3 screen{0.0f};
-      if (auto* camera = engine::Camera::main()) screen = camera->WorldToScreenPoint(cube->transform().position());
+      if (auto* camera = engine::Camera::main(runtime())) screen = camera->WorldToScreenPoint(cube->transform().position());
       cube->transform().SetLocalScale(glm::vec3(0.0f));
       cube->gameObject().SetActive(false);
       SendCubeToTask(*cube, requirement.fruitType);
@@ -167,19 +166,19 @@ void PyramidManager::SendCubeToTask(CubeController& cube, FruitType /*fruitType*
   // return to the pool, so it runs on the manager and reaches the cube
   // through a handle.
   engine::Handle<CubeController> handle(&cube);
-  const int takenAs = cube.pooledCount;
   const glm::vec3 swallow =
       pyramidSwallowPoint ? pyramidSwallowPoint->position() : cube.transform().position() + glm::vec3(0, 0, 10);
-  auto seq = engine::Tween::Sequence();
+  auto seq = engine::Tween::Sequence(runtime());
   seq.AppendInterval(1.5f);  // the rise (1 s) and the turn (0.5 s)
   seq.AppendCallback([] {
     if (auto* g = GameManager::Instance; g && g->AudioManager) g->AudioManager->Play("CubesToPyramid");
   });
   seq.AppendInterval(1.0f);  // the jump into the pyramid
-  seq.AppendCallback([handle, swallow, takenAs] {
+  seq.AppendCallback([handle, swallow] {
     auto* c = handle.Get();
-    // Pooled meanwhile (a level clear) and maybe lent out again: not ours.
-    if (!c || c->pooledCount != takenAs) return;
+    // Pooled meanwhile (a level clear) and maybe lent out again: the handle
+    // reads empty, the cube is not ours any more.
+    if (!c) return;
     c->transform().SetPosition(swallow);
     if (c->collision) c->collision->SetIsTrigger(false);
     if (c->body) c->body->SetIsKinematic(false);
@@ -332,7 +331,7 @@ engine::Routine PyramidManager::DestroyCubesAsync() {
     gm->LevelManager->currentPlayer->currentCube->gameObject().SetActive(false);
   auto pending = std::make_shared<int>(static_cast<int>(taken.size()));
   for (CubeController* cube : taken)
-    runtime().StartAsync(DestroyCubeAsync(engine::Handle<CubeController>(cube), engine::Random::Global().Range(100, 700), pending));
+    runtime().StartAsync(DestroyCubeAsync(engine::Handle<CubeController>(cube), runtime().random().Range(100, 700), pending));
   // Routines that outlive the scene read empty handles and end quietly.
   while (*pending > 0) co_await engine::NextFrame{};
 }
@@ -345,13 +344,12 @@ engine::Routine PyramidManager::DestroyCubeAsync(engine::Handle<CubeController> 
       if (left) --*left;
     }
   } done{std::move(pending)};
-  const int takenAs = cube ? cube->pooledCount : 0;
   co_await engine::WaitForSeconds{static_cast<float>(delayMs) / 1000.0f};
   auto* g = GameManager::Instance;
   CubeController* c = cube.Get();
-  // A cube that merged (or fell) meanwhile went back to the pool and may now
-  // be someone else's cube: leave it alone.
-  if (!c || !g || !g->PoolManager || c->pooledCount != takenAs || !c->gameObject().activeSelf()) co_return;
+  // A cube that merged (or fell) meanwhile went back to the pool, so the
+  // handle reads empty even if it is someone else's cube now: leave it alone.
+  if (!c || !g || !g->PoolManager || !c->gameObject().activeSelf()) co_return;
   const glm::vec3 at = c->transform().position();
   RetireCube(*c);
   if (auto* boom = g->PoolManager->GetFromPool(Managers::VfxManager::kExplosionId)) {

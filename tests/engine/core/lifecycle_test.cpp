@@ -81,7 +81,7 @@ TEST(Lifecycle, HierarchicalActivation) {
 TEST(Lifecycle, DestroyingParentDestroysChildrenAndHandlesReadEmpty) {
   std::vector<std::string> j;
   Runtime rt;
-  const auto before = engine::Object::LiveCount();
+  const auto before = rt.objects().LiveCount();
   GameObject* parent = rt.CreateObject("p");
   GameObject* child = rt.CreateObject("c", parent);
   auto* rec = child->AddComponent<Recorder>(j, "c");
@@ -92,7 +92,7 @@ TEST(Lifecycle, DestroyingParentDestroysChildrenAndHandlesReadEmpty) {
   rt.Tick(kFrame);
   EXPECT_FALSE(hc);
   EXPECT_FALSE(hr);
-  EXPECT_EQ(engine::Object::LiveCount(), before);
+  EXPECT_EQ(rt.objects().LiveCount(), before);
   // A new object may reuse the slot; the old handle must still read empty.
   GameObject* fresh = rt.CreateObject("fresh");
   EXPECT_FALSE(hc);

@@ -50,14 +50,25 @@ TEST(TransformTest, VersionChangesWithAncestors) {
   EXPECT_EQ(v1, child->transform().hierarchyVersion());
 }
 
+namespace {
+// Counts its live copies: each object below carries one, so teardown must
+// bring the count back to zero, never below.
+int g_liveMarkers = 0;
+struct LiveMarker : engine::Component {
+  LiveMarker() { ++g_liveMarkers; }
+  ~LiveMarker() override { --g_liveMarkers; }
+};
+}  // namespace
+
 TEST(TransformTest, ReparentingKeepsTheRootListTrue) {
   auto* rt = new engine::Runtime();
-  const auto before = engine::Object::LiveCount();
+  const int before = g_liveMarkers;
   auto* a = rt->CreateObject("a");
   auto* b = rt->CreateObject("b");
   b->transform().SetParent(&a->transform());
   EXPECT_EQ(rt->roots().size(), 1u);
   auto* c = rt->CreateObject("c", b);
+  for (auto* o : {a, b, c}) o->AddComponent<LiveMarker>();
   c->transform().SetParent(nullptr);
   EXPECT_EQ(rt->roots().size(), 2u);
   rt->DontDestroyOnLoad(a);
@@ -67,5 +78,5 @@ TEST(TransformTest, ReparentingKeepsTheRootListTrue) {
   EXPECT_NE(rt->Find("b"), nullptr);
   EXPECT_NE(rt->Find("c"), nullptr);
   delete rt;  // must not destroy anything twice
-  EXPECT_LT(engine::Object::LiveCount(), before + 1);
+  EXPECT_EQ(g_liveMarkers, before);
 }

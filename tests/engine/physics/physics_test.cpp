@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -238,6 +239,40 @@ TEST(PhysicsContacts, DestroyingFromInsideACollisionCallbackIsSafe) {
   EXPECT_FALSE(restHandle);
   EXPECT_EQ(w.physics->stats().bodiesInWorld, 1);  // the floor
   w.Steps(20);
+}
+
+// A pool return inside a contact callback: the body leaves the world and is
+// lent again somewhere else before the other contacts of that step are
+// dispatched. Those were found where it was before; it must hear none of
+// them, and nor must the boxes it touched there.
+TEST(PhysicsContacts, ABodyRecycledInsideAContactCallbackGetsNoStaleContact) {
+  for (const bool recycle : {false, true}) {
+    SCOPED_TRACE(recycle ? "recycled in its first callback" : "left alone");
+    World w(/*floor=*/false);
+    // Made first, so its pairs come first and the left one before the right one.
+    GameObject* middle = w.Box("middle", {0, 0, 0}, {1, 1, 1}, true, true);
+    middle->GetComponent<Rigidbody>()->SetUseGravity(false);
+    w.Box("left", {-0.995f, 0, 0}, {1, 1, 1}, false, true);
+    w.Box("right", {0.995f, 0, 0}, {1, 1, 1}, false, true);
+    if (recycle) {
+      middle->GetComponent<ContactLog>()->onCollision = [&w, middle](const Collision&) {
+        middle->SetActive(false);
+        middle->transform().SetPosition({100, 100, 100});
+        w.rt.ReissueIdentity(*middle);
+        middle->SetActive(true);
+      };
+    }
+    w.Steps(5);
+
+    std::vector<std::string> heard;
+    for (const auto& e : w.log) heard.push_back(e.what + " " + e.other);
+    if (recycle) {
+      EXPECT_THAT(heard, ::testing::ElementsAre("middle.collision left"));
+    } else {
+      EXPECT_THAT(heard, ::testing::UnorderedElementsAre("middle.collision left", "left.collision middle",
+                                                         "middle.collision right", "right.collision middle"));
+    }
+  }
 }
 
 TEST(PhysicsWorld, IgnoredLayersPassThroughEachOther) {

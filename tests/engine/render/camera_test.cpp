@@ -52,24 +52,24 @@ TEST(Camera, WorldScreenWorldRoundTrips) {
 
 TEST(Camera, MainPrefersTaggedEnabledCamera) {
   Runtime rt;
-  EXPECT_EQ(Camera::main(), nullptr);
+  EXPECT_EQ(Camera::main(rt), nullptr);
   Camera* a = rt.CreateObject("a")->AddComponent<Camera>();
   GameObject* bo = rt.CreateObject("b");
   bo->SetTag("MainCamera");
   Camera* b = bo->AddComponent<Camera>();
-  EXPECT_EQ(Camera::main(), b);
+  EXPECT_EQ(Camera::main(rt), b);
   bo->SetActive(false);
-  EXPECT_EQ(Camera::main(), a);
+  EXPECT_EQ(Camera::main(rt), a);
   rt.Destroy(a);
   rt.Tick(1.0f / 60);
-  EXPECT_EQ(Camera::main(), nullptr);
+  EXPECT_EQ(Camera::main(rt), nullptr);
 }
 
 TEST(Camera, FollowsLogicalScreenShape) {
   Runtime rt;
   Camera* cam = rt.CreateObject("cam")->AddComponent<Camera>();
-  engine::Screen::SetSize(1920, 1080);
+  engine::Screen::Of(rt).SetSize(1920, 1080);
   EXPECT_NEAR(cam->aspect(), 16.0f / 9.0f, 1e-5f);
   ExpectNear(cam->WorldToScreenPoint(cam->transform().forward() * 5.0f), {960, 540, 5}, 1e-3f);
-  engine::Screen::SetSize(1080, 1920);
+  engine::Screen::Of(rt).SetSize(1080, 1920);
 }

@@ -99,13 +99,13 @@ TEST_F(RenderFixture, BurstSpawnsCountAndAllDieAfterLifetime) {
   s.duration = 0.2f;
   s.gravityModifier = 1;
   ps->SetSettings(s);
-  engine::Random::Global().Seed(99);
+  rt.random().Seed(99);
   const std::uint32_t expected = engine::Random(99).NextU32();
   ps->Play();
   EXPECT_TRUE(ps->isPlaying());
   EXPECT_EQ(ps->particleCount(), 40);
   // Effects never touch the game's generator.
-  EXPECT_EQ(engine::Random::Global().NextU32(), expected);
+  EXPECT_EQ(rt.random().NextU32(), expected);
   for (int i = 0; i < 45; ++i) rt.Tick(kFrame);  // 0.75 s: about half the lives are over
   EXPECT_LT(ps->particleCount(), 40);
   EXPECT_TRUE(ps->isPlaying());

@@ -49,7 +49,7 @@ struct WindowFixture : ::testing::Test {
 
   Image Frame(const DrawList2D* overlay = nullptr) {
     rt.Tick(1.0f / 60);
-    backend->BeginFrame(window.drawableWidth(), window.drawableHeight());
+    backend->BeginFrame(rt, window.drawableWidth(), window.drawableHeight());
     backend->Render(world, overlay);
     Image img;
     EXPECT_TRUE(backend->ReadPixels(img));

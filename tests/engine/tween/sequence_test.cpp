@@ -31,7 +31,7 @@ struct Journal {
 TEST_F(TweenFixture, SequenceRunsAppendedTweensInOrderWithCallbacksBetween) {
   engine::Transform& t = NewObject();
   Journal j{runtime, {}};
-  Tween::Sequence()
+  Tween::Sequence(runtime)
       .Append(Tween::MoveLocal(t, {0, 3, 0}, 1.0f).OnStart(j.Note("up")).OnComplete(j.Note("upDone")))
       .AppendCallback(j.Note("between"))
       .Append(Tween::RotateLocal(t, {0, 360, 0}, 0.5f, RotateMode::FastBeyond360)
@@ -54,7 +54,7 @@ TEST_F(TweenFixture, SequenceJoinInsertIntervalAndNestedDelay) {
   engine::Transform& a = NewObject("a");
   engine::Transform& b = NewObject("b");
   Journal j{runtime, {}};
-  const TweenHandle seq = Tween::Sequence()
+  const TweenHandle seq = Tween::Sequence(runtime)
                               .AppendInterval(0.5f)
                               .Append(Tween::MoveLocal(a, {1, 0, 0}, 0.5f).OnStart(j.Note("a")))
                               .Join(Tween::MoveLocal(b, {1, 0, 0}, 0.25f).SetDelay(0.25f).OnStart(j.Note("b")))
@@ -68,7 +68,7 @@ TEST_F(TweenFixture, SequenceJoinInsertIntervalAndNestedDelay) {
 TEST_F(TweenFixture, SequenceRestartLoopsRewindItsContent) {
   engine::Transform& t = NewObject();
   int between = 0, loopsDone = 0;
-  Tween::Sequence()
+  Tween::Sequence(runtime)
       .Append(Tween::MoveLocal(t, {1, 0, 0}, 0.5f).SetEase(Ease::Linear))
       .AppendCallback([&] { ++between; })
       .Append(Tween::MoveLocal(t, {1, 1, 0}, 0.5f).SetEase(Ease::Linear))
@@ -86,7 +86,7 @@ TEST_F(TweenFixture, SequenceRestartLoopsRewindItsContent) {
 TEST_F(TweenFixture, KillingASequenceByTargetOfItsContent) {
   engine::Transform& t = NewObject();
   bool done = false;
-  Tween::Sequence().Append(Tween::MoveLocal(t, {1, 0, 0}, 1.0f)).OnComplete([&] { done = true; });
+  Tween::Sequence(runtime).Append(Tween::MoveLocal(t, {1, 0, 0}, 1.0f)).OnComplete([&] { done = true; });
   Run(0.5f);
   EXPECT_EQ(tweens.KillByTarget(t.gameObject(), true), 1);
   EXPECT_TRUE(done);
@@ -97,7 +97,7 @@ TEST_F(TweenFixture, SequenceSkipsContentWhoseObjectWasDestroyed) {
   engine::Transform& gone = NewObject("gone");
   engine::Transform& kept = NewObject("kept");
   bool done = false;
-  Tween::Sequence()
+  Tween::Sequence(runtime)
       .Append(Tween::MoveLocal(gone, {1, 0, 0}, 0.5f))
       .Append(Tween::MoveLocal(kept, {1, 0, 0}, 0.5f))
       .OnComplete([&] { done = true; });

@@ -23,6 +23,32 @@ void ExpectVecNear(glm::vec3 a, glm::vec3 b, float eps, const char* what = "") {
   EXPECT_NEAR(a.z, b.z, eps) << what;
 }
 
+// A component with a colour, as a game's own renderer would be.
+struct Tint : engine::Component {
+  glm::vec4 color{0, 0, 0, 1};
+};
+
+}  // namespace
+
+template <>
+struct engine::TweenColorAccess<Tint> {
+  static glm::vec4 Get(const Tint& t) { return t.color; }
+  static void Set(Tint& t, const glm::vec4& c) { t.color = c; }
+};
+
+namespace {
+
+// What a colour tween can be made on: only a component type with an accessor.
+// Giving it a scene object (or a component without one) does not compile.
+template <class T>
+concept CanTweenColor = requires(T& t) { Tween::Color(t, glm::vec4(1.0f), 1.0f); };
+static_assert(CanTweenColor<Tint>);
+static_assert(!CanTweenColor<engine::GameObject>);
+static_assert(!CanTweenColor<engine::Component>);
+template <class T>
+concept CanTweenFill = requires(T& t) { Tween::Fill(t, 1.0f, 1.0f); };
+static_assert(!CanTweenFill<Tint>);
+
 }  // namespace
 
 TEST_F(TweenFixture, MoveFollowsItsEaseAndLandsExactly) {
@@ -154,12 +180,56 @@ TEST_F(TweenFixture, KillByTargetStopsTransformAndPropertyTweensOfThatObjectOnly
   Tween::MoveLocal(a, {1, 0, 0}, 1.0f);
   Tween::Scale(a, 2.0f, 1.0f);
   float v = 0;
-  Tween::ToFloat([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f).SetTarget(&a.gameObject());
+  Tween::ToFloat(runtime, [&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f).SetTarget(&a.gameObject());
   Tween::MoveLocal(b, {1, 0, 0}, 1.0f);
   Run(0.1f);
   EXPECT_EQ(tweens.KillByTarget(a.gameObject()), 3);
   EXPECT_FALSE(tweens.IsTweening(a.gameObject()));
   EXPECT_TRUE(tweens.IsTweening(b.gameObject()));
+}
+
+TEST_F(TweenFixture, ATweenOnAComponentDrivesItAndEndsWithIt) {
+  engine::GameObject& go = NewObject("tinted").gameObject();
+  Tint& tint = *go.AddComponent<Tint>();
+  Tween::Color(tint, {1, 0.5f, 0, 1}, 1.0f).SetEase(Ease::Linear);
+  Run(0.5f);
+  EXPECT_NEAR(tint.color.r, 0.5f, 1e-4f);
+  Run(0.5f);
+  EXPECT_NEAR(tint.color.g, 0.5f, 1e-5f);
+  EXPECT_EQ(tweens.ActiveCount(), 0u);
+
+  // Killed by its component, not by the object that carries it.
+  Tween::Fade(tint, 0.0f, 1.0f);
+  EXPECT_TRUE(tweens.IsTweening(tint));
+  EXPECT_EQ(tweens.KillByTarget(go), 0);
+  EXPECT_EQ(engine::Tween::KillByTarget(tint), 1);
+  Run(0.5f);
+  EXPECT_FLOAT_EQ(tint.color.a, 1.0f);
+
+  // The component goes while its object stays: the tween ends quietly.
+  int updates = 0;
+  Tween::Fade(tint, 0.0f, 1.0f).OnUpdate([&] { ++updates; });
+  Run(0.1f);
+  runtime.Destroy(&tint);
+  Run(0.1f);  // the frame of the destruction still updates, then nothing
+  const int atDeath = updates;
+  Run(1.0f);
+  EXPECT_EQ(updates, atDeath);
+  EXPECT_EQ(tweens.ActiveCount(), 0u);
+}
+
+TEST_F(TweenFixture, ATransformTweenAnsweringToAComponentStillMovesItsObject) {
+  engine::Transform& t = NewObject("mover");
+  Tint& tint = *t.gameObject().AddComponent<Tint>();
+  // Kills and liveness follow the component; the tween still acts on the
+  // transform it was made for.
+  Tween::MoveLocal(t, {2, 0, 0}, 1.0f).SetEase(Ease::Linear).SetTarget(&tint);
+  Run(0.5f);
+  EXPECT_NEAR(t.localPosition().x, 1.0f, 1e-4f);
+  EXPECT_FALSE(tweens.IsTweening(t.gameObject()));
+  EXPECT_EQ(tweens.KillByTarget(tint), 1);
+  Run(0.5f);
+  EXPECT_NEAR(t.localPosition().x, 1.0f, 1e-4f);
 }
 
 TEST_F(TweenFixture, TweenOnDestroyedObjectEndsQuietly) {
@@ -234,9 +304,9 @@ TEST_F(TweenFixture, JumpArcsAboveTheLineAndLands) {
 TEST_F(TweenFixture, ValueTweensReadTheGetterAtStartAndRoundIntegers) {
   int shown = -1;
   std::vector<int> steps;
-  Tween::ToInt([] { return 950; }, [&](int v) { shown = v; steps.push_back(v); }, 1200, 1.0f);
+  Tween::ToInt(runtime, [] { return 950; }, [&](int v) { shown = v; steps.push_back(v); }, 1200, 1.0f);
   glm::vec3 point(0.0f);
-  Tween::ToVec3([&] { return point; }, [&](glm::vec3 p) { point = p; }, {2, 4, 6}, 0.5f).SetEase(Ease::Linear);
+  Tween::ToVec3(runtime, [&] { return point; }, [&](glm::vec3 p) { point = p; }, {2, 4, 6}, 0.5f).SetEase(Ease::Linear);
   Run(0.25f);
   ExpectVecNear(point, {1, 2, 3}, 1e-3f);
   Run(0.75f);
@@ -247,7 +317,7 @@ TEST_F(TweenFixture, ValueTweensReadTheGetterAtStartAndRoundIntegers) {
 
 TEST_F(TweenFixture, ZeroDurationSetsTheEndAtTheNextUpdate) {
   float fill = 0.7f;
-  Tween::ToFloat([&] { return fill; }, [&](float f) { fill = f; }, 0.0f, 0.0f).SetEase(Ease::OutExpo);
+  Tween::ToFloat(runtime, [&] { return fill; }, [&](float f) { fill = f; }, 0.0f, 0.0f).SetEase(Ease::OutExpo);
   runtime.Tick(kFrame);
   EXPECT_EQ(fill, 0.0f);
 }
@@ -268,7 +338,7 @@ TEST_F(TweenFixture, CallbacksMayKillAndCreateTweens) {
 
 TEST_F(TweenFixture, DelayedCallRunsOnceAfterItsDelay) {
   int calls = 0;
-  Tween::DelayedCall(0.5f, [&] { ++calls; });
+  Tween::DelayedCall(runtime, 0.5f, [&] { ++calls; });
   Run(0.45f);
   EXPECT_EQ(calls, 0);
   Run(0.1f);

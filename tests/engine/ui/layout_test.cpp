@@ -36,7 +36,7 @@ TEST_F(UiFixture, ReferenceLayoutScalesToOtherScreenShapes) {
       {"tall phone, halfway", 1080, 2340, 0.5f, std::sqrt(2340.0f / 1920.0f)},
   };
   for (const ShapeCase& c : cases) {
-    Screen::SetSize(c.width, c.height);
+    Screen::Of(runtime).SetSize(c.width, c.height);
     engine::ui::Canvas& canvas = MakeCanvas(c.name);
     canvas.SetMatchWidthOrHeight(c.match);
     engine::GameObject& root = canvas.gameObject();
@@ -71,7 +71,7 @@ TEST_F(UiFixture, AnchoredPositionSurvivesAScreenChange) {
   auto& top = RectTransform::Of(MakeRect(canvas.gameObject(), "top", {0.5f, 1.0f}, {30, -100}, {200, 100}));
   ui.Layout();
   EXPECT_NEAR(top.ScreenRect().max.y, 1820.0f, 0.05f);
-  Screen::SetSize(1080, 2400);
+  Screen::Of(runtime).SetSize(1080, 2400);
   Frame();
   EXPECT_NEAR(top.ScreenRect().max.y, 2300.0f, 0.05f);  // still 100 below the top
   EXPECT_NEAR(top.anchoredPosition().x, 30.0f, 1e-3f);

@@ -31,7 +31,7 @@ class UiFixture : public ::testing::Test {
   ~UiFixture() override {
     runtime.RemoveSystem(&ui);
     runtime.RemoveSystem(&tweens);
-    engine::Screen::SetSize(1080, 1920);
+    engine::Screen::Of(runtime).SetSize(1080, 1920);
   }
 
   engine::ui::Canvas& MakeCanvas(const char* name = "canvas", int sortOrder = 0) {

@@ -10,6 +10,7 @@
 #include "Data/Object/OCustomData.h"
 #include "Data/Object/OPrefabInfo.h"
 #include "Data/Object/OTransformData.h"
+#include "Managers/DataManager.h"
 #include "Managers/EconomyManager.h"
 #include "Managers/LevelManager.h"
 #include "Managers/PoolManager.h"
@@ -26,6 +27,7 @@ class LogicFixture : public ::testing::Test {
     Brenvo::Data::GameAssets::Load(BRENVO_ASSET_DIR);
     engine::Log::SetConsoleEnabled(false);
     engine::Log::StartCapture();
+    Brenvo::Managers::DataManager::Bind(rt);
     root = rt.CreateObject("GameManager");
     root->SetActive(false);
     economy = root->AddComponent<Brenvo::Managers::EconomyManager>();
@@ -67,7 +69,7 @@ class LogicFixture : public ::testing::Test {
 
   int IdleCount(int id) const {
     int n = 0;
-    for (const auto& h : pool->pooledObjects)
+    for (const auto& h : pool->pooledObjects())
       if (h && h->prefabID == id) ++n;
     return n;
   }
@@ -82,7 +84,7 @@ class LogicFixture : public ::testing::Test {
            InCurrentObjects(go);
   }
   bool InPoolList(OPrefabInfo* info) const {
-    for (const auto& h : pool->pooledObjects)
+    for (const auto& h : pool->pooledObjects())
       if (h.Get() == info) return true;
     return false;
   }

@@ -12,7 +12,7 @@ TEST_F(PoolTest, StartUpMakesIdleNamedCopiesAndLendingMovesThemToTheLevel) {
   EXPECT_EQ(builds, 4);
   EXPECT_EQ(IdleCount(2), 3);
   EXPECT_EQ(IdleCount(3), 1);
-  for (const auto& h : pool->pooledObjects) EXPECT_TRUE(IsIdle(h.Get()));
+  for (const auto& h : pool->pooledObjects()) EXPECT_TRUE(IsIdle(h.Get()));
 
   OPrefabInfo* cube = pool->GetFromPool(2);
   ASSERT_NE(cube, nullptr);
@@ -30,7 +30,7 @@ TEST_F(PoolTest, StartUpMakesIdleNamedCopiesAndLendingMovesThemToTheLevel) {
 TEST_F(PoolTest, LendingKeepsTheWorldPosition) {
   StartManagers({Template(2, "Cube", 1)});
   level->levelParent()->transform().SetPosition({0, 0, 5});
-  OPrefabInfo* cube = pool->pooledObjects.front().Get();
+  OPrefabInfo* cube = pool->pooledObjects().front().Get();
   cube->transform().SetPosition({1, 2, 3});
   ASSERT_EQ(pool->GetFromPool(2), cube);
   EXPECT_FLOAT_EQ(cube->transform().position().z, 3.0f);
@@ -130,4 +130,34 @@ TEST_F(PoolTest, RepoolAfterDelayReturnsOnTimeUnlessDeactivatedFirst) {
   EXPECT_TRUE(IsInUse(early));
   RunFor(0.2f);
   EXPECT_TRUE(IsIdle(early));
+}
+
+TEST_F(PoolTest, AHandleToALentCopyReadsEmptyOnceItIsReturnedAndANewLoanIsANewIdentity) {
+  StartManagers({Template(2, "Cube", 1)});  // one copy: every loan is the same object
+  OPrefabInfo* first = pool->GetFromPool(2);
+  ASSERT_NE(first, nullptr);
+  const engine::Handle<OPrefabInfo> info(first);
+  const engine::Handle<engine::GameObject> object(&first->gameObject());
+  // A wait the first borrower left running must not touch the next one's copy.
+  bool lateCallRan = false;
+  rt.StartAsync([](engine::Handle<OPrefabInfo> h, bool& ran) -> engine::Routine {
+    co_await engine::WaitForSeconds{0.5f};
+    if (h) ran = true;
+  }(info, lateCallRan));
+
+  pool->RePoolObject(first);
+  EXPECT_FALSE(info);
+  EXPECT_FALSE(object);
+  EXPECT_TRUE(IsIdle(first));
+
+  OPrefabInfo* second = pool->GetFromPool(2);
+  ASSERT_EQ(second, first);
+  EXPECT_FALSE(info) << "the old loan's handle names the new loan";
+  EXPECT_FALSE(object);
+  const engine::Handle<OPrefabInfo> now(second);
+  EXPECT_TRUE(now);
+  EXPECT_NE(now, info);
+  RunFor(1.0f);
+  EXPECT_FALSE(lateCallRan);
+  EXPECT_TRUE(now);
 }
