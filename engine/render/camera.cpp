@@ -83,12 +83,14 @@ glm::vec3 Camera::WorldToViewportPoint(glm::vec3 world) const {
 
 glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
   const glm::vec3 v = WorldToViewportPoint(world);
-  return {v.x * static_cast<float>(Screen::Of(runtime()).width()), v.y * static_cast<float>(Screen::Of(runtime()).height()), v.z};
+  const Screen& screen = Screen::Of(runtime());
+  return {v.x * static_cast<float>(screen.width()), v.y * static_cast<float>(screen.height()), v.z};
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 s) const {
-  const glm::vec2 ndc{s.x / static_cast<float>(Screen::Of(runtime()).width()) * 2.0f - 1.0f,
-                      s.y / static_cast<float>(Screen::Of(runtime()).height()) * 2.0f - 1.0f};
+  const Screen& screen = Screen::Of(runtime());
+  const glm::vec2 ndc{s.x / static_cast<float>(screen.width()) * 2.0f - 1.0f,
+                      s.y / static_cast<float>(screen.height()) * 2.0f - 1.0f};
   const glm::vec2 h = HalfExtents();
   const float scale = orthographic_ ? 1.0f : s.z;
   const glm::vec3 c{ndc.x * h.x * scale, ndc.y * h.y * scale, s.z};

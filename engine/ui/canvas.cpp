@@ -41,8 +41,9 @@ Camera* Canvas::worldCamera() const {
 
 float Canvas::scaleFactor() const {
   if (renderMode_ == RenderMode::WorldSpace) return 1.0f;
-  const float w = static_cast<float>(Screen::Of(runtime()).width()) / std::max(1.0f, reference_.x);
-  const float h = static_cast<float>(Screen::Of(runtime()).height()) / std::max(1.0f, reference_.y);
+  const Screen& screen = Screen::Of(runtime());
+  const float w = static_cast<float>(screen.width()) / std::max(1.0f, reference_.x);
+  const float h = static_cast<float>(screen.height()) / std::max(1.0f, reference_.y);
   return std::exp(std::log(w) * (1.0f - match_) + std::log(h) * match_);
 }
 
@@ -70,7 +71,8 @@ void Canvas::Refresh() {
   if (!r.drivenByCanvas_) return;
   if (renderMode_ == RenderMode::ScreenSpace) {
     const float k = scaleFactor();
-    const glm::vec2 screen(static_cast<float>(Screen::Of(runtime()).width()), static_cast<float>(Screen::Of(runtime()).height()));
+    const Screen& logical = Screen::Of(runtime());
+    const glm::vec2 screen(static_cast<float>(logical.width()), static_cast<float>(logical.height()));
     r.sizeDelta_ = screen / k;
     r.pivot_ = glm::vec2(0.5f);
     Transform& t = transform();
@@ -95,7 +97,8 @@ UiFrame Canvas::frame() const {
   UiFrame f;
   if (renderMode_ == RenderMode::ScreenSpace) {
     const float k = scaleFactor();
-    const glm::vec2 half(static_cast<float>(Screen::Of(runtime()).width()) * 0.5f, static_cast<float>(Screen::Of(runtime()).height()) * 0.5f);
+    const Screen& screen = Screen::Of(runtime());
+    const glm::vec2 half(static_cast<float>(screen.width()) * 0.5f, static_cast<float>(screen.height()) * 0.5f);
     f.matrix = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(half, 0.0f)), glm::vec3(k, k, 1.0f));
     return f;
   }

@@ -10,7 +10,7 @@
 // A world-space canvas lives in the scene: its Transform places it, its size
 // is its RectTransform's sizeDelta in canvas units, and with faceCamera it
 // turns to face its camera every frame. Its elements are projected through
-// that camera (Camera::main() unless one is set).
+// that camera (its runtime's Camera::main unless one is set).
 //
 // Canvases draw in increasing sortOrder (ties: the order they were enabled);
 // within a canvas parents draw before children and children in sibling order,
@@ -45,7 +45,7 @@ class Canvas final : public UiComponent {
   int sortOrder() const { return sortOrder_; }
   void SetSortOrder(int order) { sortOrder_ = order; }
 
-  // World-space canvases: the camera that sees them (nullptr: Camera::main()).
+  // World-space canvases: the camera that sees them (nullptr: the runtime's main camera).
   Camera* worldCamera() const;
   void SetWorldCamera(Camera* camera) { camera_ = camera; }
   bool faceCamera() const { return faceCamera_; }
@@ -60,7 +60,7 @@ class Canvas final : public UiComponent {
   // a world canvas is seen edge-on or from behind its camera.
   bool ScreenToCanvasPoint(glm::vec2 screen, glm::vec2& canvasPoint) const;
   bool CanvasToScreenPoint(glm::vec2 canvasPoint, glm::vec2& screen) const;
-  // A world point seen through `camera` (nullptr: Camera::main()), on this
+  // A world point seen through `camera` (nullptr: the runtime's main camera), on this
   // canvas; false without a camera or behind it.
   bool WorldToCanvasPoint(glm::vec3 world, glm::vec2& canvasPoint, const Camera* camera = nullptr) const;
 

@@ -89,7 +89,7 @@ TextureId UiSystem::FontTextureOf(const FontAtlas& font) {
 const std::vector<Canvas*>& UiSystem::SortedCanvases() {
   canvases_.clear();
   for (Canvas* c : Canvas::enabledCanvases(runtime_)) {
-    if (&c->runtime() != &runtime_ || !c->gameObject().activeInHierarchy() || !c->isRootCanvas()) continue;
+    if (!c->gameObject().activeInHierarchy() || !c->isRootCanvas()) continue;
     canvases_.push_back(c);
   }
   // Insertion sort: stable, in place (std::stable_sort takes a heap buffer),
