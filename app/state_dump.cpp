@@ -14,11 +14,15 @@
 #include "Managers/LevelManager.h"
 #include "Managers/UIManager.h"
 #include "Managers/VibrationsManager.h"
+#include "Data/PlayerSettings.h"
 #include "Tutorial/TutorialOverlay.h"
+#include "UI/TermsAndConditionsController.h"
 #include "UI/UIBase.h"
 #include "engine/core/json.h"
 #include "engine/core/runtime.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/text_label.h"
+#include "engine/ui/image.h"
 
 namespace brenvo_app {
 
@@ -98,6 +102,8 @@ std::string DumpState(engine::Runtime& runtime) {
       engine::Json screens = engine::Json::object();
       for (auto* s : gm->UIManager->stateUis)
         if (s) screens[s->gameObject().name()] = s->gameObject().activeSelf();
+      if (auto* menu = gm->UIManager->menuUI; menu && menu->settingsUI)
+        screens["settingsUI"] = menu->settingsUI->gameObject().activeInHierarchy();
       if (gm->UIManager->loadingUI) screens["loadingUI"] = gm->UIManager->loadingUI->gameObject().activeSelf();
       if (gm->UIManager->LevelEnding) screens["LevelEnding"] = gm->UIManager->LevelEnding->activeSelf();
       if (gm->UIManager->levelFailed) screens["levelFailed"] = gm->UIManager->levelFailed->activeSelf();
@@ -111,6 +117,28 @@ std::string DumpState(engine::Runtime& runtime) {
         images.push_back(std::move(j));
       }
       d["taskImages"] = std::move(images);
+    }
+    if (gm->PlayerSettings) {
+      engine::Json settings = engine::Json::object();
+      const auto* menu = gm->UIManager ? gm->UIManager->menuUI : nullptr;
+      const auto* panel = menu ? menu->settingsUI : nullptr;
+      settings["open"] = panel && panel->IsOpen();
+      settings["vibration"] = gm->PlayerSettings->VibrationsEnabled();
+      settings["music"] = gm->PlayerSettings->MusicEnabled();
+      settings["sfx"] = gm->PlayerSettings->SfxEnabled();
+      // What the settings show and what the player gets: the toggle faces,
+      // the music source's volume and the panel's unrolled fraction.
+      if (panel) {
+        auto face = [panel](const engine::ui::Image* image) { return std::string(panel->FaceName(image)); };
+        settings["faces"] = engine::Json::array({face(panel->vibrationToggleButtonImage),
+                                                 face(panel->musicToggleButtonImage), face(panel->sfxToggleButtonImage)});
+        settings["fill"] = panel->bgMask ? Round3(panel->bgMask->fillAmount()) : 0.0f;
+      }
+      if (gm->AudioManager && gm->AudioManager->musicSource) {
+        settings["musicVolume"] = Round3(gm->AudioManager->musicSource->volume());
+        settings["musicPlaying"] = gm->AudioManager->musicSource->isPlaying();
+      }
+      d["settings"] = std::move(settings);
     }
     d["haptics"] = gm->VibrationsManager ? Names(gm->VibrationsManager->TakePlayed()) : engine::Json::array();
     d["sounds"] = gm->AudioManager ? Names(gm->AudioManager->TakePlayed()) : engine::Json::array();
@@ -137,6 +165,10 @@ std::string DumpState(engine::Runtime& runtime) {
     } else {
       d["task"] = nullptr;
     }
+  }
+  {
+    auto* terms = runtime.FindObjectOfType<Brenvo::UI::TermsAndConditionsController>();
+    d["terms"] = terms && terms->Shown();
   }
   if (auto* overlay = Brenvo::Tutorial::TutorialOverlay::Instance(); overlay && overlay->IsOpen()) {
     engine::Json t = engine::Json::object();

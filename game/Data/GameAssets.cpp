@@ -19,6 +19,7 @@ void GameAssets::Load(const std::string& assetDir) {
   assets->boosts = Boost::LoadAll(assetDir + "/data/boosts.json");
   assets->tutorials = TutorialData::LoadAll(assetDir + "/data/tutorials.json");
   assets->sounds = Sounds::Load(assetDir + "/data/sounds.json");
+  assets->sprites = Sprites::Load(assetDir + "/data/sprites.json");
   // The game asks for these by name; a missing one is an authoring error.
   for (const char* required : {"1.1", "1.2", "1.3", "PushTutorial"})
     if (!assets->FindTutorial(required))

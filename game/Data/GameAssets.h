@@ -9,6 +9,7 @@
 #include "Data/Level.h"
 #include "Data/PyramidTask.h"
 #include "Data/Sounds.h"
+#include "Data/Sprites.h"
 #include "Data/TutorialData.h"
 
 namespace Brenvo::Data {
@@ -30,6 +31,7 @@ class GameAssets {
   int repeatLastLevels = 0;          // 0 loops all levels; n > 0 the last n
   std::vector<PyramidTask> tasks;    // one per level, in level order
   Sounds sounds;                     // named sound table
+  Sprites sprites;                   // named sprites (the settings toggles)
 
   const TutorialData* FindTutorial(std::string_view name) const;
 };

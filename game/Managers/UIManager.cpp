@@ -5,9 +5,14 @@
 
 #include <fmt/format.h>
 
+#include "Data/GameAssets.h"
+#include "Data/PlayerSettings.h"
+#include "Managers/AudioManager.h"
+#include "Managers/EconomyManager.h"
 #include "Managers/EventManager.h"
 #include "Managers/GameManager.h"
 #include "Managers/LevelManager.h"
+#include "Managers/VibrationsManager.h"
 #include "UI/UIBase.h"
 #include "UI/UiFactory.h"
 #include "engine/core/game_object.h"
@@ -55,11 +60,13 @@ void UIManager::Build() {
   goldText = top->goldText;
   taskImagePrefab = top->taskPanel;
 
-  menuUI = UI::UIs::MenuUI::Create(*canvas, menuDef);
+  menuUI = UI::UIs::MenuUI::Create(*canvas, Data::GameAssets::Get().sprites, menuDef);
   inGameUI = UI::UIs::InGameUI::Create(*canvas, playerLvl, inGameDef);
   winUI = UI::UIs::WinUI::Create(*canvas, winDef);
   failUI = UI::UIs::FailUI::Create(*canvas, failDef);
-  stateUis = {menuUI, inGameUI, winUI, failUI};
+  // Over the state screens: an earn burst may fly across any of them.
+  economyUI = UI::UIs::EconomyUI::Create(*canvas, economyDef);
+  stateUis = {menuUI, inGameUI, winUI, failUI, economyUI};
 
   levenEnd = ::LevenEnd::Create(*canvas, levelEndDef);
   LevelEnding = &levenEnd->gameObject();
@@ -74,6 +81,7 @@ void UIManager::SetCollaborators(Interfaces::IGameFlow* flow, GameManager* game,
   game_ = game;
   levels_ = levels;
   if (menuUI) menuUI->SetFlow(flow);
+  if (menuUI && menuUI->settingsUI) menuUI->settingsUI->SetSettings(game ? game->PlayerSettings : nullptr);
   if (winUI) winUI->SetFlow(flow);
   if (failUI) failUI->SetFlow(flow);
   if (levenEnd) levenEnd->SetFlow(flow);
@@ -81,8 +89,31 @@ void UIManager::SetCollaborators(Interfaces::IGameFlow* flow, GameManager* game,
 }
 
 void UIManager::Initialize() {
+  if (menuUI) menuUI->Initialize();
+  InitializeEconomy();
   ActivateLoadingScreen();
   stateSubscription_ = EventManager::OnGameStateChanged.Subscribe([this](GameState s) { ChangeStateUI(s); });
+}
+
+void UIManager::InitializeEconomy() {
+  if (!economyUI) return;
+  EconomyManager* economy = game_ ? game_->EconomyManager : nullptr;
+  if (!economy) {
+    economyUI->OnHide();
+    return;
+  }
+  economyUI->Initialize(economy->currencies, economy->CurrencyAmounts);
+  currencySubscription_ = economy->OnCurrencyChanged.Subscribe(
+      [this](Data::CurrencyType type, int previous, int current) { economyUI->UpdateCurrencyText(type, previous, current); });
+  VibrationsManager* haptics = game_->VibrationsManager;
+  AudioManager* audio = game_->AudioManager;
+  // Both managers live on the game root with this one.
+  economyUI->onIconLanded = [haptics] {
+    if (haptics) haptics->Play(VibrationsManager::Preset::HeavyImpact);
+  };
+  economyUI->onBurstLanded = [audio] {
+    if (audio) audio->Play("MoneyEarn");
+  };
 }
 
 engine::Routine UIManager::ChangeLater(GameState state) {
@@ -96,6 +127,7 @@ void UIManager::ChangeStateUI(GameState state) {
     return;
   }
   if (state == GameState::InGame && levels_ && inGameUI) inGameUI->UpdateCurrentLevelText(levels_->CurrentLevel());
+  if (state == GameState::Menu && levels_ && menuUI) menuUI->SetLevel(levels_->CurrentLevel());
   Change(state);
 }
 

@@ -9,6 +9,7 @@
 
 #include "Gameplay/Cube/FruitType.h"
 #include "Managers/GameState.h"
+#include "UI/UIs/EconomyUI.h"
 #include "UI/UIs/FailUI.h"
 #include "UI/UIs/InGameUI.h"
 #include "UI/UIs/LevelFailed.h"
@@ -55,6 +56,7 @@ class UIManager : public engine::Component {
   LevenEndDef levelEndDef;
   LevelFailedDef levelFailedDef;
   UI::UIs::LoadingUIDef loadingDef;
+  UI::UIs::EconomyUIDef economyDef;
 
   // The state screens in switching order.
   std::vector<UI::UIBase*> stateUis;
@@ -63,6 +65,7 @@ class UIManager : public engine::Component {
   UI::UIs::WinUI* winUI = nullptr;
   UI::UIs::FailUI* failUI = nullptr;
   UI::UIs::LoadingUI* loadingUI = nullptr;
+  UI::UIs::EconomyUI* economyUI = nullptr;
   ::LevenEnd* levenEnd = nullptr;
   ::LevelFailed* levelFailedUI = nullptr;
   engine::ui::Text *numberOfMoves = nullptr, *goldText = nullptr, *playerLvl = nullptr;
@@ -74,7 +77,9 @@ class UIManager : public engine::Component {
   // manager (the reached level for the level end) and the level manager (the
   // current level when play starts). Called once the scene is built, before
   // the first frame; any of them may be null (buttons then do nothing beyond
-  // closing their own panel).
+  // closing their own panel). Through the game manager the settings panel
+  // gets the player's switches, the currency display its balances, the
+  // haptics and the sounds.
   void SetCollaborators(Interfaces::IGameFlow* flow, GameManager* game, LevelManager* levels);
   void Initialize();
   void ChangeStateUI(GameState state);
@@ -105,6 +110,7 @@ class UIManager : public engine::Component {
 
  private:
   void Build();
+  void InitializeEconomy();
   engine::Routine ChangeLater(GameState state);
   void MoveFruitImage(taskData& image, const glm::vec3& screenPosition);
   std::vector<taskData*> taskImages_;
@@ -112,6 +118,7 @@ class UIManager : public engine::Component {
   GameManager* game_ = nullptr;
   LevelManager* levels_ = nullptr;
   engine::Subscription stateSubscription_;
+  engine::Subscription currencySubscription_;
   bool built_ = false;
 };
 

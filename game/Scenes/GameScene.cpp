@@ -18,6 +18,7 @@
 #include "Managers/VibrationsManager.h"
 #include "Scenes/GameTemplates.h"
 #include "Tutorial/TutorialOverlay.h"
+#include "UI/TermsAndConditionsController.h"
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -130,6 +131,8 @@ void GameScene::Build(engine::Runtime& runtime) {
 
   engine::GameObject* tutorial = runtime.CreateObject("TutorialOverlay");
   tutorial->AddComponent<Tutorial::TutorialOverlay>();
+  // Over everything until the player accepts; gone at once in later runs.
+  UI::TermsAndConditionsController::Create(runtime, nullptr);
 }
 
 }  // namespace Brenvo::Scenes

@@ -15,7 +15,7 @@ dump
 quit
 S
 for run in a b; do
-  mkdir -p "$WORK/$run"
+  accept_terms "$WORK/$run"
   "$BRENVO" --headless --seed 7 --clock 2026-12-29T10:00:00 --data-dir "$WORK/$run" --script "$WORK/script.txt" \
     >"$WORK/$run.out" 2>"$WORK/$run.err" || fail "run $run exited $?"
 done

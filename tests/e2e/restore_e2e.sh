@@ -1,7 +1,7 @@
 # A saved board comes back 1 s after start, with the task of the saved level
 # and a shooter cube from that task's numbers.
 source "$(dirname "$0")/lib.sh"
-mkdir -p "$WORK/data"
+accept_terms "$WORK/data"
 cat >"$WORK/data/GameData.json" <<'J'
 {"groundedCubeData": [
   {"number": 16, "Position": {"X": -2.0, "Y": 0.9, "Z": 9.0}, "Rotation": {"X": 0.0, "Y": 0.0, "Z": 0.0}, "isRainbow": false,

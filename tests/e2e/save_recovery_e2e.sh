@@ -1,6 +1,6 @@
 # A damaged save is kept aside, the game starts fresh with a warning, exit 0.
 source "$(dirname "$0")/lib.sh"
-mkdir -p "$WORK/data"
+accept_terms "$WORK/data"
 printf '{"groundedCubeData": [{"number": 4' >"$WORK/data/GameData.json"
 printf 'wait 0.3\ndump\nquit\n' >"$WORK/s.txt"
 "$BRENVO" --headless --data-dir "$WORK/data" --script "$WORK/s.txt" >"$WORK/out" 2>"$WORK/err" || fail "exit code $?"

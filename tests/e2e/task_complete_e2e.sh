@@ -3,7 +3,7 @@
 # empty after the clear-out and every board cube is back in the pool within
 # 0.7 s of the level ending.
 source "$(dirname "$0")/lib.sh"
-mkdir -p "$WORK/data" "$WORK/check"
+accept_terms "$WORK/data"; accept_terms "$WORK/check"
 python3 - "$WORK/initial.json" <<'P'
 import json, sys
 def cube(n, f, x, z, vz=0.0):
@@ -17,7 +17,7 @@ json.dump({"groundedCubeData": board, "playerData": {"currentLevel": 1, "current
 P
 cat >"$WORK/s.txt" <<'S'
 wait 1.1
-tap playBtn
+tap startButtonEventTrigger
 wait 0.6
 dump
 S

@@ -2,14 +2,14 @@
 # a merge, nothing is saved before the tutorial ends, then the apple 4 is
 # delivered, the tutorial flag is written at once and the win screen shows.
 source "$(dirname "$0")/lib.sh"
-mkdir -p "$WORK/data"
+accept_terms "$WORK/data"
 cat >"$WORK/s.txt" <<'S'
 wait 1.2
 dump
 tap tutorialPopup
 tap tutorialPopup
 wait 0.5
-tap playBtn
+tap startButtonEventTrigger
 wait 0.3
 press 540 700
 wait 1.2
@@ -34,7 +34,7 @@ dump
 S
 "$BRENVO" --headless --seed 3 --data-dir "$WORK/data" --script "$WORK/s.txt" >"$WORK/out" 2>"$WORK/err" || { cat "$WORK/err"; fail "exit $?"; }
 # The same run stopped right after the merge: the disk holds only fresh data.
-mkdir -p "$WORK/early"
+accept_terms "$WORK/early"
 sed -n '1,/^wait 2.0$/p' "$WORK/s.txt" >"$WORK/early.txt"
 "$BRENVO" --headless --seed 3 --data-dir "$WORK/early" --script "$WORK/early.txt" >/dev/null 2>&1 || fail "early run failed"
 grep -q '"currentRound": 0,' "$WORK/early/GameData.json" || fail "a shot was saved before the tutorial ended"
@@ -65,7 +65,7 @@ cat >"$WORK/next.txt" <<'S'
 wait 0.3
 tap nextButton
 wait 1.3
-tap playBtn
+tap startButtonEventTrigger
 wait 0.6
 dump
 press 540 700
@@ -74,7 +74,7 @@ wait 0.2
 dump
 S
 cat "$WORK/s.txt" "$WORK/next.txt" >"$WORK/all.txt"
-rm -rf "$WORK/data3"; mkdir -p "$WORK/data3"
+rm -rf "$WORK/data3"; accept_terms "$WORK/data3"
 "$BRENVO" --headless --seed 3 --data-dir "$WORK/data3" --script "$WORK/all.txt" >"$WORK/out3" 2>"$WORK/err3" || { cat "$WORK/err3"; fail "next run exit"; }
 [ "$(json_get "$WORK/out3" "d[5]['state']")" = InGame ] || fail "not playing after the win screen"
 [ "$(json_get "$WORK/out3" "d[5]['shooter'] is not None")" = True ] || fail "no cube in the shooter after the win screen"

@@ -2,13 +2,13 @@
 # same dumps for the same script and seed.
 source "$(dirname "$0")/lib.sh"
 if ! command -v xvfb-run >/dev/null; then echo "skipped: no xvfb-run"; exit 0; fi
-mkdir -p "$WORK/a" "$WORK/b"
+accept_terms "$WORK/a"; accept_terms "$WORK/b"
 cat >"$WORK/s.txt" <<'S'
 wait 1.1
 tap tutorialPopup
 tap tutorialPopup
 wait 0.5
-tap playBtn
+tap startButtonEventTrigger
 wait 0.3
 drag -150
 wait 1.0

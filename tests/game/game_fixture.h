@@ -22,6 +22,9 @@ class GameFixture : public ::testing::Test {
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
+    // The player accepted the terms in an earlier run: the one-time notice
+    // would hold every test at its first screen. Its own tests remove this.
+    std::ofstream(dir_ / "prefs.json") << R"({"TermsAndPrivacyAccepted": 1})";
   }
   void TearDown() override {
     host_.reset();

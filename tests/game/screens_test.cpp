@@ -46,6 +46,9 @@ class Screens : public test::UiFixture {
     if (defs) defs(*ui_);
     root->SetActive(true);
     ui_->SetCollaborators(&flow_, nullptr, nullptr);
+    // The menu wires its start area when the UI manager initialises; most of
+    // these tests never initialise it.
+    ui_->menuUI->Initialize();
     ui_->HideLoadingScreen();
     Frame();
     return *ui_;
@@ -55,7 +58,7 @@ class Screens : public test::UiFixture {
     ASSERT_TRUE(ui.FindTapPoint(name, p)) << name << " is not there to tap";
     Tap(p);
   }
-  // Which of the four state screens are shown.
+  // Which of the state screens are shown: menu, in game, win, fail, currencies.
   std::vector<bool> Shown() const {
     std::vector<bool> out;
     for (auto* s : ui_->stateUis) out.push_back(s->gameObject().activeSelf());
@@ -80,7 +83,7 @@ TEST_F(Screens, EachButtonRaisesExactlyItsIntentOnce) {
     std::function<engine::GameObject*(UIManager&)> closes;
   };
   const std::vector<Case> cases = {
-      {"playBtn", [](UIManager& m) { m.Change(GameState::Menu); }, "StartLevel", nullptr},
+      {"startButtonEventTrigger", [](UIManager& m) { m.Change(GameState::Menu); }, "StartLevel", nullptr},
       {"nextButton", [](UIManager& m) { m.Change(GameState::Win); }, "ContinueAfterTutorial", nullptr},
       {"retryButton", [](UIManager& m) { m.Change(GameState::Fail); }, "RetryLevel", nullptr},
       {"levelEndButton", [](UIManager& m) { m.ShowLevelEnd(); }, "NextLevel", [](UIManager& m) { return m.LevelEnding; }},
@@ -111,7 +114,7 @@ TEST_F(Screens, ButtonsWithoutAFlowOnlyCloseTheirPanel) {
   EXPECT_FALSE(m.levelFailed->activeSelf());
   m.Change(GameState::Menu);
   Frame();
-  TapNamed("playBtn");
+  TapNamed("startButtonEventTrigger");
   EXPECT_TRUE(flow_.calls.empty());
 }
 
@@ -119,9 +122,10 @@ TEST_F(Screens, DefinitionValuesReachTheBuiltObjects) {
   const glm::vec4 teal{0.1f, 0.6f, 0.6f, 1};
   Build([&](UIManager& m) {
     m.menuDef.title = {"title", "HELLO", 99, teal, {0.5f, 0.7f}, {10, -5}, {700, 150}};
-    m.menuDef.playButton.caption = "GO";
-    m.menuDef.playButton.size = {400, 200};
-    m.menuDef.playButton.color = teal;
+    m.menuDef.startCaption.text = "GO";
+    m.menuDef.startCaption.fontSize = 120;
+    m.menuDef.settingsButton.size = {200, 180};
+    m.menuDef.settingsButton.color = teal;
     m.topPanelDef.moves.fontSize = 40;
     m.topPanelDef.panel.size = {900, 300};
     m.winDef.text.text = "Nice.";
@@ -141,8 +145,8 @@ TEST_F(Screens, DefinitionValuesReachTheBuiltObjects) {
   };
   const std::vector<Expect> table = {
       {"title", nullptr, "HELLO", 99.0f, glm::vec2{700, 150}, glm::vec2{0.5f, 0.7f}, glm::vec2{10, -5}, teal},
-      {"playBtn", "Caption", "GO", 200 * 0.42f, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
-      {"playBtn", nullptr, std::nullopt, std::nullopt, glm::vec2{400, 200}, std::nullopt, std::nullopt, teal},
+      {"startCaption", nullptr, "GO", 120.0f, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+      {"settingsButton", nullptr, std::nullopt, std::nullopt, glm::vec2{200, 180}, std::nullopt, std::nullopt, teal},
       {"numberOfMoves", nullptr, "10", 40.0f, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
       {"topMainPanel", nullptr, std::nullopt, std::nullopt, glm::vec2{900, 300}, glm::vec2{0.5f, 1.0f}, std::nullopt, std::nullopt},
       {"winText", nullptr, "Nice.", 50.0f, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
@@ -190,14 +194,14 @@ TEST_F(Screens, EachStateShowsExactlyItsScreen) {
   // Fail and Win come 0.1 s after the broadcast; the others at once.
   struct Case {
     GameState state;
-    std::vector<bool> shown;  // menu, in game, win, fail
+    std::vector<bool> shown;  // menu, in game, win, fail, currencies
     std::vector<bool> before;
   };
   const std::vector<Case> cases = {
-      {GameState::Menu, {true, false, false, false}, {true, false, false, false}},
-      {GameState::InGame, {false, true, false, false}, {false, true, false, false}},
-      {GameState::Win, {false, false, true, false}, {false, true, false, false}},
-      {GameState::Fail, {false, false, false, true}, {false, true, false, false}},
+      {GameState::Menu, {true, false, false, false, true}, {true, false, false, false, true}},
+      {GameState::InGame, {false, true, false, false, false}, {false, true, false, false, false}},
+      {GameState::Win, {false, false, true, false, false}, {false, true, false, false, false}},
+      {GameState::Fail, {false, false, false, true, false}, {false, true, false, false, false}},
   };
   UIManager& m = Build();
   m.Initialize();
@@ -218,9 +222,9 @@ TEST_F(Screens, LateWinOvertakesAMenuBroadcastInTheMeantime) {
   EventManager::Raise(GameState::Win);
   Frame();
   EventManager::Raise(GameState::Menu);
-  EXPECT_EQ(Shown(), (std::vector<bool>{true, false, false, false}));
+  EXPECT_EQ(Shown(), (std::vector<bool>{true, false, false, false, true}));
   for (int i = 0; i < 9; ++i) Frame();
-  EXPECT_EQ(Shown(), (std::vector<bool>{false, false, true, false}));
+  EXPECT_EQ(Shown(), (std::vector<bool>{false, false, true, false, false}));
 }
 
 TEST_F(Screens, CaptionsComeFromTheManagersHandedOver) {

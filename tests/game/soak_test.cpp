@@ -51,7 +51,7 @@ TEST_F(Soak, ManyShotsKeepTheBoardConsistent) {
   WritePlayedSave(2);
   Start();
   Run(1.2);
-  Tap("playBtn");
+  Tap("startButtonEventTrigger");
   engine::Random aim(99);
   int fails = 0, outOfMoves = 0, levelEnds = 0;
   for (int shot = 0; shot < 150; ++shot) {
@@ -72,7 +72,7 @@ TEST_F(Soak, ManyShotsKeepTheBoardConsistent) {
       Tap("levelEndButton");
       Run(1.3);
     }
-    if (gm.CurrentState() == GameState::Menu) Tap("playBtn");
+    if (gm.CurrentState() == GameState::Menu) Tap("startButtonEventTrigger");
     const float x = aim.Range(200.0f, 880.0f);
     host_->input().PointerDown({540, 700});
     Frame();

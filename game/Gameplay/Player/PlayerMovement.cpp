@@ -45,6 +45,10 @@ void PlayerMovement::ActivateVisual() {
 
 void PlayerMovement::Update() {
   auto* gm = GameManager::Instance;
+  // A touch that began outside play (the one on the menu's start area that
+  // started it) must not shoot when it is lifted.
+  if (auto* input = runtime().Service<engine::Input>(); input && input->pointer().pressed)
+    _pressInPlay = gm && gm->CurrentState() == Managers::GameState::InGame;
   if (!gm || gm->CurrentState() != Managers::GameState::InGame || gm->isDebug) return;
   if (gm->CardManager && gm->CardManager->choosingCard) return;
   if (!canMove) return;
@@ -81,7 +85,7 @@ glm::vec3 PlayerMovement::GetInput() {
     _mouseDownPosition = _currentMousePosition;
     return result;
   }
-  if (p.released) {
+  if (p.released && _pressInPlay) {
     const bool shootFlag = overlay && overlay->playingShootTutorial;
     if (!Util::Extensions::IsPointerOverUIObject(runtime()) && (GameManager::MainTutorialPlayed() || (canShoot && shootFlag))) {
       if (_controller) _controller->Shoot();

@@ -20,6 +20,7 @@ class PlayerMovement : public engine::Component {
   PlayerMovement();
 
   glm::vec3 _mouseDownPosition{0.0f};
+  bool _pressInPlay = false;  // the current touch went down during play
   glm::vec3 _currentMousePosition{0.0f};
   static constexpr float DragFactor = 20.0f;
   Data::MovementData movementSettings;
