@@ -37,6 +37,8 @@ std::unique_ptr<brenvo_app::GameHost> StartGame(const std::string& dir) {
   std::ofstream(dir + "/GameData.json") << R"({"groundedCubeData": [], "playerData": {"currentLevel": 5,
       "currentRound": 0, "collectedBoostsIds": {"1": 0, "2": 0, "3": 0, "4": 0, "6": 0},
       "playedMainTutorial": true, "playedHandPushTutorial": true, "tookCurrentBoost": true}})";
+  // Terms accepted earlier: the notice would take every touch.
+  std::ofstream(dir + "/prefs.json") << R"({"TermsAndPrivacyAccepted": 1})";
   brenvo_app::HostOptions o;
   o.headless = true;
   o.dataDir = dir;
@@ -105,7 +107,7 @@ void BM_ShotAndSaveFrames(benchmark::State& state) {
     ++shot;
     // A finished level shows its panels; go on to the next level untimed (a
     // level build is not a shot).
-    for (const char* button : {"levelEndButton", "nextButton", "playBtn"}) {
+    for (const char* button : {"levelEndButton", "nextButton", "startButtonEventTrigger"}) {
       glm::vec2 p;
       if (!host->ui().FindTapPoint(button, p)) continue;
       host->input().PointerDown(p);

@@ -2,12 +2,12 @@
 # each one the old or the new version, never torn or empty, and the next start
 # reads them without complaint.
 source "$(dirname "$0")/lib.sh"
-mkdir -p "$WORK/data"
+accept_terms "$WORK/data"
 printf '%s' '{"groundedCubeData": [], "playerData": {"currentLevel": 2, "currentRound": 0,
   "collectedBoostsIds": {"1": 0, "2": 0, "3": 0, "4": 0, "6": 0},
   "playedMainTutorial": true, "playedHandPushTutorial": true, "tookCurrentBoost": true}}' >"$WORK/data/GameData.json"
 {
-  printf 'wait 1.2\ntap playBtn\n'
+  printf 'wait 1.2\ntap startButtonEventTrigger\n'
   for i in $(seq 1 3000); do printf 'drag %d\nwait 0.5\n' $(( (i % 5 - 2) * 60 )); done
 } >"$WORK/shots.txt"
 check_files() {

@@ -85,7 +85,7 @@ void EconomyUI::Initialize(const std::vector<Data::Currency>& currencies,
 void EconomyUI::UpdateCurrencyText(Data::CurrencyType currencyType, int previousAmount, int currencyAmount) {
   // The text is looked up at each step, so a count may start before the
   // counters are tied to their currencies.
-  engine::Tween::ToInt([previousAmount] { return previousAmount; },
+  engine::Tween::ToInt(runtime(), [previousAmount] { return previousAmount; },
                        [this, currencyType](int value) {
                          const auto it = _currencyTypesTexts.find(currencyType);
                          if (it != _currencyTypesTexts.end())
@@ -168,13 +168,13 @@ void EconomyUI::AnimateEarnFrom(glm::vec2 screenPoint, Data::CurrencyType curren
     auto& rect = RectTransform::Of(icon->gameObject());
     rect.SetSizeDelta(goalSize);
     icon->gameObject().SetActive(true);
-    auto& random = engine::Random::Global();
+    auto& random = runtime().random();
     const int rx = random.Range(-def_.spread, def_.spread);
     const int ry = random.Range(-def_.spread, def_.spread);
     const glm::vec2 start = from + glm::vec2(static_cast<float>(rx), static_cast<float>(ry));
     rect.SetAnchoredPosition(start);
     const bool last = i + 1 == n;
-    engine::Tween::ToVec2([start] { return start; },
+    engine::Tween::ToVec2(runtime(), [start] { return start; },
                           [&rect](glm::vec2 p) { rect.SetAnchoredPosition(p); }, to, def_.flightSeconds)
         .SetDelay(static_cast<float>(i) * def_.launchGap)
         .SetTarget(&icon->gameObject())

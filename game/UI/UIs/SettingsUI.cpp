@@ -121,7 +121,7 @@ void SettingsUI::Animate() {
     SetFill(0);
     return;
   }
-  engine::Tween::ToFloat([this] { return bgMask->fillAmount(); }, [this](float f) { SetFill(f); }, 1.0f, unrollSeconds_)
+  engine::Tween::ToFloat(runtime(), [this] { return bgMask->fillAmount(); }, [this](float f) { SetFill(f); }, 1.0f, unrollSeconds_)
       .SetEase(engine::Ease::OutBack)
       .SetTarget(&mask);
 }
