@@ -46,7 +46,8 @@ bool PrefStore::Flush() {
   }
   Json json = Json::object();
   for (const auto& [key, value] : values_) {
-    std::visit([&](const auto& v) { json[key] = v; }, value);
+    const auto& name = key;  // clang 14 cannot capture a structured binding
+    std::visit([&](const auto& v) { json[name] = v; }, value);
   }
   const std::string text = DumpIndented(json);
   if (saves_) {

@@ -53,10 +53,12 @@ const vec4 kWhite(1.0f);
 
 void Close(Painter& p) {
   const vec2 s = p.size();
-  p.Fill([s](vec2 q) {
-    return std::min(G::Segment(q, s * 0.25f, s * 0.75f, 5),
-                    G::Segment(q, vec2(s.x * 0.75f, s.y * 0.25f), vec2(s.x * 0.25f, s.y * 0.75f), 5));
-  }, kWhite, kInk, 3);
+  p.Fill(
+      [s](vec2 q) {
+        return std::min(G::Segment(q, s * 0.25f, s * 0.75f, 5),
+                        G::Segment(q, vec2(s.x * 0.75f, s.y * 0.25f), vec2(s.x * 0.25f, s.y * 0.75f), 5));
+      },
+      kWhite, kInk, 3);
 }
 
 void RoundedButton(Painter& p) {
@@ -65,7 +67,9 @@ void RoundedButton(Painter& p) {
   p.Fill([c, s](vec2 q) { return G::Box(q, c + vec2(0, 2), s * 0.5f - vec2(2, 2), 30); }, vec4(0.72f, 0.72f, 0.76f, 1),
          vec4(0, 0, 0, 0.25f), 2);
   p.Shape([c, s](vec2 q) { return G::Box(q, c + vec2(0, -3), s * 0.5f - vec2(4, 7), 28); },
-          [c](vec2 q) { return glm::mix(vec4(1), vec4(0.93f, 0.93f, 0.95f, 1), std::clamp((q.y - c.y + 40) / 80, 0.0f, 1.0f)); });
+          [c](vec2 q) {
+            return glm::mix(vec4(1), vec4(0.93f, 0.93f, 0.95f, 1), std::clamp((q.y - c.y + 40) / 80, 0.0f, 1.0f));
+          });
 }
 
 void RoundedPanel(Painter& p) {

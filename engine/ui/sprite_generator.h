@@ -65,7 +65,8 @@ class SpriteGenerator {
     }
     template <class Sdf>
     void Fill(Sdf sdf, glm::vec4 color, glm::vec4 outline = glm::vec4(0.0f), float outlineWidth = 0.0f) {
-      Shape(sdf, [color](glm::vec2) { return color; }, outline, outlineWidth);
+      Shape(
+          sdf, [color](glm::vec2) { return color; }, outline, outlineWidth);
     }
 
     // Text centred on `center` with a cap-height-ish pixel size, in `color`
@@ -115,7 +116,7 @@ class SpriteGenerator {
       const glm::vec2 e = v[j] - v[i], w = p - v[i];
       const glm::vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
       d = std::min(d, glm::dot(b, b));
-      const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+      const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
       if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
     }
     return s * std::sqrt(d);

@@ -22,31 +22,45 @@ void Apple(Painter& p) {
   const vec2 c = p.size() * 0.5f;
   auto body = [c](vec2 q) {
     return G::SmoothUnion(G::SmoothUnion(G::Circle(q, c + vec2(-14, 4), 38), G::Circle(q, c + vec2(14, 4), 38), 10.0f),
-                       G::Circle(q, c + vec2(0, 14), 38), 8.0f);
+                          G::Circle(q, c + vec2(0, 14), 38), 8.0f);
   };
   p.Fill([c](vec2 q) { return G::Segment(q, c + vec2(0, -26), c + vec2(5, -50), 4.5f); }, G::Rgb(110, 70, 40), kInk, 3);
   p.Fill([c](vec2 q) { return G::Ellipse(q, c + vec2(18, -44), {16, 8}); }, G::Rgb(90, 190, 80), kInk, 3);
-  p.Shape(body, [c](vec2 q) { return glm::mix(G::Rgb(250, 90, 80), G::Rgb(200, 30, 40), std::clamp((q.y - c.y + 40) / 80, 0.0f, 1.0f)); },
-          kInk, 4);
+  p.Shape(
+      body,
+      [c](vec2 q) {
+        return glm::mix(G::Rgb(250, 90, 80), G::Rgb(200, 30, 40), std::clamp((q.y - c.y + 40) / 80, 0.0f, 1.0f));
+      },
+      kInk, 4);
   p.Fill([c](vec2 q) { return G::Ellipse(q, c + vec2(-26, -6), {8, 13}); }, vec4(1, 1, 1, 0.45f));
 }
 
 void Aubergine(Painter& p) {
   const vec2 c = p.size() * 0.5f;
   auto body = [c](vec2 q) {
-    return G::SmoothUnion(G::Circle(q, c + vec2(10, 18), 36), G::Segment(q, c + vec2(-18, -30), c + vec2(8, 14), 22), 14.0f);
+    return G::SmoothUnion(G::Circle(q, c + vec2(10, 18), 36), G::Segment(q, c + vec2(-18, -30), c + vec2(8, 14), 22),
+                          14.0f);
   };
-  p.Shape(body, [c](vec2 q) { return glm::mix(G::Rgb(170, 100, 210), G::Rgb(100, 40, 140), std::clamp((q.x - c.x + 40) / 90, 0.0f, 1.0f)); },
-          kInk, 4);
-  p.Fill([c](vec2 q) { return G::SmoothUnion(G::Ellipse(q, c + vec2(-20, -36), {22, 11}), G::Segment(q, c + vec2(-22, -44), c + vec2(-32, -58), 4), 4); },
-         G::Rgb(90, 180, 80), kInk, 3);
+  p.Shape(
+      body,
+      [c](vec2 q) {
+        return glm::mix(G::Rgb(170, 100, 210), G::Rgb(100, 40, 140), std::clamp((q.x - c.x + 40) / 90, 0.0f, 1.0f));
+      },
+      kInk, 4);
+  p.Fill(
+      [c](vec2 q) {
+        return G::SmoothUnion(G::Ellipse(q, c + vec2(-20, -36), {22, 11}),
+                              G::Segment(q, c + vec2(-22, -44), c + vec2(-32, -58), 4), 4);
+      },
+      G::Rgb(90, 180, 80), kInk, 3);
   p.Fill([c](vec2 q) { return G::Ellipse(q, c + vec2(-4, 0), {6, 16}); }, vec4(1, 1, 1, 0.35f));
 }
 
 void Corn(Painter& p) {
   const vec2 c = p.size() * 0.5f;
   auto cob = [c](vec2 q) { return G::Ellipse(q, c + vec2(0, -6), {26, 48}); };
-  p.Shape(cob, [](vec2) { return G::Rgb(255, 205, 60); }, kInk, 4);
+  p.Shape(
+      cob, [](vec2) { return G::Rgb(255, 205, 60); }, kInk, 4);
   // Kernels.
   for (int row = -4; row <= 4; ++row) {
     for (int col = -2; col <= 2; ++col) {
@@ -56,7 +70,8 @@ void Corn(Painter& p) {
     }
   }
   auto husk = [c](vec2 q, float side) {
-    const vec2 pts[4] = {c + vec2(side * 4, 56), c + vec2(side * 36, 20), c + vec2(side * 30, -10), c + vec2(side * 16, 30)};
+    const vec2 pts[4] = {c + vec2(side * 4, 56), c + vec2(side * 36, 20), c + vec2(side * 30, -10),
+                         c + vec2(side * 16, 30)};
     return G::Polygon(q, pts, 4) - 2.0f;
   };
   p.Fill([&](vec2 q) { return husk(q, -1); }, G::Rgb(110, 200, 90), kInk, 3);
@@ -70,8 +85,12 @@ void Star(Painter& p, bool filled) {
   auto star = [&](vec2 q) { return G::Polygon(q, pts, 10) + 3.0f; };  // rounded a little below
   auto rounded = [&](vec2 q) { return star(q) - 3.0f; };
   if (filled) {
-    p.Shape(rounded, [c](vec2 q) { return glm::mix(G::Rgb(255, 230, 90), G::Rgb(255, 170, 20), std::clamp((q.y - c.y + 50) / 100, 0.0f, 1.0f)); },
-            G::Rgb(170, 90, 10), 5);
+    p.Shape(
+        rounded,
+        [c](vec2 q) {
+          return glm::mix(G::Rgb(255, 230, 90), G::Rgb(255, 170, 20), std::clamp((q.y - c.y + 50) / 100, 0.0f, 1.0f));
+        },
+        G::Rgb(170, 90, 10), 5);
     vec2 inner[10];
     G::StarPoints(c + vec2(0, -6), 30, 13, inner);
     p.Fill([&](vec2 q) { return G::Polygon(q, inner, 10); }, vec4(1, 1, 0.85f, 0.35f));
@@ -87,7 +106,9 @@ void Coin(Painter& p) {
   const vec2 c = p.size() * 0.5f;
   p.Fill([c](vec2 q) { return G::Circle(q, c, 42); }, G::Rgb(230, 150, 20), G::Rgb(140, 80, 10), 3);
   p.Shape([c](vec2 q) { return G::Circle(q, c + vec2(0, -2), 34); },
-          [c](vec2 q) { return glm::mix(G::Rgb(255, 235, 110), G::Rgb(250, 185, 40), std::clamp((q.y - c.y + 34) / 68, 0.0f, 1.0f)); });
+          [c](vec2 q) {
+            return glm::mix(G::Rgb(255, 235, 110), G::Rgb(250, 185, 40), std::clamp((q.y - c.y + 34) / 68, 0.0f, 1.0f));
+          });
   vec2 pts[10];
   G::StarPoints(c + vec2(0, 0), 20, 9, pts);
   p.Fill([&](vec2 q) { return G::Polygon(q, pts, 10); }, G::Rgb(230, 150, 20));
@@ -96,7 +117,8 @@ void Coin(Painter& p) {
 
 void Gem(Painter& p) {
   const vec2 c = p.size() * 0.5f;
-  const vec2 outline[6] = {c + vec2(-26, -30), c + vec2(26, -30), c + vec2(42, -10), c + vec2(0, 40), c + vec2(-42, -10), c + vec2(-26, -30)};
+  const vec2 outline[6] = {c + vec2(-26, -30), c + vec2(26, -30),  c + vec2(42, -10),
+                           c + vec2(0, 40),    c + vec2(-42, -10), c + vec2(-26, -30)};
   p.Fill([&](vec2 q) { return G::Polygon(q, outline, 5) - 1.0f; }, G::Rgb(60, 200, 240), G::Rgb(20, 70, 140), 4);
   const vec2 top[4] = {c + vec2(-26, -30), c + vec2(26, -30), c + vec2(42, -10), c + vec2(-42, -10)};
   p.Fill([&](vec2 q) { return G::Polygon(q, top, 4); }, G::Rgb(160, 240, 255));
@@ -113,17 +135,25 @@ void Slash(Painter& p) {
 
 void Vibration(Painter& p, bool on) {
   const vec2 c = p.size() * 0.5f;
-  p.Fill([c](vec2 q) { return std::max(G::Box(q, c, {16, 28}, 6), -G::Box(q, c + vec2(0, -3), {10, 19}, 2)); }, kWhite, kInk, 3);
+  p.Fill(
+      [c](vec2 q) {
+        return std::max(G::Box(q, c, {16, 28}, 6), -G::Box(q, c + vec2(0, -3), {10, 19}, 2));
+      },
+      kWhite, kInk, 3);
   p.Fill([c](vec2 q) { return G::Circle(q, c + vec2(0, 22), 2.5f); }, kWhite);
   for (float side : {-1.0f, 1.0f}) {
-    p.Fill([c, side](vec2 q) {
-      const vec2 d = q - c;
-      return G::Arc(vec2(side * d.x, d.y), vec2(0), 30, 2.5f, 0.55f);
-    }, kWhite, kInk, 2.5f);
-    p.Fill([c, side](vec2 q) {
-      const vec2 d = q - c;
-      return G::Arc(vec2(side * d.x, d.y), vec2(0), 40, 2.5f, 0.45f);
-    }, kWhite, kInk, 2.5f);
+    p.Fill(
+        [c, side](vec2 q) {
+          const vec2 d = q - c;
+          return G::Arc(vec2(side * d.x, d.y), vec2(0), 30, 2.5f, 0.55f);
+        },
+        kWhite, kInk, 2.5f);
+    p.Fill(
+        [c, side](vec2 q) {
+          const vec2 d = q - c;
+          return G::Arc(vec2(side * d.x, d.y), vec2(0), 40, 2.5f, 0.45f);
+        },
+        kWhite, kInk, 2.5f);
   }
   if (!on) Slash(p);
 }
@@ -144,7 +174,8 @@ void Music(Painter& p, bool on) {
 
 void Sound(Painter& p, bool on) {
   const vec2 c = p.size() * 0.5f + vec2(-8, 0);
-  const vec2 speaker[6] = {c + vec2(-22, -10), c + vec2(-8, -10), c + vec2(8, -24), c + vec2(8, 24), c + vec2(-8, 10), c + vec2(-22, 10)};
+  const vec2 speaker[6] = {c + vec2(-22, -10), c + vec2(-8, -10), c + vec2(8, -24),
+                           c + vec2(8, 24),    c + vec2(-8, 10),  c + vec2(-22, 10)};
   p.Fill([&](vec2 q) { return G::Polygon(q, speaker, 6) - 2.0f; }, kWhite, kInk, 3);
   if (on) {
     p.Fill([c](vec2 q) { return G::Arc(q, c + vec2(4, 0), 20, 3, 0.8f); }, kWhite, kInk, 2.5f);
@@ -153,7 +184,6 @@ void Sound(Painter& p, bool on) {
     Slash(p);
   }
 }
-
 
 }  // namespace
 

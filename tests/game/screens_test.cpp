@@ -236,7 +236,7 @@ TEST_F(Screens, CaptionsComeFromTheManagersHandedOver) {
   auto* levels = holder->AddComponent<Brenvo::Managers::LevelManager>();
   auto* game = holder->AddComponent<Brenvo::Managers::GameManager>();
   levels->SetCurrentLevel(7);
-  game->GameData.playerData.emplace();
+  game->GameData.playerData = Brenvo::Data::Structures::PlayerData{};
   game->GameData.playerData->currentLevel = 4;
   m.SetCollaborators(&flow_, game, levels);
 

@@ -119,9 +119,9 @@ TEST(SoundLibrary, EverySoundTableEntryHasAClip) {
 
 TEST(SpriteLibrary, DrawsEveryNamedSpriteInsideItsOwnRegion) {
   const SpriteAtlas& atlas = Atlas();
-  std::vector<std::string> wanted = {"star_filled", "star_empty", "coin", "gem", "vibration_on", "vibration_off",
-                                     "music_on", "music_off", "sound_on", "sound_off", "button_rounded",
-                                     "panel_rounded", "soft_circle", "white_square", "close"};
+  std::vector<std::string> wanted = {"star_filled",    "star_empty",    "coin",        "gem",          "vibration_on",
+                                     "vibration_off",  "music_on",      "music_off",   "sound_on",     "sound_off",
+                                     "button_rounded", "panel_rounded", "soft_circle", "white_square", "close"};
   for (const char* fruit : {"apple", "aubergine", "corn"}) {
     wanted.push_back(std::string("fruit_") + fruit);
     for (int n = 2; n <= 128; n *= 2) wanted.push_back(std::string("fruit_") + fruit + "_" + std::to_string(n));
@@ -139,7 +139,8 @@ TEST(SpriteLibrary, DrawsEveryNamedSpriteInsideItsOwnRegion) {
   for (std::size_t i = 0; i < wanted.size(); ++i) {
     for (std::size_t j = i + 1; j < wanted.size(); ++j) {
       const Sprite a = *atlas.Find(wanted[i]), b = *atlas.Find(wanted[j]);
-      const bool apart = a.uvMax.x <= b.uvMin.x || b.uvMax.x <= a.uvMin.x || a.uvMax.y <= b.uvMin.y || b.uvMax.y <= a.uvMin.y;
+      const bool apart =
+          a.uvMax.x <= b.uvMin.x || b.uvMax.x <= a.uvMin.x || a.uvMax.y <= b.uvMin.y || b.uvMax.y <= a.uvMin.y;
       EXPECT_TRUE(apart) << wanted[i] << " overlaps " << wanted[j];
     }
   }
@@ -148,13 +149,12 @@ TEST(SpriteLibrary, DrawsEveryNamedSpriteInsideItsOwnRegion) {
 TEST(SpriteLibrary, SwitchStatesAndNumbersLookDifferent) {
   const SpriteAtlas& atlas = Atlas();
   const std::pair<const char*, const char*> pairs[] = {
-      {"vibration_on", "vibration_off"}, {"music_on", "music_off"}, {"sound_on", "sound_off"},
-      {"star_filled", "star_empty"}, {"fruit_corn_2", "fruit_corn_4"}, {"fruit_apple_16", "fruit_aubergine_16"}};
+      {"vibration_on", "vibration_off"}, {"music_on", "music_off"},        {"sound_on", "sound_off"},
+      {"star_filled", "star_empty"},     {"fruit_corn_2", "fruit_corn_4"}, {"fruit_apple_16", "fruit_aubergine_16"}};
   for (const auto& [a, b] : pairs) {
     EXPECT_NE(Measure(atlas, atlas.Get(a)).hash, Measure(atlas, atlas.Get(b)).hash) << a << " vs " << b;
   }
 }
-
 
 TEST(StoreCatalogue, ListsTheSixGoldPacksWithPrices) {
   engine::LocalStore store(Brenvo::Data::StoreCatalogue::Products());
@@ -163,7 +163,8 @@ TEST(StoreCatalogue, ListsTheSixGoldPacksWithPrices) {
     ids.push_back(p.id);
     EXPECT_FALSE(p.displayPrice.empty()) << p.id;
   }
-  EXPECT_EQ(ids, (std::vector<std::string>{"gold_235", "gold_605", "gold_1650", "gold_3960", "gold_5775", "gold_16500"}));
+  EXPECT_EQ(ids,
+            (std::vector<std::string>{"gold_235", "gold_605", "gold_1650", "gold_3960", "gold_5775", "gold_16500"}));
   EXPECT_NE(store.Find("gold_605"), nullptr);
   EXPECT_EQ(store.Find("gold_100"), nullptr);
 }
