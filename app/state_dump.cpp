@@ -1,3 +1,4 @@
+#include "Managers/TutorialGate.h"
 #include "state_dump.h"
 
 #include <cmath>
@@ -143,7 +144,7 @@ std::string DumpState(engine::Runtime& runtime) {
     d["haptics"] = gm->VibrationsManager ? Names(gm->VibrationsManager->TakePlayed()) : engine::Json::array();
     d["sounds"] = gm->AudioManager ? Names(gm->AudioManager->TakePlayed()) : engine::Json::array();
   }
-  if (auto* pyramid = Brenvo::Gameplay::Pyramid::PyramidManager::Instance) {
+  if (auto* pyramid = gm && gm->LevelManager ? gm->LevelManager->CurrentPyramid() : nullptr) {
     d["anger"] = Round3(pyramid->_currentBarValue);
     d["comboText"] = pyramid->comboText ? pyramid->comboText->text() : std::string();
     if (pyramid->currentTask) {
@@ -170,7 +171,7 @@ std::string DumpState(engine::Runtime& runtime) {
     auto* terms = runtime.FindObjectOfType<Brenvo::UI::TermsAndConditionsController>();
     d["terms"] = terms && terms->Shown();
   }
-  if (auto* overlay = Brenvo::Tutorial::TutorialOverlay::Instance(); overlay && overlay->IsOpen()) {
+  if (auto* overlay = gm && gm->TutorialGate ? gm->TutorialGate->overlay() : nullptr; overlay && overlay->IsOpen()) {
     engine::Json t = engine::Json::object();
     t["name"] = overlay->CurrentName();
     t["step"] = overlay->CurrentStep();

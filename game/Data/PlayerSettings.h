@@ -1,6 +1,7 @@
 #pragma once
 // The player's sound, music and vibration switches, kept in the preference store.
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 
 namespace Brenvo::Data {
 
@@ -18,10 +19,12 @@ class PlayerSettings : public engine::Component {
   bool MusicEnabled() const { return musicEnabled_; }
   bool SfxEnabled() const { return sfxEnabled_; }
 
- private:
-  void ApplyMusicVolume();
-  void ApplySfxVolume();
+  // Raised when the music switch is read or changed, and when the effects
+  // switch changes: whoever plays sound applies the volumes.
+  engine::Event<> OnMusicSwitched;
+  engine::Event<> OnSfxSwitched;
 
+ private:
   bool vibrationsEnabled_ = true;
   bool musicEnabled_ = true;
   bool sfxEnabled_ = true;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Gameplay/Cube/FruitType.h"
+#include "Data/FruitType.h"
 
 namespace Brenvo::Data {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "Gameplay/Cube/FruitType.h"
+#include "Data/FruitType.h"
 #include "Util/Extensions.h"
 
 namespace Brenvo::Data {

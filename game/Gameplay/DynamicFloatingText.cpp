@@ -1,8 +1,7 @@
 #include "Gameplay/DynamicFloatingText.h"
 
 #include "Data/Object/OPrefabInfo.h"
-#include "Managers/GameManager.h"
-#include "Managers/PoolManager.h"
+#include "Interfaces/IObjectPool.h"
 #include "engine/core/game_object.h"
 #include "engine/render/text_label.h"
 #include "Tweens/TweenAccessors.h"
@@ -26,8 +25,7 @@ void DynamicFloatingText::Set(std::string_view text, const glm::vec4& color, con
       .SetEase(engine::Ease::OutExpo)
       .OnComplete([self] {
         auto* me = self.Get();
-        auto* gm = Brenvo::Managers::GameManager::Instance;
-        if (!me || !gm || !gm->PoolManager) return;
-        if (auto* info = me->gameObject().GetComponent<Brenvo::Data::Object::OPrefabInfo>()) gm->PoolManager->RePoolObject(info);
+        if (!me || !me->links_.pool) return;
+        if (auto* info = me->gameObject().GetComponent<Brenvo::Data::Object::OPrefabInfo>()) me->links_.pool->RePoolObject(info);
       });
 }

@@ -1,7 +1,7 @@
 #include "Gameplay/RepoolAfterDelay.h"
 
 #include "Data/Object/OPrefabInfo.h"
-#include "Managers/PoolManager.h"
+#include "Interfaces/IObjectPool.h"
 #include "Util/CoroutineHelper.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -15,7 +15,8 @@ void RepoolAfterDelay::OnEnable() {
 
 void RepoolAfterDelay::Repool() {
   auto* info = gameObject().GetComponent<Data::Object::OPrefabInfo>();
-  Managers::PoolManager* pool = info ? info->pool() : nullptr;
+  // The pool it was handed when its template was built.
+  Interfaces::IObjectPool* pool = info ? links_.pool : nullptr;
   if (!pool) {
     engine::Log::Warning("RepoolAfterDelay on \"{}\": the object has no pool to return to", gameObject().name());
     return;

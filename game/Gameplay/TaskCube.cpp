@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "Data/PlayerSettings.h"
-#include "Managers/AudioManager.h"
+#include "Interfaces/IBoard.h"
+#include "Interfaces/ISoundPlayer.h"
 #include "engine/audio/audio_source.h"
-#include "Managers/CubeManager.h"
-#include "Managers/GameManager.h"
 #include "engine/core/game_object.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -27,11 +25,10 @@ void TaskCube::OnEnable() {
 
 void TaskCube::Setup(int newNumber, FruitType fruitType) {
   SetNumber(newNumber, fruitType);
-  auto* gm = Brenvo::Managers::GameManager::Instance;
-  if (gm && gm->CubeManager) SetColor(gm->CubeManager->GetColorByNumber(newNumber));
+  if (links_.board) SetColor(links_.board->GetColorByNumber(newNumber));
   gameObject().SetActive(true);
   if (changeParticle) changeParticle->Play();
-  const bool sfx = !gm || !gm->PlayerSettings || gm->PlayerSettings->SfxEnabled();
+  const bool sfx = !links_.sounds || links_.sounds->EffectsEnabled();
   if (changeAudioSource && sfx) changeAudioSource->Play();
 }
 

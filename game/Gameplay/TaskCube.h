@@ -4,7 +4,8 @@
 
 #include <glm/glm.hpp>
 
-#include "Gameplay/Cube/FruitType.h"
+#include "Data/FruitType.h"
+#include "Interfaces/GameplayLinks.h"
 #include "engine/core/component.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ class AudioSource;
 class TextLabel;
 }  // namespace engine
 
-class TaskCube : public engine::Component {
+class TaskCube : public engine::Component, public Brenvo::Interfaces::ILinked {
  public:
   TaskCube();
   glm::vec4 color{1.0f};
@@ -33,6 +34,7 @@ class TaskCube : public engine::Component {
   void SetNumber(int newNumber, Brenvo::Gameplay::Cube::FruitType fruitType);
   void SetColor(const glm::vec4& newColor);
 
+  void Link(const Brenvo::Interfaces::GameplayLinks& links) override { links_ = links; }
   void Awake() override;
   void OnEnable() override;
   void Update() override;
@@ -41,6 +43,7 @@ class TaskCube : public engine::Component {
   Brenvo::Gameplay::Cube::FruitType shownFruit() const { return fruit_; }
 
  private:
+  Brenvo::Interfaces::GameplayLinks links_;
   glm::vec3 _cachedLocalPosition{0.0f};
   int number_ = 0;
   Brenvo::Gameplay::Cube::FruitType fruit_ = Brenvo::Gameplay::Cube::FruitType::Apple;

@@ -2,7 +2,6 @@
 
 #include "Data/GameAssets.h"
 #include "Data/PlayerSettings.h"
-#include "Managers/GameManager.h"
 #include "engine/audio/audio_source.h"
 #include "Data/SoundLibrary.h"
 #include "engine/core/game_object.h"
@@ -25,13 +24,30 @@ void AudioManager::Awake() {
     engine::GameObject* go = runtime().CreateObject("SfxSource", &gameObject());
     sfxSources.push_back(go->AddComponent<engine::AudioSource>());
   }
+  settings_ = gameObject().GetComponent<Data::PlayerSettings>();
+  if (settings_) {
+    musicSwitched_ = settings_->OnMusicSwitched.Subscribe([this] { ApplyMusicVolume(); });
+    sfxSwitched_ = settings_->OnSfxSwitched.Subscribe([this] { ApplySfxVolume(); });
+  }
+}
+
+bool AudioManager::EffectsEnabled() const { return !settings_ || settings_->SfxEnabled(); }
+
+void AudioManager::ApplyMusicVolume() {
+  if (!musicSource || !settings_) return;
+  const Data::Audio* bg = sounds.Find("bg");
+  musicSource->SetVolume(settings_->MusicEnabled() && bg ? bg->volume : 0.0f);
+}
+
+void AudioManager::ApplySfxVolume() {
+  if (!settings_) return;
+  for (engine::AudioSource* source : sfxSources) source->SetVolume(settings_->SfxEnabled() ? 1.0f : 0.0f);
 }
 
 void AudioManager::Play(std::string_view soundName) {
   const Data::Audio* entry = sounds.Find(soundName);
   if (!entry) return;
-  auto* gm = GameManager::Instance;
-  const Data::PlayerSettings* settings = gm ? gm->PlayerSettings : nullptr;
+  const Data::PlayerSettings* settings = settings_;
   if (entry->soundType == Data::SoundType::Music) {
     if (!musicSource) return;
     if (!settings || settings->MusicEnabled()) musicSource->SetVolume(entry->volume);

@@ -7,16 +7,22 @@
 #include <vector>
 
 #include "Data/Sounds.h"
+#include "Interfaces/ISoundPlayer.h"
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 
 namespace engine {
 class AudioSource;
 class AudioClip;
 }
 
+namespace Brenvo::Data {
+class PlayerSettings;
+}
+
 namespace Brenvo::Managers {
 
-class AudioManager : public engine::Component {
+class AudioManager : public engine::Component, public Interfaces::ISoundPlayer {
  public:
   // Six effects at once: a merge, a throw and the pyramid's sounds overlap
   // without cutting each other off.
@@ -29,7 +35,11 @@ class AudioManager : public engine::Component {
   void Awake() override;
   // Drops the sound when its name is unknown, effects are off, or every
   // effect source is busy.
-  void Play(std::string_view soundName);
+  void Play(std::string_view soundName) override;
+  bool EffectsEnabled() const override;
+  // Music at its volume or silent, effects on or off, by the player's switches.
+  void ApplyMusicVolume();
+  void ApplySfxVolume();
   // Starts the "bg" music on the music source (at the volume the settings left it).
   void StartMusic();
 
@@ -37,6 +47,8 @@ class AudioManager : public engine::Component {
   std::vector<std::string> TakePlayed();
 
  private:
+  Data::PlayerSettings* settings_ = nullptr;  // on the same object, found when it wakes
+  engine::Subscription musicSwitched_, sfxSwitched_;
   std::vector<std::string> played_;
   std::vector<std::shared_ptr<const engine::AudioClip>> clips_;  // parallel to sounds.audios
 };

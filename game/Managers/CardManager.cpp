@@ -3,11 +3,13 @@
 #include "Data/GameAssets.h"
 #include "Managers/EventManager.h"
 #include "Managers/GameManager.h"
+#include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 
 namespace Brenvo::Managers {
 
 void CardManager::Awake() {
+  game_ = gameObject().GetComponent<GameManager>();
   allBoosts = Data::GameAssets::Get().boosts;
   cubeBoosts.clear();
   for (const auto& b : allBoosts)
@@ -26,7 +28,7 @@ void CardManager::OnStateChanged(GameState state) {
 int CardManager::GetChanceOfCardIndex() {
   PercentagesOfCubeBoosts.clear();
   weights.clear();
-  GameManager* gm = GameManager::Instance;
+  GameManager* gm = game_;
   if (gm && gm->GameData.playerData) {
     for (const auto& [id, count] : gm->GameData.playerData->collectedBoostsIds) {
       bool isCubeBoost = false;
@@ -50,6 +52,19 @@ int CardManager::GetRandomWeightedIndex() {
     bound -= weights[i];
   }
   return static_cast<int>(weights.size()) - 1;
+}
+
+int CardManager::DrawCubeBoost() {
+  const int index = GetChanceOfCardIndex();
+  if (index > static_cast<int>(cubeBoosts.size()) - 1 || index >= static_cast<int>(PercentagesOfCubeBoosts.size())) return 0;
+  return PercentagesOfCubeBoosts[static_cast<std::size_t>(index)].first;
+}
+
+float CardManager::CollectedBoostValue(int id, const Data::Structures::PlayerData& progress) const {
+  const int count = progress.BoostCount(id).value_or(0);
+  for (const auto& b : allBoosts)
+    if (b.id == id) return static_cast<float>(count * b.affectValue);
+  return 0;
 }
 
 }  // namespace Brenvo::Managers

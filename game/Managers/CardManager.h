@@ -3,13 +3,16 @@
 #include <vector>
 
 #include "Data/Boost.h"
-#include "Managers/GameState.h"
+#include "Data/GameState.h"
+#include "Interfaces/ICardDeck.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 
 namespace Brenvo::Managers {
 
-class CardManager : public engine::Component {
+class GameManager;
+
+class CardManager : public engine::Component, public Interfaces::ICardDeck {
  public:
   void Awake() override;
   void Initialize();
@@ -30,8 +33,13 @@ class CardManager : public engine::Component {
   // Weighted draw over `weights` plus the remainder to 100.
   int GetRandomWeightedIndex();
 
+  bool ChoosingCard() const override { return choosingCard; }
+  int DrawCubeBoost() override;
+  float CollectedBoostValue(int id, const Data::Structures::PlayerData& progress) const override;
+
  private:
   engine::Subscription stateSubscription_;
+  GameManager* game_ = nullptr;  // on the same object, found when it wakes
 };
 
 }  // namespace Brenvo::Managers

@@ -14,6 +14,7 @@
 #include "Managers/AudioManager.h"
 #include "Managers/CardManager.h"
 #include "Managers/GameManager.h"
+#include "Managers/LevelManager.h"
 #include "Managers/PoolManager.h"
 #include "Managers/VfxManager.h"
 #include "Managers/VibrationsManager.h"
@@ -27,7 +28,14 @@ using Gameplay::Cube::CubeController;
 
 CubeManager::CubeManager() { WantsUpdates(engine::kUpdate); }
 
-void CubeManager::Awake() { cubesInScene_.reserve(64); }
+void CubeManager::Awake() {
+  cubesInScene_.reserve(64);
+  game_ = gameObject().GetComponent<GameManager>();
+}
+
+Gameplay::Pyramid::PyramidManager* CubeManager::Pyramid() const {
+  return game_ && game_->LevelManager ? game_->LevelManager->CurrentPyramid() : nullptr;
+}
 
 void CubeManager::Initialize() {
   maxCubeNumber = static_cast<int>(std::pow(2.0, maxPower));
@@ -35,7 +43,7 @@ void CubeManager::Initialize() {
 }
 
 CubeController* CubeManager::GetCube() {
-  auto* gm = GameManager::Instance;
+  auto* gm = game_;
   if (!gm || !gm->PoolManager) return nullptr;
   Data::Object::OPrefabInfo* info = gm->PoolManager->GetFromPool(kCubeId);
   return info ? info->gameObject().GetComponent<CubeController>() : nullptr;
@@ -77,7 +85,7 @@ void CubeManager::GetRandomByLevel(const Data::PyramidTask& task, CubeController
 }
 
 void CubeManager::SaveCubes() {
-  auto* gm = GameManager::Instance;
+  auto* gm = game_;
   if (!gm) return;
   std::vector<GameManager::GroundedCubeData>& records = records_;
   records.clear();
@@ -97,7 +105,7 @@ void CubeManager::SaveCubes() {
 }
 
 void CubeManager::InstantiateCubes() {
-  auto* gm = GameManager::Instance;
+  auto* gm = game_;
   if (!gm) return;
   const auto saved = gm->GameData.groundedCubeData;  // a copy: restoring may save
   for (const auto& r : saved) {
@@ -123,7 +131,7 @@ int CubeManager::GenerateRandomNumber() { return 1 << runtime().random().Range(1
 void CubeManager::RandomizeCube(CubeController& cube) { SetSpecifiedNumberToCube(cube, GenerateRandomNumber()); }
 
 void CubeManager::Update() {
-  auto* gm = GameManager::Instance;
+  auto* gm = game_;
   const float dt = runtime().time().deltaTime;
   if (_currentStreak >= 1) {
     if (_currentCountdown <= 0) {
@@ -144,17 +152,17 @@ void CubeManager::Update() {
 
 void CubeManager::OnMerge(CubeController* mergedCube) {
   AddStreak(mergedCube);
-  auto* gm = GameManager::Instance;
+  auto* gm = game_;
   if (gm && gm->VibrationsManager) gm->VibrationsManager->Play(VibrationsManager::Preset::HeavyImpact);
   if (gm && gm->AudioManager) gm->AudioManager->Play("MergeCube");
-  if (auto* pyramid = Gameplay::Pyramid::PyramidManager::Instance) pyramid->CheckTaskCompleted();
+  if (auto* pyramid = Pyramid()) pyramid->CheckTaskCompleted();
   if (mergedCube) PlayParticles(mergedCube->transform().position());
 }
 
 void CubeManager::AddStreak(CubeController* mergedCube) {
   _currentStreak += 1;
   _currentCountdown = comboCountdown;
-  auto* gm = GameManager::Instance;
+  auto* gm = game_;
   if (gm && gm->PoolManager && mergedCube) {
     if (auto* info = gm->PoolManager->GetFromPool(kFloatingTextId)) {
       if (auto* text = info->gameObject().GetComponent<DynamicFloatingText>()) {
@@ -163,21 +171,21 @@ void CubeManager::AddStreak(CubeController* mergedCube) {
       }
     }
   }
-  if (auto* pyramid = Gameplay::Pyramid::PyramidManager::Instance) pyramid->UpdateComboText(_currentStreak);
+  if (auto* pyramid = Pyramid()) pyramid->UpdateComboText(_currentStreak);
 }
 
 void CubeManager::CancelStreak() {
   _currentStreak = 0;
-  if (auto* pyramid = Gameplay::Pyramid::PyramidManager::Instance) pyramid->ClearComboText();
+  if (auto* pyramid = Pyramid()) pyramid->ClearComboText();
 }
 
 void CubeManager::PlayParticles(const glm::vec3& pos) {
-  auto* gm = GameManager::Instance;
+  auto* gm = game_;
   if (gm && gm->VfxManager) gm->VfxManager->PlayMergeEffect(pos);
 }
 
 void CubeManager::ReturnCube(CubeController& cube) {
-  auto* gm = GameManager::Instance;
+  auto* gm = game_;
   if (gm && gm->PoolManager) {
     if (auto* info = cube.gameObject().GetComponent<Data::Object::OPrefabInfo>()) gm->PoolManager->RePoolObject(info);
   }

@@ -10,6 +10,7 @@
 
 #include "Data/Structures.h"
 #include "Data/TemplateId.h"
+#include "Interfaces/IBoard.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 
@@ -20,9 +21,15 @@ namespace Brenvo::Gameplay::Cube {
 class CubeController;
 }
 
+namespace Brenvo::Gameplay::Pyramid {
+class PyramidManager;
+}
+
 namespace Brenvo::Managers {
 
-class CubeManager : public engine::Component {
+class GameManager;
+
+class CubeManager : public engine::Component, public Interfaces::IBoard {
  public:
   using CubeController = Gameplay::Cube::CubeController;
 
@@ -42,7 +49,7 @@ class CubeManager : public engine::Component {
   }};
   // The cubes lying on the board, in the order they were added. Only this
   // manager changes the list: through the board operations below.
-  const std::vector<CubeController*>& cubesInScene() const { return cubesInScene_; }
+  const std::vector<CubeController*>& cubesInScene() const override { return cubesInScene_; }
   // A fast board cube saves the board only with the speed policy; 1.5 u/s is
   // clearly moving but not the idle jitter of a resting stack.
   float cubeSaveMagnitudeThreshold = 1.5f;
@@ -64,11 +71,11 @@ class CubeManager : public engine::Component {
   void Initialize();
   void Update() override;
 
-  CubeController* GetCube();
-  glm::vec4 GetColorByNumber(int number) const;
-  void SetSpecifiedNumberToCube(CubeController& cube, int number);
-  void GetRandomByLevel(const Data::PyramidTask& task, CubeController& cube, bool isRainbow, bool isGhost, bool isWinged);
-  void SaveCubes();
+  CubeController* GetCube() override;
+  glm::vec4 GetColorByNumber(int number) const override;
+  void SetSpecifiedNumberToCube(CubeController& cube, int number) override;
+  void GetRandomByLevel(const Data::PyramidTask& task, CubeController& cube, bool isRainbow, bool isGhost, bool isWinged) override;
+  void SaveCubes() override;
   void InstantiateCubes();
   int GenerateRandomNumber();
   void RandomizeCube(CubeController& cube);
@@ -81,20 +88,28 @@ class CubeManager : public engine::Component {
 
   // Gives a cube back to the pool and raises its OnPooledEvent (the board list
   // is the caller's business).
-  void ReturnCube(CubeController& cube);
+  void ReturnCube(CubeController& cube) override;
 
   // Board operations.
-  bool IsOnBoard(const CubeController* cube) const;
-  void AddToBoard(CubeController* cube);
-  void RemoveFromBoard(const CubeController* cube);
+  bool IsOnBoard(const CubeController* cube) const override;
+  void AddToBoard(CubeController* cube) override;
+  void RemoveFromBoard(const CubeController* cube) override;
   // Forgets every board cube (they went back to the pool with the level, or
   // the run ended): the list must not keep pointing at lent-again cubes.
-  void ClearBoard();
+  void ClearBoard() override;
   // Hands the whole board to the caller and leaves it empty.
-  std::vector<CubeController*> TakeBoard();
+  std::vector<CubeController*> TakeBoard() override;
+
+  void Merged(CubeController* merged) override { OnMergeAction.Raise(merged); }
+  int MaxCubeNumber() const override { return maxCubeNumber; }
+  float ComboCountdown() const override { return comboCountdown; }
+  bool SavesOnFastCubes() const override { return saveByCubeMagnitude; }
+  float FastCubeSpeed() const override { return cubeSaveMagnitudeThreshold; }
 
  private:
+  Gameplay::Pyramid::PyramidManager* Pyramid() const;
   std::vector<CubeController*> cubesInScene_;
+  GameManager* game_ = nullptr;  // on the same object, found when it wakes
   engine::Subscription mergeSubscription_;
   std::vector<Data::Structures::GroundedCubeData> records_;  // reused by SaveCubes
 };

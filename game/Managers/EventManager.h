@@ -1,7 +1,7 @@
 #pragma once
 // Holds the game-state event. Whoever wants a new state raises it; handlers
 // run in the order they subscribed (the game manager first).
-#include "Managers/GameState.h"
+#include "Data/GameState.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 

@@ -40,7 +40,7 @@ void GameFlow::NextLevel() {
   EventManager::Raise(GameState::Menu);
   EventManager::Raise(GameState::InGame);
   // The hub would bring the truck back; without one, it comes back here.
-  if (auto* pyramid = levels_ ? levels_->currentPyramid() : nullptr; pyramid && pyramid->truck) {
+  if (auto* pyramid = levels_ ? levels_->CurrentPyramid() : nullptr; pyramid && pyramid->truck) {
     pyramid->truck->BasePosition();
   }
   game_->InitGameEl();

@@ -17,10 +17,10 @@
 #include "Managers/PoolManager.h"
 #include "Managers/UIManager.h"
 #include "Managers/VfxManager.h"
+#include "Managers/TutorialGate.h"
 #include "Managers/VibrationsManager.h"
 #include "Managers/DataManager.h"
 #include "Managers/EventManager.h"
-#include "Tutorial/TutorialOverlay.h"
 #include "Util/Constants.h"
 #include "Util/CoroutineHelper.h"
 #include "engine/core/file_io.h"
@@ -56,6 +56,8 @@ void GameManager::Awake() {
   EconomyManager = go.GetComponent<Managers::EconomyManager>();
   DataManager = go.GetComponent<Managers::DataManager>();
   VfxManager = go.GetComponent<Managers::VfxManager>();
+  TutorialGate = go.GetComponent<Managers::TutorialGate>();
+  if (TutorialGate) TutorialGate->SetGame(this);
 }
 
 void GameManager::OnDestroy() {
@@ -100,17 +102,15 @@ engine::Routine GameManager::InitializeGameElements() {
   Gameplay::Player::PlayerController* player = LevelManager ? LevelManager->currentPlayer : nullptr;
   if (PlayedMainTutorial()) {
     if (CubeManager) CubeManager->InstantiateCubes();
-    if (auto* pyramid = Gameplay::Pyramid::PyramidManager::Instance) pyramid->DefineTask();
+    if (auto* pyramid = LevelManager ? LevelManager->CurrentPyramid() : nullptr) pyramid->DefineTask();
     if (UIManager) UIManager->SetTaskPanelVisible(true);
     if (player) player->GetCubeByCards();
   } else {
     if (player) player->GetSpecifiedCube(2);
     if (UIManager) UIManager->SetTaskPanelVisible(false);
-    if (auto* overlay = Tutorial::TutorialOverlay::Instance()) {
-      overlay->LoadTutorial("1.1", true);
-      overlay->AddCompletionHandlerOnce([] {
-        auto* gm = GameManager::Instance;
-        auto* p = gm && gm->LevelManager ? gm->LevelManager->currentPlayer : nullptr;
+    if (TutorialGate) {
+      TutorialGate->ShowTutorial("1.1", [this] {
+        auto* p = LevelManager ? LevelManager->currentPlayer : nullptr;
         if (p && p->PlayerMovement()) p->PlayerMovement()->EnableMove();
       });
     }
@@ -145,6 +145,8 @@ void GameManager::FinishTutorial() {
   }
 }
 
+void GameManager::RaiseState(GameState state) { EventManager::Raise(state); }
+
 void GameManager::SetGold(int goldValue) {
   engine::Log::Info("{}", goldValue);
   gold += goldValue;
@@ -176,8 +178,6 @@ void GameManager::OnApplicationQuit() {
     SerializeAllData();
   }
 }
-
-bool GameManager::MainTutorialPlayed() { return Instance && Instance->PlayedMainTutorial(); }
 
 bool GameManager::PlayedMainTutorial() const { return GameData.playerData && GameData.playerData->playedMainTutorial; }
 

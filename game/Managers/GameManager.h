@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "Data/Structures.h"
-#include "Managers/GameState.h"
+#include "Data/GameState.h"
+#include "Interfaces/IGameSession.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/routine.h"
@@ -31,20 +32,23 @@ class VibrationsManager;
 class AudioManager;
 class EconomyManager;
 class VfxManager;
+class TutorialGate;
 
-class GameManager : public engine::Component {
+class GameManager : public engine::Component, public Interfaces::IGameSession {
  public:
   using SaveData = Data::Structures::GameData;
   using PlayerData = Data::Structures::PlayerData;
   using GroundedCubeData = Data::Structures::GroundedCubeData;
 
+  // The running game's manager, for callers outside the game scene that have
+  // no other way in (the host, dumps, tests); everything in the scene is
+  // handed what it needs when the scene is built.
   static GameManager* Instance;
 
   bool adsIntegrated = false;
   bool isDebug = false;  // when true the drag input does not move the shooter
   bool GameElementsInitialized() const { return gameElementsInitialized_; }
   int currentTaskMoveCount = 0;
-  GameState CurrentState() const { return currentState_; }
   GameState PreviousState() const { return previousState_; }
   SaveData GameData;
   int gold = 0;
@@ -62,6 +66,7 @@ class GameManager : public engine::Component {
   Managers::EconomyManager* EconomyManager = nullptr;
   Managers::DataManager* DataManager = nullptr;
   Managers::VfxManager* VfxManager = nullptr;
+  Managers::TutorialGate* TutorialGate = nullptr;
 
   GameManager();
   void Awake() override;
@@ -78,7 +83,6 @@ class GameManager : public engine::Component {
   void InitGameEl() { InıtGameEl(); }  // the same, spelt in ASCII
   // Throws std::out_of_range naming "state" for a value outside the enum.
   void OnStateChanged(GameState state);
-  void FinishTutorial();
   void SetGold(int goldValue);
   void Manipulation();
 
@@ -93,9 +97,18 @@ class GameManager : public engine::Component {
 
   static constexpr const char* kSaveFileName = "/GameData.json";
 
-  // Whether the running game's player has finished the main tutorial (false
-  // while there is no game manager).
-  static bool MainTutorialPlayed();
+
+  // The session as the pieces in play see it.
+  GameState CurrentState() const override { return currentState_; }
+  void RaiseState(GameState state) override;
+  bool IsDebug() const override { return isDebug; }
+  PlayerData* Progress() override { return GameData.playerData ? &*GameData.playerData : nullptr; }
+  int MovesLeft() const override { return currentTaskMoveCount; }
+  void SetMovesLeft(int moves) override { currentTaskMoveCount = moves; }
+  void SaveProgress() override { SavePlayerData(); }
+  void SaveAll() override { SerializeAllData(); }
+  void FinishTutorial() override;
+  void StartFreshRun() override { GameData = ResetAllData(); }
 
   // Raised when the initialisation routine has finished.
   engine::Event<> OnGameElementsInitialized;

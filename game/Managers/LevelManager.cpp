@@ -9,7 +9,6 @@
 #include "Gameplay/Pyramid/PyramidManager.h"
 #include "Managers/CubeManager.h"
 #include "Managers/DataManager.h"
-#include "Managers/GameManager.h"
 #include "Managers/EconomyManager.h"
 #include "Managers/EventManager.h"
 #include "Managers/PoolManager.h"
@@ -31,6 +30,7 @@ void LevelManager::Awake() {
   if (tasks.empty()) tasks = assets.tasks;
   if (!pool_) pool_ = gameObject().GetComponent<PoolManager>();
   if (!economy_) economy_ = gameObject().GetComponent<EconomyManager>();
+  if (!cubes_) cubes_ = gameObject().GetComponent<CubeManager>();
 }
 
 void LevelManager::SetPoolManager(PoolManager* pool) { pool_ = pool; }
@@ -141,17 +141,13 @@ void LevelManager::ClearLevel() {
   _levelCleared = true;
   // Every cube went back to the pool with the level: the board list must not
   // keep pointing at them (they will be handed out again).
-  if (auto* gm = GameManager::Instance; gm && gm->CubeManager) gm->CubeManager->ClearBoard();
+  if (!cubes_) cubes_ = gameObject().GetComponent<CubeManager>();
+  if (CubeManager* cubes = cubes_.Get()) cubes->ClearBoard();
 }
 
-Gameplay::Pyramid::PyramidManager* LevelManager::currentPyramid() const {
-  for (const auto& handle : currentObjects) {
-    if (engine::GameObject* go = handle.Get(); go && go->activeSelf()) {
-      if (auto* pyramid = go->GetComponentInChildren<Gameplay::Pyramid::PyramidManager>()) return pyramid;
-    }
-  }
-  return nullptr;
-}
+Gameplay::Pyramid::PyramidManager* LevelManager::CurrentPyramid() const { return pyramid_.Get(); }
+
+void LevelManager::SetCurrentPyramid(Gameplay::Pyramid::PyramidManager* pyramid) { pyramid_ = pyramid; }
 
 void LevelManager::LevelSucceeded() {
   manualCreation = false;

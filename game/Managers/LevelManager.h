@@ -6,7 +6,8 @@
 
 #include "Data/Level.h"
 #include "Data/PyramidTask.h"
-#include "Managers/GameState.h"
+#include "Data/GameState.h"
+#include "Interfaces/ILevelPieces.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/event.h"
@@ -21,10 +22,11 @@ class PyramidManager;
 
 namespace Brenvo::Managers {
 
+class CubeManager;
 class EconomyManager;
 class PoolManager;
 
-class LevelManager : public engine::Component {
+class LevelManager : public engine::Component, public Interfaces::ILevelPieces {
  public:
   // In play order. Taken, with repeatLastLevels, from the authored assets at
   // creation when left empty.
@@ -42,8 +44,14 @@ class LevelManager : public engine::Component {
   int earnedGemInLevel = 0;
   // The shooter; it registers itself when enabled and clears this when disabled.
   Gameplay::Player::PlayerController* currentPlayer = nullptr;
-  // The pyramid of the level in place (the first one lent), or null.
-  Gameplay::Pyramid::PyramidManager* currentPyramid() const;
+  // The level's pieces as they see them.
+  Gameplay::Player::PlayerController* CurrentPlayer() const override { return currentPlayer; }
+  void SetCurrentPlayer(Gameplay::Player::PlayerController* player) override { currentPlayer = player; }
+  // The pyramid that registered last (there is one per game), or null once it is gone.
+  Gameplay::Pyramid::PyramidManager* CurrentPyramid() const override;
+  void SetCurrentPyramid(Gameplay::Pyramid::PyramidManager* pyramid) override;
+  engine::GameObject* LevelParent() const override { return levelParent(); }
+  const std::vector<Data::PyramidTask>& Tasks() const override { return tasks; }
   // One task per level, in level order. Taken from the assets when left empty.
   std::vector<Data::PyramidTask> tasks;
 
@@ -93,6 +101,8 @@ class LevelManager : public engine::Component {
   engine::Handle<engine::GameObject> levelParent_;
   engine::Handle<PoolManager> pool_;
   engine::Handle<EconomyManager> economy_;
+  engine::Handle<CubeManager> cubes_;
+  engine::Handle<Gameplay::Pyramid::PyramidManager> pyramid_;
   std::vector<engine::Handle<engine::GameObject>> clearScratch_;  // reused by ClearLevel
   engine::Subscription stateSubscription_;
 };

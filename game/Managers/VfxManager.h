@@ -3,8 +3,9 @@
 // pooled explosions.
 #include <glm/glm.hpp>
 
+#include "Data/GameState.h"
 #include "Data/TemplateId.h"
-#include "Managers/GameState.h"
+#include "Interfaces/IEffects.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 
@@ -14,7 +15,7 @@ class ParticleSystem;
 
 namespace Brenvo::Managers {
 
-class VfxManager : public engine::Component {
+class VfxManager : public engine::Component, public Interfaces::IEffects {
  public:
   static constexpr int kLaserBeamId = Data::TemplateId::LaserBeam;
   static constexpr int kLaserParticleId = Data::TemplateId::LaserParticle;
@@ -26,7 +27,7 @@ class VfxManager : public engine::Component {
   void Initialize();
   void OnStateChanged(GameState state);
   void PlayMergeEffect(const glm::vec3& position);
-  void PlayConfetti();
+  void PlayConfetti() override;
   void ResetEffects();
 
  private:

@@ -2,7 +2,7 @@
 
 #include "Data/PlayerSettings.h"
 #include "Managers/EventManager.h"
-#include "Managers/GameManager.h"
+#include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/haptics/haptics.h"
 
@@ -28,8 +28,8 @@ void VibrationsManager::OnStateChanged(GameState state) {
 }
 
 void VibrationsManager::Play(Preset preset) {
-  auto* gm = GameManager::Instance;
-  if (gm && gm->PlayerSettings && !gm->PlayerSettings->VibrationsEnabled()) return;
+  if (!settings_) settings_ = gameObject().GetComponent<Data::PlayerSettings>();
+  if (settings_ && !settings_->VibrationsEnabled()) return;
   if (auto* haptics = runtime().Service<engine::Haptics>()) {
     switch (preset) {
       case Preset::HeavyImpact: haptics->Play(engine::HapticPreset::HeavyImpact); break;

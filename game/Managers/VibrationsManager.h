@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "Managers/GameState.h"
+#include "Data/GameState.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/routine.h"
+
+namespace Brenvo::Data {
+class PlayerSettings;
+}
 
 namespace Brenvo::Managers {
 
@@ -31,6 +35,7 @@ class VibrationsManager : public engine::Component {
   engine::RoutineId _continuousRoutine;
   engine::Subscription stateSubscription_;
   std::vector<std::string> played_;
+  Data::PlayerSettings* settings_ = nullptr;  // on the same object
 };
 
 }  // namespace Brenvo::Managers

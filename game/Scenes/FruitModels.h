@@ -3,7 +3,7 @@
 // in sizes that grow with the visual index.
 #include <glm/glm.hpp>
 
-#include "Gameplay/Cube/FruitType.h"
+#include "Data/FruitType.h"
 
 namespace engine {
 class GameObject;

@@ -1,6 +1,7 @@
 #include "Scenes/GameScene.h"
 
 #include <memory>
+#include <utility>
 
 #include "Data/PlayerSettings.h"
 #include "Managers/AudioManager.h"
@@ -12,7 +13,11 @@
 #include "Managers/GameFlow.h"
 #include "Managers/GameManager.h"
 #include "Managers/LevelManager.h"
+#include "Interfaces/GameplayLinks.h"
+#include "Managers/PoolLink.h"
 #include "Managers/PoolManager.h"
+#include "Managers/TaskPanelLink.h"
+#include "Managers/TutorialGate.h"
 #include "Managers/UIManager.h"
 #include "Managers/VfxManager.h"
 #include "Managers/VibrationsManager.h"
@@ -96,6 +101,24 @@ void BuildStage(engine::Runtime& runtime, engine::GameObject& root, Managers::Vf
   vfx.confettiFx->SetSettings(c);
 }
 
+// Hands the links to every component of a fresh copy that wants them.
+void LinkCopy(engine::GameObject& copy, const Interfaces::GameplayLinks& links) {
+  for (const auto& component : copy.components())
+    if (auto* linked = dynamic_cast<Interfaces::ILinked*>(component.get())) linked->Link(links);
+  for (engine::Transform* child : copy.transform().children()) LinkCopy(child->gameObject(), links);
+}
+
+// Every template's copies are handed the managers' interfaces as they are made.
+void LinkTemplates(Data::GamePrefabsData& templates, const Interfaces::GameplayLinks& links) {
+  for (Data::PrefabData& entry : templates.PrefabDataList) {
+    entry.build = [build = std::move(entry.build), links](engine::Runtime& rt, engine::GameObject* parent) {
+      engine::GameObject* copy = build ? build(rt, parent) : nullptr;
+      if (copy) LinkCopy(*copy, links);
+      return copy;
+    };
+  }
+}
+
 }  // namespace
 
 void GameScene::Build(engine::Runtime& runtime) {
@@ -104,20 +127,38 @@ void GameScene::Build(engine::Runtime& runtime) {
   engine::GameObject* root = runtime.CreateObject("GameManager");
   root->SetActive(false);
   root->AddComponent<Managers::EventManager>();
-  root->AddComponent<Managers::CardManager>();
-  root->AddComponent<Managers::CubeManager>();
+  auto* cards = root->AddComponent<Managers::CardManager>();
+  auto* cubes = root->AddComponent<Managers::CubeManager>();
   auto* ui = root->AddComponent<Managers::UIManager>();
   auto* levels = root->AddComponent<Managers::LevelManager>();
   auto* pool = root->AddComponent<Managers::PoolManager>();
   root->AddComponent<Managers::VibrationsManager>();
-  root->AddComponent<Managers::AudioManager>();
+  auto* audio = root->AddComponent<Managers::AudioManager>();
   root->AddComponent<Data::PlayerSettings>();
   root->AddComponent<Managers::EconomyManager>();
   root->AddComponent<Managers::DataManager>();
   auto* vfx = root->AddComponent<Managers::VfxManager>();
   auto* flow = root->AddComponent<Managers::GameFlow>();
+  auto* gate = root->AddComponent<Managers::TutorialGate>();
+  auto* poolLink = root->AddComponent<Managers::PoolLink>();
+  auto* panelLink = root->AddComponent<Managers::TaskPanelLink>();
   auto* game = root->AddComponent<Managers::GameManager>();
+  poolLink->SetPool(pool);
+  panelLink->SetUI(ui);
   pool->prefabData = GameTemplates::All();
+  // What the pieces placed in the level talk to, handed to each copy.
+  Interfaces::GameplayLinks links;
+  links.root = root;
+  links.session = game;
+  links.board = cubes;
+  links.pieces = levels;
+  links.pool = poolLink;
+  links.sounds = audio;
+  links.taskPanel = panelLink;
+  links.effects = vfx;
+  links.cards = cards;
+  links.tutorial = gate;
+  LinkTemplates(pool->prefabData, links);
   // Ten at a time: a growth covers a burst of merges without a long hitch.
   pool->SetExtendSize(10);
   root->SetActive(true);
@@ -130,7 +171,11 @@ void GameScene::Build(engine::Runtime& runtime) {
   }
 
   engine::GameObject* tutorial = runtime.CreateObject("TutorialOverlay");
-  tutorial->AddComponent<Tutorial::TutorialOverlay>();
+  auto* overlay = tutorial->AddComponent<Tutorial::TutorialOverlay>();
+  // Each build brings its own overlay; the tutorial gate of the game root
+  // that stays (this build's or the first one's) drives it. The façade is
+  // the only way from a reloaded scene to the root that survived.
+  if (auto* first = Managers::GameManager::Instance; first && first->TutorialGate) first->TutorialGate->SetOverlay(overlay);
   // Over everything until the player accepts; gone at once in later runs.
   UI::TermsAndConditionsController::Create(runtime, nullptr);
 }

@@ -18,7 +18,6 @@
 
 namespace Brenvo::Tutorial {
 namespace {
-TutorialOverlay* g_instance = nullptr;
 const std::string kEmpty;
 }  // namespace
 
@@ -26,16 +25,9 @@ bool TutorialOverlay::skippable = false;
 
 TutorialOverlay::TutorialOverlay() { WantsUpdates(engine::kUpdate); }
 
-TutorialOverlay* TutorialOverlay::Instance() { return g_instance; }
-
 void TutorialOverlay::Awake() {
-  g_instance = this;
   BuildView();
   SetViewVisible(false, 0);
-}
-
-void TutorialOverlay::OnDestroy() {
-  if (g_instance == this) g_instance = nullptr;
 }
 
 const std::string& TutorialOverlay::CurrentText() const {

@@ -3,8 +3,9 @@
 // popup and steps on when the popup is tapped; after the last step it fades
 // out and raises OnTutorialComplete once.
 //
-// There is one overlay per game scene (Instance()). Handlers added to the
-// completion event are usually one-shot: use AddCompletionHandlerOnce.
+// There is one overlay per game scene, handed to the tutorial gate when the
+// scene is built. Handlers added to the completion event are usually
+// one-shot: use AddCompletionHandlerOnce.
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,6 @@ namespace Brenvo::Tutorial {
 class TutorialOverlay : public engine::Component {
  public:
   TutorialOverlay();
-  static TutorialOverlay* Instance();
 
   // Shows the named tutorial from its first step. `announce` is accepted for
   // the callers' sake; the overlay always shows the loaded tutorial at once.
@@ -51,7 +51,6 @@ class TutorialOverlay : public engine::Component {
   static constexpr float kFadeSeconds = 0.3f;
 
   void Awake() override;
-  void OnDestroy() override;
   void Update() override;
 
  private:

@@ -1,7 +1,7 @@
 #pragma once
 // Base of every state screen: shown in the state it belongs to, hidden in
 // the others. Screens override OnShow/OnHide for their own animation.
-#include "Managers/GameState.h"
+#include "Data/GameState.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Managers/LevelManager.h"
+#include "Managers/TutorialGate.h"
 #include "Data/PyramidTask.h"
 #include "Gameplay/Cube/CubeController.h"
 #include "Gameplay/Pyramid/PyramidManager.h"
@@ -31,7 +33,7 @@ class Delivery : public test::GameFixture {
     Run(1.2);
     EventManager::Raise(GameState::InGame);
     gm_ = GameManager::Instance;
-    pyramid_ = PyramidManager::Instance;
+    pyramid_ = Brenvo::Managers::GameManager::Instance->LevelManager->CurrentPyramid();
     gm_->CubeManager->ClearBoard();
   }
   void SetTask(std::vector<FruitRequirement> requirements) {

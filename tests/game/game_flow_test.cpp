@@ -101,7 +101,7 @@ TEST_F(GameFlowTest, ContinueAfterTutorialSetsUpTheFirstTaskFromTheMenu) {
   EXPECT_EQ(gm_->GameData.playerData->currentLevel, 1);
   ExpectPlayableAfterSetUp();
   EXPECT_EQ(gm_->CurrentState(), GameState::Menu);  // the menu's play button starts it
-  auto* pyramid = gm_->LevelManager->currentPyramid();
+  auto* pyramid = gm_->LevelManager->CurrentPyramid();
   ASSERT_NE(pyramid, nullptr);
   ASSERT_TRUE(pyramid->currentTask.has_value());
   EXPECT_EQ(pyramid->currentTask->numberOfMoves, gm_->LevelManager->tasks[0].numberOfMoves);
@@ -110,7 +110,7 @@ TEST_F(GameFlowTest, ContinueAfterTutorialSetsUpTheFirstTaskFromTheMenu) {
 
 TEST_F(GameFlowTest, NextLevelBringsTheTruckBackAndKeepsTheProgress) {
   StartPlaying();
-  auto* pyramid = gm_->LevelManager->currentPyramid();
+  auto* pyramid = gm_->LevelManager->CurrentPyramid();
   ASSERT_NE(pyramid, nullptr);
   ASSERT_NE(pyramid->truck, nullptr);
   engine::Transform& truck = pyramid->truck->transform();

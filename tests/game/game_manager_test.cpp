@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "Managers/TutorialGate.h"
 #include "Gameplay/Cube/CubeController.h"
 #include "Gameplay/Player/PlayerController.h"
 #include "Managers/CubeManager.h"
@@ -58,12 +59,12 @@ TEST_F(GameManagerTest, FirstPlayTakesTheTutorialPathAfterOneSecond) {
   Run(0.9);
   GameManager& gm = *GameManager::Instance;
   EXPECT_FALSE(gm.GameElementsInitialized());
-  EXPECT_FALSE(Brenvo::Tutorial::TutorialOverlay::Instance()->IsOpen());
+  EXPECT_FALSE(Brenvo::Managers::GameManager::Instance->TutorialGate->overlay()->IsOpen());
   Run(0.2);
   engine::Log::StopCapture();
   EXPECT_TRUE(gm.GameElementsInitialized());
   EXPECT_EQ(gm.currentTaskMoveCount, 10);
-  EXPECT_EQ(Brenvo::Tutorial::TutorialOverlay::Instance()->CurrentName(), "1.1");
+  EXPECT_EQ(Brenvo::Managers::GameManager::Instance->TutorialGate->overlay()->CurrentName(), "1.1");
   EXPECT_EQ(engine::Log::CountCaptured("[info] --------------False"), 1);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Managers/TutorialGate.h"
 #include "Gameplay/Cube/CubeCollision.h"
 #include "Gameplay/Cube/CubeController.h"
 #include "Gameplay/Pyramid/PyramidManager.h"
@@ -120,10 +121,10 @@ TEST_F(MergeRules, StreakEndsAfterTheCountdownAndShowsCaptions) {
   CubeController* d = Place(2, FruitType::Corn, {3, 1, 8}, {0, 0, 5});
   Touch(*c, *d);
   EXPECT_EQ(cubes_->_currentStreak, 2);
-  EXPECT_EQ(Brenvo::Gameplay::Pyramid::PyramidManager::Instance->comboText->text(), "Combo!");
+  EXPECT_EQ(Brenvo::Managers::GameManager::Instance->LevelManager->CurrentPyramid()->comboText->text(), "Combo!");
   Run(cubes_->comboCountdown + 0.1);
   EXPECT_EQ(cubes_->_currentStreak, 0);
-  EXPECT_EQ(Brenvo::Gameplay::Pyramid::PyramidManager::Instance->comboText->text(), "");
+  EXPECT_EQ(Brenvo::Managers::GameManager::Instance->LevelManager->CurrentPyramid()->comboText->text(), "");
 }
 
 TEST_F(MergeRules, ColoursByNumberAndPooledCubesComeBackNeutral) {

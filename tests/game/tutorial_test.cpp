@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Managers/LevelManager.h"
+#include "Managers/TutorialGate.h"
 #include "Data/GameAssets.h"
 #include "Gameplay/Cube/CubeCollision.h"
 #include "Gameplay/Cube/CubeController.h"
@@ -20,7 +22,7 @@ class TutorialTest : public test::GameFixture {};
 TEST_F(TutorialTest, StepsThroughFadesOutAndCompletesOnce) {
   Start();
   Run(0.1);
-  TutorialOverlay& overlay = *TutorialOverlay::Instance();
+  TutorialOverlay& overlay = *Brenvo::Managers::GameManager::Instance->TutorialGate->overlay();
   int completed = 0, onceCalls = 0;
   overlay.OnTutorialComplete.Add([&] { ++completed; });
   overlay.AddCompletionHandlerOnce([&] { ++onceCalls; });
@@ -48,8 +50,8 @@ TEST_F(TutorialTest, StepsThroughFadesOutAndCompletesOnce) {
 TEST_F(TutorialTest, UnknownTutorialShowsNothing) {
   Start();
   Run(0.1);
-  TutorialOverlay::Instance()->LoadTutorial("9.9");
-  EXPECT_FALSE(TutorialOverlay::Instance()->IsOpen());
+  Brenvo::Managers::GameManager::Instance->TutorialGate->overlay()->LoadTutorial("9.9");
+  EXPECT_FALSE(Brenvo::Managers::GameManager::Instance->TutorialGate->overlay()->IsOpen());
 }
 
 TEST(TutorialAssets, BadFileNamesTheFieldAndRequiredTutorialsAreChecked) {
@@ -78,7 +80,7 @@ TEST(TutorialAssets, BadFileNamesTheFieldAndRequiredTutorialsAreChecked) {
 TEST_F(TutorialTest, StepsWithATargetRingItAndMoveThePopupAside) {
   Start();
   Run(0.1);
-  TutorialOverlay& overlay = *TutorialOverlay::Instance();
+  TutorialOverlay& overlay = *Brenvo::Managers::GameManager::Instance->TutorialGate->overlay();
   overlay.LoadTutorial("1.1");  // step 0: no target; step 1: the shooter
   engine::GameObject* ring = host_->runtime().Find("tutorialHighlight");
   EXPECT_EQ(ring, nullptr);  // inactive objects are not found
@@ -94,7 +96,7 @@ TEST_F(TutorialTest, StepsWithATargetRingItAndMoveThePopupAside) {
 TEST_F(TutorialTest, TwoMergesBeforeTheStepClosesEndTheTutorialOnce) {
   Start();
   Run(1.2);
-  auto& overlay = *TutorialOverlay::Instance();
+  auto& overlay = *Brenvo::Managers::GameManager::Instance->TutorialGate->overlay();
   overlay.NextStep();
   overlay.NextStep();
   Run(0.5);

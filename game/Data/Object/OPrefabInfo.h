@@ -14,9 +14,6 @@ class OPrefabInfo : public engine::Component {
  public:
   int prefabID = 0;  // template id; equals its PrefabData's id
 
-  // The pool that made this copy; empty for an object no pool made (or once
-  // that pool is gone).
-  Managers::PoolManager* pool() const;
   // True while the copy is idle in its pool.
   bool isPooled() const { return isPooled_; }
 

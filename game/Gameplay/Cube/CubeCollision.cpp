@@ -5,15 +5,16 @@
 #include <glm/glm.hpp>
 
 #include "Data/Object/OPrefabInfo.h"
+#include "Data/TemplateId.h"
 #include "Gameplay/Cube/CubeController.h"
 #include "Gameplay/Player/PlayerController.h"
 #include "Gameplay/Player/PlayerMovement.h"
 #include "Gameplay/Pyramid/PyramidManager.h"
-#include "Managers/CubeManager.h"
-#include "Managers/GameManager.h"
-#include "Managers/LevelManager.h"
-#include "Managers/PoolManager.h"
-#include "Tutorial/TutorialOverlay.h"
+#include "Interfaces/IBoard.h"
+#include "Interfaces/IGameSession.h"
+#include "Interfaces/ILevelPieces.h"
+#include "Interfaces/IObjectPool.h"
+#include "Interfaces/ITutorialGate.h"
 #include "Util/TransformUtility.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -26,27 +27,26 @@
 
 namespace Brenvo::Gameplay::Cube {
 
-using Managers::GameManager;
 using Managers::GameState;
 
-namespace {
-
-bool PlayState() {
-  auto* gm = GameManager::Instance;
-  return gm && (gm->CurrentState() == GameState::Menu || gm->CurrentState() == GameState::InGame);
+bool CubeCollision::PlayState() const {
+  const Interfaces::IGameSession* session = links_.session;
+  return session && (session->CurrentState() == GameState::Menu || session->CurrentState() == GameState::InGame);
 }
 
-bool IsShooterCube(const CubeController& cube) {
-  auto* gm = GameManager::Instance;
-  auto* player = gm && gm->LevelManager ? gm->LevelManager->currentPlayer : nullptr;
+const CubeController* CubeCollision::ShooterCube() const {
+  auto* player = links_.pieces ? links_.pieces->CurrentPlayer() : nullptr;
+  return player ? player->currentCube : nullptr;
+}
+
+bool CubeCollision::IsShooterCube(const CubeController& cube) const {
+  auto* player = links_.pieces ? links_.pieces->CurrentPlayer() : nullptr;
   return player && player->currentCube == &cube;
 }
 
-// Recolours every particle effect of a pooled burst and places it.
-void PlaceBurst(const glm::vec3& position, const glm::vec4& cubeColor) {
-  auto* gm = GameManager::Instance;
-  if (!gm || !gm->PoolManager) return;
-  auto* burst = gm->PoolManager->GetFromPool(Managers::CubeManager::kMergeBurstId);
+void CubeCollision::PlaceBurst(const glm::vec3& position, const glm::vec4& cubeColor) {
+  if (!links_.pool) return;
+  auto* burst = links_.pool->GetFromPool(Data::TemplateId::MergeBurst);
   if (!burst) return;
   std::vector<engine::ParticleSystem*> systems;
   burst->gameObject().GetComponentsInChildren(systems);
@@ -61,11 +61,9 @@ void PlaceBurst(const glm::vec3& position, const glm::vec4& cubeColor) {
   for (engine::ParticleSystem* ps : systems) ps->Play(false);
 }
 
-void Retire(CubeController& cube) {
-  if (auto* gm = GameManager::Instance; gm && gm->CubeManager) gm->CubeManager->ReturnCube(cube);
+void CubeCollision::Retire(CubeController& cube) {
+  if (links_.board) links_.board->ReturnCube(cube);
 }
-
-}  // namespace
 
 CubeCollision::CubeCollision() { WantsUpdates(engine::kFixedUpdate); }
 
@@ -84,7 +82,7 @@ void CubeCollision::OnCollisionEnter(const engine::Collision& collision) {
     return;
   }
   // The hands of the pyramid swallow stray cubes while the tutorial runs.
-  if (!GameManager::MainTutorialPlayed() && other->name() == "Pyramid_Hands") {
+  if (links_.tutorial && links_.tutorial->HandsSwallowStrayCubes() && other->name() == "Pyramid_Hands") {
     PlaceBurst(transform().position(), _cubeController->color);
     Retire(*_cubeController);
   }
@@ -111,9 +109,8 @@ void CubeCollision::OnCollisionAnotherCube(CubeController& other) {
 }
 
 CubeController* CubeCollision::BuildMergedCube(int numberAfterMerge, CubeController& other) {
-  auto* gm = GameManager::Instance;
-  if (!gm || !gm->CubeManager) return nullptr;
-  Managers::CubeManager& cubes = *gm->CubeManager;
+  if (!links_.board) return nullptr;
+  Interfaces::IBoard& cubes = *links_.board;
   CubeController* made = cubes.GetCube();
   if (!made) return nullptr;
   made->fruitType = other.fruitType;
@@ -139,12 +136,11 @@ void CubeCollision::ApplyRandomTorque(CubeController& cube) {
 }
 
 void CubeCollision::Merge(int numberAfterMerge, CubeController& other) {
-  auto* gm = GameManager::Instance;
-  if (!gm || !gm->CubeManager) return;
-  Managers::CubeManager& cubes = *gm->CubeManager;
+  if (!links_.board) return;
+  Interfaces::IBoard& cubes = *links_.board;
   CubeController* made = BuildMergedCube(numberAfterMerge, other);
   if (!made) return;
-  CubeController* next = Util::TransformUtility::FindNearest(cubes.cubesInScene(), *made);
+  CubeController* next = Util::TransformUtility::FindNearest(cubes.cubesInScene(), *made, ShooterCube());
   if (next) {
     if (made->collision) made->collision->SetIsTrigger(true);
     engine::Tween::Jump(made->transform(), next->transform().position(), 2.0f, 1, 1.0f).OnComplete([h = engine::Handle<CubeController>(made)] {
@@ -163,22 +159,21 @@ void CubeCollision::Merge(int numberAfterMerge, CubeController& other) {
   cubes.RemoveFromBoard(&other);
   Retire(*_cubeController);
   Retire(other);
-  cubes.OnMergeAction.Raise(made);
+  cubes.Merged(made);
 
-  if (!GameManager::MainTutorialPlayed()) {
-    if (auto* player = gm->LevelManager ? gm->LevelManager->currentPlayer : nullptr) {
+  if (links_.tutorial && links_.tutorial->MergePausesShooter()) {
+    if (auto* player = links_.pieces ? links_.pieces->CurrentPlayer() : nullptr) {
       player->PlayerMovement()->canMove = false;
       player->PlayerMovement()->canShoot = false;
     }
-    auto* overlay = Tutorial::TutorialOverlay::Instance();
-    auto* pyramid = Pyramid::PyramidManager::Instance;
+    auto* pyramid = links_.pieces ? links_.pieces->CurrentPyramid() : nullptr;
     // A second merge before the step closes must not queue a second
     // definition: it would deliver and end the tutorial twice.
-    if (overlay && pyramid && !pyramid->definitionQueued) {
+    if (pyramid && !pyramid->definitionQueued && links_.tutorial->CanShowTutorials()) {
       pyramid->definitionQueued = true;
-      overlay->LoadTutorial("1.3", true);
-      overlay->AddCompletionHandlerOnce([] {
-        if (auto* p = Pyramid::PyramidManager::Instance) {
+      Interfaces::ILevelPieces* pieces = links_.pieces;
+      links_.tutorial->ShowTutorial("1.3", [pieces] {
+        if (auto* p = pieces->CurrentPyramid()) {
           p->definitionQueued = false;
           p->DefineAndCheckCompleted();
         }
@@ -197,11 +192,11 @@ void CubeCollision::OnTriggerEnter(const engine::Collision& collision) {
   if (!other || other == &self || !self.isGhost || other->number != self.number || other->fruitType != self.fruitType) return;
   if (IsShooterCube(*other)) return;
   engine::Log::Debug("ghost merge {} {}", static_cast<int>(self.fruitType), static_cast<int>(other->fruitType));
-  auto* gm = GameManager::Instance;
-  Managers::CubeManager& cubes = *gm->CubeManager;
-  if (other->number < cubes.maxCubeNumber) {
+  if (!links_.board) return;
+  Interfaces::IBoard& cubes = *links_.board;
+  if (other->number < cubes.MaxCubeNumber()) {
     if (CubeController* made = BuildMergedCube(other->number * 2, *other)) {
-      CubeController* next = Util::TransformUtility::FindNearest(cubes.cubesInScene(), *made);
+      CubeController* next = Util::TransformUtility::FindNearest(cubes.cubesInScene(), *made, ShooterCube());
       if (made->body) {
         if (next) {
           const glm::vec3 a = made->transform().position(), b = next->transform().position();
@@ -223,7 +218,7 @@ void CubeCollision::OnTriggerEnter(const engine::Collision& collision) {
   cubes.RemoveFromBoard(other);
   Retire(self);
   Retire(*other);
-  cubes.OnMergeAction.Raise(&self);
+  cubes.Merged(&self);
 }
 
 }  // namespace Brenvo::Gameplay::Cube

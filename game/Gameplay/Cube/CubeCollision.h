@@ -3,15 +3,19 @@
 // of twice the number, thrown towards the nearest cube it could merge with
 // next. Rainbow cubes take the other cube's number; ghost cubes pass through
 // cubes (their collider is a trigger) and merge with matches on the way.
+#include <glm/glm.hpp>
+
+#include "Interfaces/GameplayLinks.h"
 #include "engine/core/component.h"
 
 namespace Brenvo::Gameplay::Cube {
 
 class CubeController;
 
-class CubeCollision : public engine::Component {
+class CubeCollision : public engine::Component, public Interfaces::ILinked {
  public:
   CubeCollision();
+  void Link(const Interfaces::GameplayLinks& links) override { links_ = links; }
   void Awake() override;
   // Remembers the speed before each physics step: a contact is judged by the
   // speeds the cubes met with, not by what the solver left them.
@@ -28,6 +32,14 @@ class CubeCollision : public engine::Component {
   // other one was, punched, with its burst. Returns the new cube.
   CubeController* BuildMergedCube(int numberAfterMerge, CubeController& other);
   static void ApplyRandomTorque(CubeController& cube);
+  // Play goes on (menu or in game): cubes merge only then.
+  bool PlayState() const;
+  bool IsShooterCube(const CubeController& cube) const;
+  const CubeController* ShooterCube() const;
+  // Recolours every particle effect of a pooled burst and places it.
+  void PlaceBurst(const glm::vec3& position, const glm::vec4& cubeColor);
+  void Retire(CubeController& cube);
+  Interfaces::GameplayLinks links_;
 
   CubeController* _cubeController = nullptr;
   float speedBeforeStep_ = 0;

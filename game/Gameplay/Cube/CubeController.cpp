@@ -3,10 +3,10 @@
 #include <charconv>
 #include <cmath>
 
+#include "Data/Object/OCubeData.h"
 #include "Gameplay/Player/PlayerController.h"
-#include "Managers/CubeManager.h"
-#include "Managers/GameManager.h"
-#include "Managers/LevelManager.h"
+#include "Interfaces/IBoard.h"
+#include "Interfaces/ILevelPieces.h"
 #include "Util/AbbreviationUtility.h"
 #include "Util/CoroutineHelper.h"
 #include "Util/HSBColor.h"
@@ -39,6 +39,16 @@ void CubeController::Awake() {
   fruitMapping[FruitType::Apple] = apples;
   fruitMapping[FruitType::Aubergine] = aubergines;
   fruitMapping[FruitType::Corn] = corns;
+}
+
+void CubeController::Link(const Interfaces::GameplayLinks& links) {
+  links_ = links;
+  if (auto* data = gameObject().GetComponent<Data::Object::OCubeData>(); data && data->cube == this) {
+    levelNumberSubscription_ = data->OnNumberSet.Subscribe([this](int n) {
+      SetNumber(n);
+      if (links_.board) SetColor(links_.board->GetColorByNumber(n));
+    });
+  }
 }
 
 void CubeController::OnPooled() {
@@ -126,8 +136,7 @@ void CubeController::DisableWings() {
 }
 
 void CubeController::Unparent() {
-  auto* gm = Managers::GameManager::Instance;
-  engine::GameObject* parent = gm && gm->LevelManager ? gm->LevelManager->levelParent() : nullptr;
+  engine::GameObject* parent = links_.pieces ? links_.pieces->LevelParent() : nullptr;
   transform().SetParent(parent ? &parent->transform() : nullptr);
 }
 
@@ -180,8 +189,7 @@ void CubeController::FlapWings() {
 }
 
 void CubeController::Update() {
-  auto* gm = Managers::GameManager::Instance;
-  const Player::PlayerController* player = gm && gm->LevelManager ? gm->LevelManager->currentPlayer : nullptr;
+  const Player::PlayerController* player = links_.pieces ? links_.pieces->CurrentPlayer() : nullptr;
   isMainCube = player && player->currentCube == this;
   if (trailRenderer && trailRenderer->gameObject().activeSelf() == isMainCube) {
     trailRenderer->gameObject().SetActive(!isMainCube);
@@ -198,9 +206,10 @@ void CubeController::Update() {
     }
   }
   FlapWings();
-  if (gm && gm->CubeManager && gm->CubeManager->saveByCubeMagnitude && body &&
-      glm::length(body->velocity()) > gm->CubeManager->cubeSaveMagnitudeThreshold && gm->CubeManager->IsOnBoard(this)) {
-    gm->CubeManager->SaveCubes();
+  Interfaces::IBoard* board = links_.board;
+  if (board && board->SavesOnFastCubes() && body && glm::length(body->velocity()) > board->FastCubeSpeed() &&
+      board->IsOnBoard(this)) {
+    board->SaveCubes();
   }
 }
 

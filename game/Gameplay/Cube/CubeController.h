@@ -11,7 +11,8 @@
 #include <glm/glm.hpp>
 
 #include "Gameplay/Cube/FruitInfo.h"
-#include "Gameplay/Cube/FruitType.h"
+#include "Data/FruitType.h"
+#include "Interfaces/GameplayLinks.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
@@ -27,7 +28,7 @@ class Mesh;
 
 namespace Brenvo::Gameplay::Cube {
 
-class CubeController : public engine::Component {
+class CubeController : public engine::Component, public Interfaces::ILinked {
  public:
   CubeController();
 
@@ -77,6 +78,8 @@ class CubeController : public engine::Component {
   // The wing flap speed (1 at rest, 2.5 while flying to a target).
   void SetWingSpeed(float speed) { wingSpeed_ = speed; }
 
+  // Also takes the number a level's data gives this cube.
+  void Link(const Interfaces::GameplayLinks& links) override;
   void Awake() override;
   void Update() override;
 
@@ -88,10 +91,12 @@ class CubeController : public engine::Component {
  private:
   void FlapWings();
 
+  Interfaces::GameplayLinks links_;
   float wingSpeed_ = 1.0f;
   float wingPhase_ = 0.0f;
   glm::vec3 shellSize_{0.0f};
   engine::Subscription pooledSubscription_;
+  engine::Subscription levelNumberSubscription_;
 };
 
 }  // namespace Brenvo::Gameplay::Cube

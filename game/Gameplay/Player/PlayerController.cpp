@@ -1,17 +1,18 @@
 #include "Gameplay/Player/PlayerController.h"
 
 #include "Data/Object/OPrefabInfo.h"
+#include "Data/Boost.h"
 #include "Data/PyramidTask.h"
 #include "Gameplay/Cube/CubeController.h"
 #include "Gameplay/Player/PlayerMovement.h"
 #include "Gameplay/Pyramid/PyramidManager.h"
-#include "Managers/AudioManager.h"
-#include "Managers/CardManager.h"
-#include "Managers/CubeManager.h"
-#include "Managers/GameManager.h"
-#include "Managers/LevelManager.h"
-#include "Managers/PoolManager.h"
-#include "Managers/UIManager.h"
+#include "Interfaces/IBoard.h"
+#include "Interfaces/ICardDeck.h"
+#include "Interfaces/IGameSession.h"
+#include "Interfaces/ILevelPieces.h"
+#include "Interfaces/ISoundPlayer.h"
+#include "Interfaces/ITaskPanel.h"
+#include "Interfaces/ITutorialGate.h"
 #include "Util/CoroutineHelper.h"
 #include "Util/TransformUtility.h"
 #include "engine/core/game_object.h"
@@ -22,16 +23,6 @@
 namespace Brenvo::Gameplay::Player {
 
 using Cube::CubeController;
-using Managers::GameManager;
-
-namespace {
-void RetireCube(CubeController& cube) {
-  auto* gm = GameManager::Instance;
-  if (!gm || !gm->CubeManager) return;
-  gm->CubeManager->RemoveFromBoard(&cube);
-  gm->CubeManager->ReturnCube(cube);
-}
-}  // namespace
 
 void PlayerController::Awake() {
   movement_ = gameObject().GetComponent<Player::PlayerMovement>();
@@ -47,17 +38,15 @@ void PlayerController::OnEnable() { ResetBehaviour(); }
 void PlayerController::OnDisable() {
   // The shooter went back to the pool (a level clear took its cube too).
   currentCube = nullptr;
-  auto* gm = GameManager::Instance;
-  if (gm && gm->LevelManager && gm->LevelManager->currentPlayer == this) gm->LevelManager->currentPlayer = nullptr;
+  if (links_.pieces && links_.pieces->CurrentPlayer() == this) links_.pieces->SetCurrentPlayer(nullptr);
 }
 
 void PlayerController::ResetBehaviour() {
-  if (auto* gm = GameManager::Instance; gm && gm->LevelManager) gm->LevelManager->currentPlayer = this;
+  if (links_.pieces) links_.pieces->SetCurrentPlayer(this);
 }
 
 CubeController* PlayerController::TakeCube() {
-  auto* gm = GameManager::Instance;
-  return gm && gm->CubeManager ? gm->CubeManager->GetCube() : nullptr;
+  return links_.board ? links_.board->GetCube() : nullptr;
 }
 
 void PlayerController::Hold(CubeController& cube) {
@@ -77,7 +66,7 @@ void PlayerController::Hold(CubeController& cube) {
 void PlayerController::GetSpecifiedCube(int number) {
   CubeController* cube = TakeCube();
   if (!cube) return;
-  GameManager::Instance->CubeManager->SetSpecifiedNumberToCube(*cube, number);
+  links_.board->SetSpecifiedNumberToCube(*cube, number);
   Hold(*cube);
 }
 
@@ -86,25 +75,21 @@ void PlayerController::GetCubeWithNoBoost(const Data::PyramidTask& task) { GetCu
 void PlayerController::GetCubeWithBoost(const Data::PyramidTask& task, bool isRainbow, bool isGhost, bool isWinged) {
   CubeController* cube = TakeCube();
   if (!cube) return;
-  GameManager::Instance->CubeManager->GetRandomByLevel(task, *cube, isRainbow, isGhost, isWinged);
+  links_.board->GetRandomByLevel(task, *cube, isRainbow, isGhost, isWinged);
   Hold(*cube);
 }
 
 void PlayerController::GetCubeByCards() {
   inCooldown = true;
   Util::CoroutineHelper::DelayedAction(*this, [this] { inCooldown = false; }, shootCooldown, false);
-  auto* gm = GameManager::Instance;
-  auto* pyramid = Pyramid::PyramidManager::Instance;
-  if (!gm || !gm->CardManager || !pyramid || !pyramid->currentTask) return;
+  auto* pyramid = links_.pieces ? links_.pieces->CurrentPyramid() : nullptr;
+  if (!links_.session || !links_.cards || !pyramid || !pyramid->currentTask) return;
   const Data::PyramidTask& task = *pyramid->currentTask;
-  Managers::CardManager& cards = *gm->CardManager;
-  const int index = cards.GetChanceOfCardIndex();
-  if (index > static_cast<int>(cards.cubeBoosts.size()) - 1 ||
-      index >= static_cast<int>(cards.PercentagesOfCubeBoosts.size())) {
+  const int id = links_.cards->DrawCubeBoost();
+  if (id == 0) {
     GetCubeWithNoBoost(task);
     return;
   }
-  const int id = cards.PercentagesOfCubeBoosts[static_cast<std::size_t>(index)].first;
   GetCubeWithBoost(task, id == Data::Boost::kRainbowCube, id == Data::Boost::kGhostCube, id == Data::Boost::kWingedCube);
 }
 
@@ -114,21 +99,21 @@ void PlayerController::Shoot() {
     currentCube = nullptr;
     return;
   }
-  auto* gm = GameManager::Instance;
-  if (!gm) return;
+  Interfaces::IGameSession* session = links_.session;
+  if (!session || !links_.board) return;
   CubeController& cube = *currentCube;
   cube.Unparent();
   if (cube.body) cube.body->SetConstraints(engine::kFreezeRotation);
-  if (gm->AudioManager) gm->AudioManager->Play("ThrowCube");
-  gm->currentTaskMoveCount -= 1;
-  if (gm->UIManager) gm->UIManager->SetMovesText(gm->currentTaskMoveCount);
+  if (links_.sounds) links_.sounds->Play("ThrowCube");
+  session->SetMovesLeft(session->MovesLeft() - 1);
+  if (links_.taskPanel) links_.taskPanel->SetMovesText(session->MovesLeft());
 
   engine::Handle<CubeController> shot(&cube);
-  auto& board = gm->CubeManager->cubesInScene();
+  const auto& board = links_.board->cubesInScene();
   if (cube.isWinged) {
     cube.SetWingSpeed(2.5f);
     glm::vec3 to{0, 2, 6.5f};
-    if (CubeController* target = Util::TransformUtility::FindNearest(board, cube)) {
+    if (CubeController* target = Util::TransformUtility::FindNearest(board, cube, currentCube)) {
       to = target->transform().position() + glm::vec3(0, 2, 0);
     } else if (!board.empty()) {
       CubeController* any = board[static_cast<std::size_t>(runtime().random().Range(0, static_cast<int>(board.size())))];
@@ -139,26 +124,33 @@ void PlayerController::Shoot() {
     });
   } else if (cube.isGhost) {
     const glm::vec3 p = cube.transform().position();
-    engine::Tween::Move(cube.transform(), {p.x, -0.307f, p.z + 15.0f}, 2.0f).OnComplete([shot] {
+    Interfaces::IBoard* cubes = links_.board;
+    engine::Tween::Move(cube.transform(), {p.x, -0.307f, p.z + 15.0f}, 2.0f).OnComplete([shot, cubes] {
       // A ghost that merged on the way is already back in the pool.
-      if (auto* c = shot.Get(); c && c->gameObject().activeInHierarchy() && c->isGhost) RetireCube(*c);
+      if (auto* c = shot.Get(); c && c->gameObject().activeInHierarchy() && c->isGhost) {
+        cubes->RemoveFromBoard(c);
+        cubes->ReturnCube(*c);
+      }
     });
   } else if (cube.body) {
     cube.body->AddForce({0, 0, 25.0f}, engine::ForceMode::VelocityChange);
   }
   currentCube = nullptr;
 
-  if (GameManager::MainTutorialPlayed()) {
-    gm->CubeManager->AddToBoard(&cube);
+  const bool tutorialPlayed = links_.tutorial && links_.tutorial->MainTutorialPlayed();
+  if (tutorialPlayed) {
+    links_.board->AddToBoard(&cube);
     GetCubeByCards();
   } else {
     GetSpecifiedCube(2);
   }
-  if (gm->GameData.playerData) gm->GameData.playerData->currentRound += 1;
-  gm->SavePlayerData();
-  if (auto* pyramid = Pyramid::PyramidManager::Instance) pyramid->CheckIsAngry();
+  if (auto* progress = session->Progress()) progress->currentRound += 1;
+  session->SaveProgress();
+  if (auto* pyramid = links_.pieces ? links_.pieces->CurrentPyramid() : nullptr) pyramid->CheckIsAngry();
   if (movement_) movement_->ResetBehaviour(false);
-  if (gm->currentTaskMoveCount <= 0 && GameManager::MainTutorialPlayed() && gm->UIManager) gm->UIManager->ShowOutOfMoves();
+  if (session->MovesLeft() <= 0 && links_.tutorial && links_.tutorial->MovesCanRunOut() && links_.taskPanel) {
+    links_.taskPanel->ShowOutOfMoves();
+  }
 }
 
 }  // namespace Brenvo::Gameplay::Player

@@ -1,6 +1,7 @@
 #pragma once
 // Owns the cube waiting in the shooter: shoots it (plain push, ghost glide or
 // winged jump), counts the move, saves progress and loads the next cube.
+#include "Interfaces/GameplayLinks.h"
 #include "engine/core/component.h"
 
 namespace Brenvo::Data {
@@ -14,7 +15,7 @@ namespace Brenvo::Gameplay::Player {
 
 class PlayerMovement;
 
-class PlayerController : public engine::Component {
+class PlayerController : public engine::Component, public Interfaces::ILinked {
  public:
   Player::PlayerMovement* PlayerMovement() const { return movement_; }
   Cube::CubeController* currentCube = nullptr;
@@ -23,6 +24,7 @@ class PlayerController : public engine::Component {
   float shootCooldown = 0.45f;
   bool inCooldown = false;
 
+  void Link(const Interfaces::GameplayLinks& links) override { links_ = links; }
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -40,6 +42,7 @@ class PlayerController : public engine::Component {
   void Hold(Cube::CubeController& cube);
 
   Player::PlayerMovement* movement_ = nullptr;
+  Interfaces::GameplayLinks links_;
 };
 
 }  // namespace Brenvo::Gameplay::Player

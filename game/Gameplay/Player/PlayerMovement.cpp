@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "Gameplay/Player/PlayerController.h"
-#include "Managers/CardManager.h"
-#include "Managers/GameManager.h"
-#include "Tutorial/TutorialOverlay.h"
+#include "Interfaces/ICardDeck.h"
+#include "Interfaces/IGameSession.h"
+#include "Interfaces/ITutorialGate.h"
 #include "Util/CoroutineHelper.h"
 #include "Util/Extensions.h"
 #include "engine/core/game_object.h"
@@ -15,13 +15,17 @@
 
 namespace Brenvo::Gameplay::Player {
 
-using Managers::GameManager;
-
 PlayerMovement::PlayerMovement() { WantsUpdates(engine::kUpdate); }
 
 void PlayerMovement::Initialize(PlayerController* controller) {
   _controller = controller;
-  canMove = canShoot = GameManager::MainTutorialPlayed();
+  canMove = canShoot = links_.tutorial && links_.tutorial->StartsFree();
+}
+
+void PlayerMovement::Link(const Interfaces::GameplayLinks& links) {
+  links_ = links;
+  // Handed over right after the copy was built: decide as its start would have.
+  if (_controller) canMove = canShoot = links_.tutorial && links_.tutorial->StartsFree();
 }
 
 void PlayerMovement::ResetBehaviour(bool init) {
@@ -44,13 +48,13 @@ void PlayerMovement::ActivateVisual() {
 }
 
 void PlayerMovement::Update() {
-  auto* gm = GameManager::Instance;
+  const Interfaces::IGameSession* session = links_.session;
   // A touch that began outside play (the one on the menu's start area that
   // started it) must not shoot when it is lifted.
   if (auto* input = runtime().Service<engine::Input>(); input && input->pointer().pressed)
-    _pressInPlay = gm && gm->CurrentState() == Managers::GameState::InGame;
-  if (!gm || gm->CurrentState() != Managers::GameState::InGame || gm->isDebug) return;
-  if (gm->CardManager && gm->CardManager->choosingCard) return;
+    _pressInPlay = session && session->CurrentState() == Managers::GameState::InGame;
+  if (!session || session->CurrentState() != Managers::GameState::InGame || session->IsDebug()) return;
+  if (links_.cards && links_.cards->ChoosingCard()) return;
   if (!canMove) return;
   ApplyHorizontalMovement(GetInput());
 }
@@ -60,20 +64,16 @@ glm::vec3 PlayerMovement::GetInput() {
   if (!input) return {0, 0, 0};
   const engine::Pointer& p = input->pointer();
   const glm::vec3 position(p.position, 0.0f);
-  auto* overlay = Tutorial::TutorialOverlay::Instance();
+  Interfaces::ITutorialGate* gate = links_.tutorial;
   if (p.pressed) {
     _mouseDownPosition = _currentMousePosition = position;
-    const bool shootFlag = overlay && overlay->playingShootTutorial;
-    if (!GameManager::MainTutorialPlayed() && canMove && !shootFlag && !canShoot) {
+    if (gate && gate->PressOpensShootStep(canMove, canShoot)) {
       canShoot = true;
       Util::CoroutineHelper::DelayedAction(
           *this,
           [this] {
             canMove = false;
-            if (auto* o = Tutorial::TutorialOverlay::Instance()) {
-              o->AddCompletionHandlerOnce([this] { EnableMoveAndShootTutorialWithDelay(); });
-              o->LoadTutorial("1.2", true);
-            }
+            if (links_.tutorial) links_.tutorial->ShowTutorial("1.2", [this] { EnableMoveAndShootTutorialWithDelay(); });
           },
           1.0f, false);
     }
@@ -86,8 +86,7 @@ glm::vec3 PlayerMovement::GetInput() {
     return result;
   }
   if (p.released && _pressInPlay) {
-    const bool shootFlag = overlay && overlay->playingShootTutorial;
-    if (!Util::Extensions::IsPointerOverUIObject(runtime()) && (GameManager::MainTutorialPlayed() || (canShoot && shootFlag))) {
+    if (!Util::Extensions::IsPointerOverUIObject(runtime()) && gate && gate->ReleaseShoots(canShoot)) {
       if (_controller) _controller->Shoot();
     }
   }
@@ -111,7 +110,7 @@ void PlayerMovement::EnableMoveAndShootTutorialWithDelay() {
       *this,
       [this] {
         canMove = true;
-        if (auto* o = Tutorial::TutorialOverlay::Instance()) o->playingShootTutorial = true;
+        if (links_.tutorial) links_.tutorial->BeginShootStep();
       },
       1.0f, false);
 }

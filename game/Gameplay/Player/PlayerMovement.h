@@ -1,10 +1,11 @@
 #pragma once
 // Turns the pointer into the shooter's sideways position and, on release,
 // into a shot. Two flags let the first-run tutorial unlock moving and
-// shooting step by step.
+// shooting step by step; what they allow is the tutorial gate's decision.
 #include <glm/glm.hpp>
 
 #include "Data/MovementData.h"
+#include "Interfaces/GameplayLinks.h"
 #include "engine/core/component.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ namespace Brenvo::Gameplay::Player {
 
 class PlayerController;
 
-class PlayerMovement : public engine::Component {
+class PlayerMovement : public engine::Component, public Interfaces::ILinked {
  public:
   PlayerMovement();
 
@@ -39,12 +40,14 @@ class PlayerMovement : public engine::Component {
   void DisableMove() { canMove = false; }
   void DisableShoot() { canShoot = false; }
 
+  void Link(const Interfaces::GameplayLinks& links) override;
   void Update() override;
   // Out of the pool: centred and shown, whatever a cut-short cooldown left.
   void OnEnable() override;
 
  private:
   PlayerController* _controller = nullptr;
+  Interfaces::GameplayLinks links_;
 };
 
 }  // namespace Brenvo::Gameplay::Player

@@ -9,15 +9,17 @@
 #include "Gameplay/Player/PlayerMovement.h"
 #include "Gameplay/TaskCube.h"
 #include "Gameplay/Truck.h"
-#include "Managers/AudioManager.h"
-#include "Managers/CardManager.h"
-#include "Managers/CubeManager.h"
-#include "Managers/GameManager.h"
-#include "Managers/LevelManager.h"
-#include "Managers/PoolManager.h"
-#include "Managers/UIManager.h"
-#include "Managers/VfxManager.h"
-#include "Tutorial/TutorialOverlay.h"
+#include "Data/Boost.h"
+#include "Data/TemplateId.h"
+#include "Interfaces/IBoard.h"
+#include "Interfaces/ICardDeck.h"
+#include "Interfaces/IEffects.h"
+#include "Interfaces/IGameSession.h"
+#include "Interfaces/ILevelPieces.h"
+#include "Interfaces/IObjectPool.h"
+#include "Interfaces/ISoundPlayer.h"
+#include "Interfaces/ITaskPanel.h"
+#include "Interfaces/ITutorialGate.h"
 #include "Tweens/TweenAccessors.h"
 #include "Util/Constants.h"
 #include "engine/core/game_object.h"
@@ -34,22 +36,16 @@
 
 namespace Brenvo::Gameplay::Pyramid {
 
-using Managers::GameManager;
 using Managers::GameState;
 
-PyramidManager* PyramidManager::Instance = nullptr;
-
-namespace {
-Player::PlayerMovement* Movement() {
-  auto* gm = GameManager::Instance;
-  auto* player = gm && gm->LevelManager ? gm->LevelManager->currentPlayer : nullptr;
+Player::PlayerMovement* PyramidManager::Movement() const {
+  auto* player = links_.pieces ? links_.pieces->CurrentPlayer() : nullptr;
   return player ? player->PlayerMovement() : nullptr;
 }
 
-void RetireCube(Cube::CubeController& cube) {
-  if (auto* gm = GameManager::Instance; gm && gm->CubeManager) gm->CubeManager->ReturnCube(cube);
+void PyramidManager::RetireCube(Cube::CubeController& cube) {
+  if (links_.board) links_.board->ReturnCube(cube);
 }
-}  // namespace
 
 PyramidManager::PyramidManager() {
   WantsUpdates(engine::kUpdate);
@@ -57,53 +53,54 @@ PyramidManager::PyramidManager() {
   RegisterMethod("EnableLevelEndPanel", [this] { EnableLevelEndPanel(); });
 }
 
-void PyramidManager::Awake() { Instance = this; }
+void PyramidManager::Link(const Interfaces::GameplayLinks& links) {
+  links_ = links;
+  if (links_.pieces) links_.pieces->SetCurrentPyramid(this);
+}
 
 void PyramidManager::OnDisable() {
   CancelInvoke();
   levelEndingScheduled_ = false;
 }
 
-void PyramidManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
-
 // --- task definition ---
 
 void PyramidManager::DefineTask() {
-  auto* gm = GameManager::Instance;
-  if (!gm) return;
+  Interfaces::IGameSession* session = links_.session;
+  if (!session) return;
+  Interfaces::ITaskPanel* panel = links_.taskPanel;
   ResetTaskControlLists();
-  if (gm->UIManager) gm->UIManager->ClearTasks();
+  if (panel) panel->ClearTasks();
   levelEndingScheduled_ = false;
-  if (GameManager::MainTutorialPlayed()) {
-    if (gm->UIManager) gm->UIManager->SetTaskPanelVisible(true);
+  if (links_.tutorial && links_.tutorial->MainTutorialPlayed()) {
+    if (panel) panel->SetTaskPanelVisible(true);
     engine::Log::Info("tut2");
-    auto& progress = *gm->GameData.playerData;
-    const auto& tasks = gm->LevelManager ? gm->LevelManager->tasks : std::vector<Data::PyramidTask>{};
+    auto& progress = *session->Progress();
+    static const std::vector<Data::PyramidTask> kNoTasks;
+    const auto& tasks = links_.pieces ? links_.pieces->Tasks() : kNoTasks;
     if (tasks.empty()) {
       engine::Log::Error("there are no tasks to play");
       return;
     }
     if (progress.currentLevel > static_cast<int>(tasks.size()) || progress.currentLevel < 1) {
       progress.currentLevel = 1;
-      gm->SavePlayerData();
+      session->SaveProgress();
     }
     if (progress.currentLevel % 2 == 0) engine::Log::Info("show ad");
     currentTask = tasks[static_cast<std::size_t>(progress.currentLevel - 1)];
-    gm->currentTaskMoveCount = currentTask->numberOfMoves;
+    session->SetMovesLeft(currentTask->numberOfMoves);
   } else {
     currentTask = Data::PyramidTask::Tutorial();
     engine::Log::Info("tut");
-    gm->currentTaskMoveCount = currentTask->numberOfMoves;
+    session->SetMovesLeft(currentTask->numberOfMoves);
   }
-  if (gm->UIManager) gm->UIManager->SetMovesText(currentTask->numberOfMoves);
+  if (panel) panel->SetMovesText(currentTask->numberOfMoves);
   DisableAllTaskCubes();
   std::size_t k = 0;
   for (const auto& requirement : currentTask->requirements) {
     for (int number : requirement.taskList) {
       if (k < taskCubes.size() && taskCubes[k]) taskCubes[k]->Setup(number, requirement.fruitType);
-      if (gm->UIManager) gm->UIManager->TaskUiSetup(number, requirement.fruitType);
+      if (panel) panel->TaskUiSetup(number, requirement.fruitType);
       ++k;
     }
   }
@@ -131,9 +128,8 @@ bool PyramidManager::IsDelivered(int number, FruitType fruit) const {
 }
 
 void PyramidManager::CheckTaskCompleted() {
-  auto* gm = GameManager::Instance;
-  if (!currentTask || !gm || !gm->CubeManager) return;
-  const std::vector<CubeController*> board = gm->CubeManager->cubesInScene();
+  if (!currentTask || !links_.session || !links_.board) return;
+  const std::vector<CubeController*> board = links_.board->cubesInScene();
   for (CubeController* cube : board) {
     for (const auto& requirement : currentTask->requirements) {
       if (!cube->gameObject().activeSelf()) break;  // delivered by an earlier requirement
@@ -146,7 +142,7 @@ void PyramidManager::CheckTaskCompleted() {
       cube->transform().SetLocalScale(glm::vec3(0.0f));
       cube->gameObject().SetActive(false);
       SendCubeToTask(*cube, requirement.fruitType);
-      if (gm->UIManager) gm->UIManager->CloseTaskImage(requirement.fruitType, screen, cube->number);
+      if (links_.taskPanel) links_.taskPanel->CloseTaskImage(requirement.fruitType, screen, cube->number);
     }
   }
   // The delivered list is only cleared when the level ends, so a merge in the
@@ -158,8 +154,7 @@ void PyramidManager::CheckTaskCompleted() {
 }
 
 void PyramidManager::SendCubeToTask(CubeController& cube, FruitType /*fruitType*/) {
-  auto* gm = GameManager::Instance;
-  if (gm && gm->CubeManager) gm->CubeManager->RemoveFromBoard(&cube);
+  if (links_.board) links_.board->RemoveFromBoard(&cube);
   if (cube.collision) cube.collision->SetIsTrigger(true);
   if (cube.body) cube.body->SetIsKinematic(true);
   // The cube is hidden by now; the sequence only times the sound and its
@@ -170,11 +165,11 @@ void PyramidManager::SendCubeToTask(CubeController& cube, FruitType /*fruitType*
       pyramidSwallowPoint ? pyramidSwallowPoint->position() : cube.transform().position() + glm::vec3(0, 0, 10);
   auto seq = engine::Tween::Sequence(runtime());
   seq.AppendInterval(1.5f);  // the rise (1 s) and the turn (0.5 s)
-  seq.AppendCallback([] {
-    if (auto* g = GameManager::Instance; g && g->AudioManager) g->AudioManager->Play("CubesToPyramid");
+  seq.AppendCallback([sounds = links_.sounds] {
+    if (sounds) sounds->Play("CubesToPyramid");
   });
   seq.AppendInterval(1.0f);  // the jump into the pyramid
-  seq.AppendCallback([handle, swallow] {
+  seq.AppendCallback([handle, swallow, board = links_.board] {
     auto* c = handle.Get();
     // Pooled meanwhile (a level clear) and maybe lent out again: the handle
     // reads empty, the cube is not ours any more.
@@ -182,7 +177,7 @@ void PyramidManager::SendCubeToTask(CubeController& cube, FruitType /*fruitType*
     c->transform().SetPosition(swallow);
     if (c->collision) c->collision->SetIsTrigger(false);
     if (c->body) c->body->SetIsKinematic(false);
-    RetireCube(*c);
+    if (board) board->ReturnCube(*c);
   });
   seq.SetTarget(this);
 }
@@ -208,28 +203,27 @@ void PyramidManager::LevelEnding() {
 }
 
 void PyramidManager::CompleteTask() {
-  auto* gm = GameManager::Instance;
-  if (!gm) return;
-  if (!GameManager::MainTutorialPlayed()) {
-    gm->FinishTutorial();
+  Interfaces::IGameSession* session = links_.session;
+  if (!session) return;
+  if (!(links_.tutorial && links_.tutorial->MainTutorialPlayed())) {
+    session->FinishTutorial();
     if (auto* movement = Movement()) {
       movement->canMove = true;
       movement->canShoot = true;
     }
-  } else if (gm->CurrentState() != GameState::InGame) {
-    gm->GameData = gm->ResetAllData();
+  } else if (session->CurrentState() != GameState::InGame) {
+    session->StartFreshRun();
     return;
   }
-  if (gm->AudioManager) gm->AudioManager->Play("TaskCompleted");
-  if (gm->VfxManager) gm->VfxManager->PlayConfetti();
-  if (gm->GameData.playerData) gm->GameData.playerData->currentLevel += 1;
-  if (gm->CubeManager) gm->CubeManager->SaveCubes();
+  if (links_.sounds) links_.sounds->Play("TaskCompleted");
+  if (links_.effects) links_.effects->PlayConfetti();
+  if (auto* progress = session->Progress()) progress->currentLevel += 1;
+  if (links_.board) links_.board->SaveCubes();
   runtime().StartAsync(DestroyCubesAsync());
 }
 
 void PyramidManager::EnableLevelEndPanel() {
-  auto* gm = GameManager::Instance;
-  if (gm && gm->UIManager) gm->UIManager->ShowLevelEnd();
+  if (links_.taskPanel) links_.taskPanel->ShowLevelEnd();
 }
 
 void PyramidManager::UpdateComboText(int combo) {
@@ -241,8 +235,7 @@ void PyramidManager::UpdateComboText(int combo) {
   engine::Tween::KillByTarget(*comboText);
   comboText->transform().SetLocalScale(glm::vec3(0.15f));
   engine::Tween::PunchScale(comboText->transform(), glm::vec3(0.1f), 0.6f, 4, 0.4f).SetEase(engine::Ease::InOutElastic);
-  auto* gm = GameManager::Instance;
-  const float countdown = gm && gm->CubeManager ? gm->CubeManager->comboCountdown : 2.0f;
+  const float countdown = links_.board ? links_.board->ComboCountdown() : 2.0f;
   engine::Tween::Color(*comboText, glm::vec4(1, 1, 1, 0), countdown).SetDelay(countdown * 0.5f);
 }
 
@@ -253,17 +246,13 @@ void PyramidManager::ClearComboText() {
 // --- mood ---
 
 float PyramidManager::BoostValue() const {
-  auto* gm = GameManager::Instance;
-  if (!gm || !gm->CardManager || !gm->GameData.playerData) return 0;
-  const int count = gm->GameData.playerData->BoostCount(Data::Boost::kCalmPyramid).value_or(0);
-  for (const auto& b : gm->CardManager->allBoosts)
-    if (b.id == Data::Boost::kCalmPyramid) return static_cast<float>(count * b.affectValue);
-  return 0;
+  const Data::Structures::PlayerData* progress = links_.session ? links_.session->Progress() : nullptr;
+  if (!links_.cards || !progress) return 0;
+  return links_.cards->CollectedBoostValue(Data::Boost::kCalmPyramid, *progress);
 }
 
 float PyramidManager::CalculateAnger(float taskMax, float boostValue) const {
-  auto* gm = GameManager::Instance;
-  const float cubes = gm && gm->CubeManager ? static_cast<float>(gm->CubeManager->cubesInScene().size()) : 0.0f;
+  const float cubes = links_.board ? static_cast<float>(links_.board->cubesInScene().size()) : 0.0f;
   const float capacity = taskMax + boostValue;
   return capacity > 0 ? cubes / capacity * 100.0f : 0.0f;
 }
@@ -295,15 +284,16 @@ void PyramidManager::ApplyMood() {
 }
 
 void PyramidManager::CheckIsAngry() {
-  auto* gm = GameManager::Instance;
-  if (!currentTask || !gm) return;
+  Interfaces::IGameSession* session = links_.session;
+  Interfaces::ITutorialGate* gate = links_.tutorial;
+  if (!currentTask || !session || !gate) return;
   const float anger = CalculateAnger(static_cast<float>(currentTask->maxCubeCount), BoostValue());
-  if (GameManager::MainTutorialPlayed() && anger >= 100) Push();
-  auto& progress = *gm->GameData.playerData;
-  if (!progress.playedHandPushTutorial && anger >= 80) {
+  if (gate->HandsPush(anger)) Push();
+  auto& progress = *session->Progress();
+  if (gate->ShowsPushTutorial(progress.playedHandPushTutorial, anger)) {
     progress.playedHandPushTutorial = true;
-    gm->SerializeAllData();
-    if (auto* overlay = Tutorial::TutorialOverlay::Instance()) overlay->LoadTutorial("PushTutorial", true);
+    session->SaveAll();
+    gate->ShowTutorial("PushTutorial");
   }
 }
 
@@ -312,7 +302,7 @@ void PyramidManager::CheckIsAngry() {
 void PyramidManager::Push() {
   if (handsPushing || !hands) return;
   handsPushing = true;
-  if (auto* gm = GameManager::Instance; gm && gm->AudioManager) gm->AudioManager->Play("HandsPush");
+  if (links_.sounds) links_.sounds->Play("HandsPush");
   engine::Handle<PyramidManager> self(this);
   engine::Tween::PunchPosition(*hands, {0, 0, -0.5f}, 2.5f, 0, 0)
       .SetEase(engine::Ease::Linear)
@@ -322,13 +312,12 @@ void PyramidManager::Push() {
 }
 
 engine::Routine PyramidManager::DestroyCubesAsync() {
-  auto* gm = GameManager::Instance;
-  if (!gm || !gm->CubeManager) co_return;
-  std::vector<CubeController*> taken = gm->CubeManager->TakeBoard();
-  gm->CubeManager->SaveCubes();
-  if (gm->AudioManager) gm->AudioManager->Play("PyramidLaser");
-  if (gm->LevelManager && gm->LevelManager->currentPlayer && gm->LevelManager->currentPlayer->currentCube)
-    gm->LevelManager->currentPlayer->currentCube->gameObject().SetActive(false);
+  if (!links_.session || !links_.board) co_return;
+  std::vector<CubeController*> taken = links_.board->TakeBoard();
+  links_.board->SaveCubes();
+  if (links_.sounds) links_.sounds->Play("PyramidLaser");
+  if (auto* player = links_.pieces ? links_.pieces->CurrentPlayer() : nullptr; player && player->currentCube)
+    player->currentCube->gameObject().SetActive(false);
   auto pending = std::make_shared<int>(static_cast<int>(taken.size()));
   for (CubeController* cube : taken)
     runtime().StartAsync(DestroyCubeAsync(engine::Handle<CubeController>(cube), runtime().random().Range(100, 700), pending));
@@ -344,20 +333,20 @@ engine::Routine PyramidManager::DestroyCubeAsync(engine::Handle<CubeController> 
       if (left) --*left;
     }
   } done{std::move(pending)};
+  // Nobody owns this routine: it keeps what it needs, not this pyramid.
+  const Interfaces::GameplayLinks links = links_;
   co_await engine::WaitForSeconds{static_cast<float>(delayMs) / 1000.0f};
-  auto* g = GameManager::Instance;
   CubeController* c = cube.Get();
   // A cube that merged (or fell) meanwhile went back to the pool, so the
   // handle reads empty even if it is someone else's cube now: leave it alone.
-  if (!c || !g || !g->PoolManager || !c->gameObject().activeSelf()) co_return;
+  if (!c || !links.root.Get() || !links.pool || !links.board || !c->gameObject().activeSelf()) co_return;
   const glm::vec3 at = c->transform().position();
-  RetireCube(*c);
-  if (auto* boom = g->PoolManager->GetFromPool(Managers::VfxManager::kExplosionId)) {
+  links.board->ReturnCube(*c);
+  if (auto* boom = links.pool->GetFromPool(Data::TemplateId::Explosion)) {
     boom->transform().SetPosition(at);
     engine::Handle<Data::Object::OPrefabInfo> b(boom);
     co_await engine::WaitForSeconds{1.0f};
-    if (auto* e = b.Get(); e && GameManager::Instance && GameManager::Instance->PoolManager)
-      GameManager::Instance->PoolManager->RePoolObject(e);
+    if (auto* e = b.Get(); e && links.root.Get()) links.pool->RePoolObject(e);
   }
 }
 

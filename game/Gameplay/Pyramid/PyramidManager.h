@@ -10,7 +10,8 @@
 #include <glm/glm.hpp>
 
 #include "Data/PyramidTask.h"
-#include "Gameplay/Cube/FruitType.h"
+#include "Interfaces/GameplayLinks.h"
+#include "Data/FruitType.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
@@ -27,19 +28,20 @@ class Truck;
 namespace Brenvo::Gameplay::Cube {
 class CubeController;
 }
+namespace Brenvo::Gameplay::Player {
+class PlayerMovement;
+}
 
 namespace Brenvo::Gameplay::Pyramid {
 
-class PyramidManager : public engine::Component {
+class PyramidManager : public engine::Component, public Interfaces::ILinked {
  public:
   using CubeController = Cube::CubeController;
   using FruitType = Cube::FruitType;
 
-  static PyramidManager* Instance;
-
   PyramidManager();
-  void Awake() override;
-  void OnDestroy() override;
+  // Registers as the level's pyramid.
+  void Link(const Interfaces::GameplayLinks& links) override;
   void Update() override;
 
   // Task definition.
@@ -98,6 +100,9 @@ class PyramidManager : public engine::Component {
 
  private:
   void ApplyMood();
+  Player::PlayerMovement* Movement() const;
+  void RetireCube(CubeController& cube);
+  Interfaces::GameplayLinks links_;
   bool levelEndingScheduled_ = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "Interfaces/GameplayLinks.h"
+#include "Managers/PoolLink.h"
 #include "Gameplay/RepoolAfterDelay.h"
 #include "logic_fixture.h"
 
@@ -105,12 +107,19 @@ TEST_F(PoolTest, ReturningAnIdleCopyAgainIsIgnored) {
 TEST_F(PoolTest, RepoolAfterDelayReturnsOnTimeUnlessDeactivatedFirst) {
   auto withRepool = Template(8, "Fx", 2);
   auto build = withRepool.build;
-  withRepool.build = [build](engine::Runtime& r, engine::GameObject* parent) {
+  // The pool reaches the copies through the link they are handed when built.
+  auto* poolLink = root->AddComponent<Brenvo::Managers::PoolLink>();
+  Brenvo::Interfaces::GameplayLinks links;
+  links.pool = poolLink;
+  withRepool.build = [build, links](engine::Runtime& r, engine::GameObject* parent) {
     engine::GameObject* go = build(r, parent);
-    go->AddComponent<Brenvo::Gameplay::RepoolAfterDelay>()->delay = 0.5f;
+    auto* repool = go->AddComponent<Brenvo::Gameplay::RepoolAfterDelay>();
+    repool->delay = 0.5f;
+    repool->Link(links);
     return go;
   };
   StartManagers({withRepool});
+  poolLink->SetPool(pool);
   OPrefabInfo* fx = pool->GetFromPool(8);
   RunFor(0.4f);
   EXPECT_TRUE(IsInUse(fx));
