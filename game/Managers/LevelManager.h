@@ -47,7 +47,8 @@ class LevelManager : public engine::Component, public Interfaces::ILevelPieces {
   // The level's pieces as they see them.
   Gameplay::Player::PlayerController* CurrentPlayer() const override { return currentPlayer; }
   void SetCurrentPlayer(Gameplay::Player::PlayerController* player) override { currentPlayer = player; }
-  // The pyramid that registered last (there is one per game), or null once it is gone.
+  // The pyramid of the level in place (it registers when lent), or null
+  // while it is back in the pool.
   Gameplay::Pyramid::PyramidManager* CurrentPyramid() const override;
   void SetCurrentPyramid(Gameplay::Pyramid::PyramidManager* pyramid) override;
   engine::GameObject* LevelParent() const override { return levelParent(); }

@@ -58,6 +58,10 @@ void PyramidManager::Link(const Interfaces::GameplayLinks& links) {
   if (links_.pieces) links_.pieces->SetCurrentPyramid(this);
 }
 
+void PyramidManager::OnEnable() {
+  if (links_.pieces) links_.pieces->SetCurrentPyramid(this);
+}
+
 void PyramidManager::OnDisable() {
   CancelInvoke();
   levelEndingScheduled_ = false;

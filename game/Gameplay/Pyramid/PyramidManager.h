@@ -40,8 +40,10 @@ class PyramidManager : public engine::Component, public Interfaces::ILinked {
   using FruitType = Cube::FruitType;
 
   PyramidManager();
-  // Registers as the level's pyramid.
+  // Registers as the level's pyramid, and again each time it is lent (a
+  // lent copy is a new object to handles).
   void Link(const Interfaces::GameplayLinks& links) override;
+  void OnEnable() override;
   void Update() override;
 
   // Task definition.
