@@ -23,6 +23,14 @@ namespace {
 constexpr float kTouchSlop = 0.01f;
 // Damping is converted for this step length (the runtime's fixed delta).
 constexpr float kNominalStep = 0.02f;
+// Seconds a body must stay below the sleeping thresholds before it sleeps.
+constexpr float kSleepDelay = 1.0f;
+// Steps without a move after which a kinematic body counts as still: it stops
+// waking what it touches (a lone collider becomes static again). A few steps,
+// so that a tween that moves once a frame keeps it moving at any time scale.
+constexpr std::uint64_t kStillSteps = 5;
+// How far beyond a moved static's box sleeping bodies are woken.
+constexpr float kWakeSlop = 0.05f;
 
 btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
 glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -65,7 +73,9 @@ struct PhysicsBody {
   // left (and maybe came back elsewhere) is told apart from its new life.
   std::uint32_t generation = 0;
   BodyKind kind = BodyKind::Static;
-  bool movedStatic = false;  // a lone collider that moved: kinematic from then on
+  bool movedStatic = false;  // a lone collider moved from step to step: kinematic while it moves
+  bool everMoved = false;
+  std::uint64_t lastMoveStep = 0;  // the step in which game code last moved it
   bool inWorld = false;
   int layer = 0;
   std::uint64_t syncedVersion = 0;
@@ -100,6 +110,34 @@ struct PairFilter final : btOverlapFilterCallback {
   }
 };
 
+// Bullet's sleep delay is one process-wide value; this world scales the time
+// its bodies spend at rest instead, so that a resting board sleeps after
+// kSleepDelay whatever that value is.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+ protected:
+  void updateActivationState(btScalar timeStep) override {
+    btDiscreteDynamicsWorld::updateActivationState(timeStep * (gDeactivationTime / kSleepDelay));
+  }
+};
+
+// Wakes the dynamic bodies whose boxes come near `body`'s where it stands.
+void WakeAround(btDiscreteDynamicsWorld& world, const btRigidBody& body) {
+  struct Waker final : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+      auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+      if (!o->isStaticOrKinematicObject() && !o->isActive()) o->activate(true);
+      return true;
+    }
+  } waker;
+  btVector3 lo, hi;
+  body.getCollisionShape()->getAabb(body.getWorldTransform(), lo, hi);
+  const btVector3 slop(kWakeSlop, kWakeSlop, kWakeSlop);
+  world.getBroadphase()->aabbTest(lo - slop, hi + slop, waker);
+}
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -128,7 +166,7 @@ struct PhysicsWorld::Impl {
   btCollisionDispatcher dispatcher;
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world;
+  DynamicsWorld world;
   PairFilter filter;
   std::array<std::uint32_t, kLayerCount> layerMasks{};
   bool filtersDirty = false;
@@ -208,6 +246,8 @@ PhysicsStats PhysicsWorld::stats() const {
     if (!rec || !rec->inWorld) continue;
     ++s.bodiesInWorld;
     if (rec->kind == BodyKind::Dynamic) ++s.dynamicBodies;
+    if (rec->kind == BodyKind::Dynamic && rec->body.isActive()) ++s.awakeBodies;
+    if (rec->kind == BodyKind::Kinematic && rec->body.getActivationState() != ISLAND_SLEEPING) ++s.movingKinematicBodies;
   }
   s.touchingPairs = static_cast<int>(impl_->touching.size());
   s.steps = impl_->steps;
@@ -346,6 +386,7 @@ void PhysicsWorld::AddCollider(BoxCollider& collider) {
     }
   }
   if (rec->inWorld) return;
+  rec->movedStatic = rec->everMoved = false;  // a new placement starts at rest
   rec->halfExtents = glm::vec3(-1.0f);  // force a shape refresh
   UpdateShape(*rec);
   Configure(*rec, gravity_);
@@ -606,7 +647,9 @@ void PhysicsWorld::FixedStep(float dt) {
     if (im.filtersDirty || ClampLayer(rec.collider->gameObject().layer()) != rec.layer) Refresh(im.world, rec, gravity_);
     const Transform& t = rec.collider->transform();
     const std::uint64_t version = t.hierarchyVersion();
+    bool moved = false;
     if (version != rec.syncedVersion) {
+      moved = true;
       if (UpdateShape(rec)) {
         const btVector3 v = b.getLinearVelocity();
         const btVector3 w = b.getAngularVelocity();
@@ -616,12 +659,24 @@ void PhysicsWorld::FixedStep(float dt) {
           b.setAngularVelocity(w);
         }
       }
-      if (rec.kind == BodyKind::Static) {
+      // A lone collider placed somewhere stays static: it is put where it now
+      // stands and wakes what it leaves or meets. Moved again within a few
+      // steps it is animated, and turns kinematic so that it pushes.
+      const bool movingOn = rec.everMoved && im.steps - rec.lastMoveStep <= kStillSteps;
+      if (rec.kind == BodyKind::Static && movingOn) {
         rec.movedStatic = true;
         Refresh(im.world, rec, gravity_);
       }
       const btTransform pose = PoseFromTransform(rec);
-      b.setWorldTransform(pose);
+      if (rec.kind == BodyKind::Static) {
+        WakeAround(im.world, b);
+        b.setWorldTransform(pose);
+        b.setInterpolationWorldTransform(pose);
+        im.world.updateSingleAabb(&b);
+        WakeAround(im.world, b);
+      } else {
+        b.setWorldTransform(pose);
+      }
       if (rec.kind == BodyKind::Dynamic) {
         // A teleport: no sweep from the old place, velocities kept.
         b.setInterpolationWorldTransform(pose);
@@ -644,6 +699,25 @@ void PhysicsWorld::FixedStep(float dt) {
       }
       rec.writeBack = true;
       rec.hasMovePosition = rec.hasMoveRotation = false;
+      moved = true;
+    }
+    if (moved) {
+      rec.everMoved = true;
+      rec.lastMoveStep = im.steps;
+      if (rec.kind == BodyKind::Kinematic && b.getActivationState() != DISABLE_DEACTIVATION)
+        b.forceActivationState(DISABLE_DEACTIVATION);
+    } else if (rec.kind == BodyKind::Kinematic && (!rec.everMoved || im.steps - rec.lastMoveStep > kStillSteps)) {
+      // Still: an active kinematic body would wake everything it touches on
+      // every step, so a resting board could never sleep.
+      if (rec.movedStatic) {
+        rec.movedStatic = false;
+        Refresh(im.world, rec, gravity_);
+        b.setInterpolationWorldTransform(b.getWorldTransform());
+      } else if (b.getActivationState() != ISLAND_SLEEPING) {
+        b.setLinearVelocity(btVector3(0, 0, 0));
+        b.setAngularVelocity(btVector3(0, 0, 0));
+        b.forceActivationState(ISLAND_SLEEPING);
+      }
     }
     if (rec.kind == BodyKind::Dynamic) {
       // Forces become velocity changes here so that spin can be clamped

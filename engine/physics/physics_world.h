@@ -10,7 +10,11 @@
 // One FixedStep(dt) is exactly one simulation step of dt seconds:
 //   1. game-code changes are pushed in: bodies whose transform moved
 //      (Transform::hierarchyVersion) are teleported, kinematic ones are given
-//      their target and travel there with a velocity; accumulated forces
+//      their target and travel there with a velocity. A lone collider that is
+//      placed stays static (sleeping bodies it leaves or meets wake); one moved
+//      from step to step is kinematic until it has been still for a few steps.
+//      A kinematic body that is still stops waking what it touches, so a
+//      resting board falls asleep (after 1 s at rest); accumulated forces
 //      become velocity changes; layer changes refresh the pair filter
 //   2. the simulation runs (no game code is called during it)
 //   3. dynamic bodies write their pose back to their transforms
@@ -46,6 +50,8 @@ struct PhysicsBody;
 struct PhysicsStats {
   int bodiesInWorld = 0;
   int dynamicBodies = 0;
+  int awakeBodies = 0;      // dynamic bodies that are not asleep
+  int movingKinematicBodies = 0;  // kinematic while game code moves them (they wake what they touch)
   int touchingPairs = 0;  // collision and trigger pairs after the last step
   std::uint64_t steps = 0;
 };

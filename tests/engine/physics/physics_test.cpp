@@ -352,3 +352,100 @@ TEST(PhysicsQueries, RaycastFindsNearestSolidColliderOnTheMask) {
   EXPECT_EQ(&hit.collider->gameObject(), trigger);
   EXPECT_FALSE(w.physics->Raycast({0, 0, 0}, {0, 0, 1}, 3.5f, nullptr));
 }
+
+// A board at rest must cost nothing: every resting box falls asleep, also
+// when the level placed the floor after its collider existed, and when a
+// still kinematic bar (the pyramid's hands) touches the row.
+TEST(PhysicsSleep, RestingBoxesFallAsleepWithinTwoSeconds) {
+  enum class Floor { Fixed, PlacedAfterwards, ParentPlacedAfterwards };
+  struct Case {
+    const char* name;
+    Floor floor;
+    bool stillHands;
+  };
+  for (const Case& c : {Case{"fixed floor", Floor::Fixed, false}, Case{"floor placed", Floor::PlacedAfterwards, false},
+                        Case{"floor's parent placed", Floor::ParentPlacedAfterwards, false},
+                        Case{"still kinematic bar touching", Floor::Fixed, true}}) {
+    SCOPED_TRACE(c.name);
+    World w(/*floor=*/false);
+    GameObject* level = w.rt.CreateObject("level");
+    GameObject* floor = w.Box("floor", {0, -0.5f, 0}, {40, 1, 40}, false);
+    floor->transform().SetParent(&level->transform(), true);
+    std::vector<GameObject*> boxes;
+    for (int i = 0; i < 12; ++i)
+      boxes.push_back(w.Box("box", {-3.0f + (i % 4) * 2.0f, 0.65f, 2.0f + (i / 4) * 1.31f}, glm::vec3(1.3f), true));
+    if (c.stillHands) {
+      GameObject* hands = w.Box("hands", {0, 0.8f, 2.0f - 0.65f - 0.5f}, {10, 1.6f, 1.0f}, true);
+      hands->GetComponent<Rigidbody>()->SetIsKinematic(true);
+    }
+    w.Steps(1);
+    // The level moves its pieces once they exist, as the level loader does.
+    if (c.floor == Floor::PlacedAfterwards) floor->transform().SetPosition({0, -0.5f - 20.0f, 0});
+    if (c.floor == Floor::ParentPlacedAfterwards) level->transform().SetPosition({0, -20.0f, 0});
+    if (c.floor != Floor::Fixed) {
+      for (GameObject* b : boxes) b->transform().SetPosition(b->transform().position() + glm::vec3(0, -20.0f, 0));
+    }
+    w.Steps(100);
+    const engine::PhysicsStats s = w.physics->stats();
+    EXPECT_EQ(s.awakeBodies, 0) << "of " << s.dynamicBodies;
+    EXPECT_EQ(s.movingKinematicBodies, 0) << "a placed floor must stay static, a still bar must not wake the row";
+    for (GameObject* b : boxes) EXPECT_TRUE(b->GetComponent<Rigidbody>()->IsSleeping());
+    EXPECT_NEAR(floor->transform().position().y, c.floor == Floor::Fixed ? -0.5f : -20.5f, 1e-5f);
+    EXPECT_NEAR(boxes[0]->transform().position().y, c.floor == Floor::Fixed ? 0.65f : -19.35f, 0.02f)
+        << "the boxes must rest on the floor where it now stands";
+  }
+}
+
+// A shot into a sleeping board wakes the box it hits; boxes it does not
+// reach sleep on, exactly where they were.
+TEST(PhysicsSleep, AShotWakesWhatItHitsAndNothingElse) {
+  World w;
+  GameObject* shot = w.Box("shot", {0, 0.65f, 0}, glm::vec3(1.3f), true, true);
+  GameObject* hit = w.Box("hit", {0, 0.65f, 6}, glm::vec3(1.3f), true, true);
+  std::vector<GameObject*> far;
+  for (int i = 0; i < 4; ++i) far.push_back(w.Box("far", {6.0f + 1.31f * i, 0.65f, 6}, glm::vec3(1.3f), true));
+  w.Steps(100);
+  ASSERT_EQ(w.physics->stats().awakeBodies, 0);
+  std::vector<glm::vec3> farBefore;
+  for (GameObject* f : far) farBefore.push_back(Pos(f));
+
+  shot->GetComponent<Rigidbody>()->AddForce({0, 0, 25}, ForceMode::VelocityChange);
+  EXPECT_FALSE(shot->GetComponent<Rigidbody>()->IsSleeping());
+  w.Steps(15);
+  ASSERT_EQ(w.Count("hit.collision"), 1);
+  EXPECT_FALSE(hit->GetComponent<Rigidbody>()->IsSleeping()) << "a hit box must wake";
+  EXPECT_GT(Pos(hit).z, 6.1f);
+  for (std::size_t i = 0; i < far.size(); ++i) {
+    EXPECT_TRUE(far[i]->GetComponent<Rigidbody>()->IsSleeping());
+    EXPECT_EQ(Pos(far[i]), farBefore[i]);
+  }
+  EXPECT_EQ(w.physics->stats().awakeBodies, 2);
+}
+
+// A collider animated by game code is kinematic while it moves and static
+// again once it stops; a placed static that leaves a sleeping box behind
+// wakes it, so the box does not hang in the air.
+TEST(PhysicsSleep, AnimatedColliderIsKinematicOnlyWhileItMovesAndAPlacedStaticWakesWhatItLeaves) {
+  World w;
+  GameObject* bar = w.Box("bar", {0, 1, 0}, {4, 2, 1}, false);
+  GameObject* shelf = w.Box("shelf", {10, 2, 0}, {3, 0.2f, 3}, false);
+  GameObject* onShelf = w.Box("onShelf", {10, 2.1f + 0.65f, 0}, glm::vec3(1.3f), true);
+  w.Steps(100);
+  ASSERT_TRUE(onShelf->GetComponent<Rigidbody>()->IsSleeping());
+  for (int frame = 1; frame <= 30; ++frame) {
+    bar->transform().SetPosition({0, 1, 0.05f * frame});
+    w.rt.Tick(1.0f / 60.0f);
+    if (frame > 3) {
+      ASSERT_EQ(w.physics->stats().movingKinematicBodies, 1) << "frame " << frame;
+    }
+  }
+  w.Steps(10);
+  EXPECT_EQ(w.physics->stats().movingKinematicBodies, 0);
+
+  shelf->transform().SetPosition({10, 2, 10});  // placed once, far away
+  w.Steps(1);
+  EXPECT_EQ(w.physics->stats().movingKinematicBodies, 0);
+  EXPECT_FALSE(onShelf->GetComponent<Rigidbody>()->IsSleeping());
+  w.Steps(50);
+  EXPECT_NEAR(Pos(onShelf).y, 0.65f, 0.02f) << "the box must fall to the floor";
+}
