@@ -168,7 +168,7 @@ std::string DumpState(engine::Runtime& runtime) {
     }
   }
   {
-    auto* terms = runtime.FindObjectOfType<Brenvo::UI::TermsAndConditionsController>();
+    auto* terms = Brenvo::UI::TermsAndConditionsController::Find(runtime);
     d["terms"] = terms && terms->Shown();
   }
   if (auto* overlay = gm && gm->TutorialGate ? gm->TutorialGate->overlay() : nullptr; overlay && overlay->IsOpen()) {

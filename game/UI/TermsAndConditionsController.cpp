@@ -32,6 +32,13 @@ TermsAndConditionsController* TermsAndConditionsController::Create(engine::Runti
   return terms;
 }
 
+TermsAndConditionsController* TermsAndConditionsController::Find(engine::Runtime& runtime) {
+  // A root object, looked at even when inactive (accepted).
+  for (engine::GameObject* root : runtime.roots())
+    if (auto* terms = root->GetComponent<TermsAndConditionsController>()) return terms;
+  return nullptr;
+}
+
 void TermsAndConditionsController::Check(const engine::PrefStore& prefs, bool& isAccepted) {
   isAccepted = prefs.GetInt(Util::Constants::Data::TermsAcceptedPref, 0) == 1;
 }

@@ -46,6 +46,10 @@ class TermsAndConditionsController : public engine::Component {
   static TermsAndConditionsController* Create(engine::Runtime& runtime, engine::GameObject* parent,
                                               const TermsDef& def = {});
 
+  // The notice of the runtime's scene, shown or not; nullptr when the scene
+  // has none.
+  static TermsAndConditionsController* Find(engine::Runtime& runtime);
+
   // Accepted: the notice deactivates itself. Otherwise its buttons are wired
   // (once).
   void Initialize();

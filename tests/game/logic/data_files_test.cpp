@@ -12,6 +12,7 @@
 #include "Data/GameAssets.h"
 #include "Data/Level.h"
 #include "Data/PyramidTask.h"
+#include "Data/Sprites.h"
 #include "engine/core/json.h"
 #include "engine/core/transform.h"
 
@@ -208,6 +209,25 @@ TEST_F(DataFilesTest, CurrencyFilesListEachKnownTypeOnce) {
   EXPECT_THAT(ErrorOf(Brenvo::Data::Currency::LoadAll, R"({"currencies": [{"currencyType": "Money", "currencySprite": "a"},
       {"currencyType": "Money", "currencySprite": "b"}]})"),
               HasSubstr("'currencies[1].currencyType': Money is listed twice"));
+}
+
+TEST_F(DataFilesTest, SpriteListsNeedEveryToggleFaceAndLookUpTheFirstExactName) {
+  const std::string all = R"({"spriteName": "VibrationsEnabled", "sprite": "a"}, {"spriteName": "VibrationsDisabled", "sprite": "b"},
+      {"spriteName": "MusicEnabled", "sprite": "c"}, {"spriteName": "MusicDisabled", "sprite": "d"},
+      {"spriteName": "SFXEnabled", "sprite": "e"})";
+  // Without "SFXDisabled": refused, naming the file (ErrorOf checks it) and
+  // the missing name.
+  EXPECT_THAT(ErrorOf(Brenvo::Data::Sprites::Load, R"({"sprites": [)" + all + "]}"), HasSubstr("no sprite named \"SFXDisabled\""));
+  EXPECT_THAT(ErrorOf(Brenvo::Data::Sprites::Load, R"({"sprites": [{"spriteName": "MusicEnabled"}]})"),
+              HasSubstr("'sprites[0].sprite'"));
+  // A near miss in case does not count.
+  EXPECT_THAT(ErrorOf(Brenvo::Data::Sprites::Load, R"({"sprites": [)" + all + R"(, {"spriteName": "SfxDisabled", "sprite": "f"}]})"),
+              HasSubstr("\"SFXDisabled\""));
+  const Brenvo::Data::Sprites s = Brenvo::Data::Sprites::Load(
+      Write(R"({"sprites": [)" + all + R"(, {"spriteName": "SFXDisabled", "sprite": "f"}, {"spriteName": "MusicEnabled", "sprite": "z"}]})"));
+  ASSERT_NE(s.Find("MusicEnabled"), nullptr);
+  EXPECT_EQ(s.Find("MusicEnabled")->sprite, "c");
+  EXPECT_EQ(s.Find("musicenabled"), nullptr);
 }
 
 TEST_F(DataFilesTest, GameAssetsLoadTheAuthoredCurrenciesLevelsAndTasks) {
