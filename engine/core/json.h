@@ -15,8 +15,22 @@ namespace engine {
 using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
                                   std::uint64_t, float>;
 
-// Parses without throwing; nothing when the text is not valid JSON.
-std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr);
+// What a reader accepts before it parses: a hostile file must not exhaust
+// the stack, the memory or the time (members keep their order, so each one
+// added to an object is checked against all before it). Every file the game
+// writes or ships nests a few levels deep, has a few dozen members to an
+// object at most and is well under a megabyte.
+struct JsonLimits {
+  std::size_t maxBytes = 1u << 20;
+  int maxDepth = 64;
+  std::size_t maxObjectMembers = 1024;
+};
+inline constexpr JsonLimits kSaveFileLimits{};
+inline constexpr JsonLimits kAssetFileLimits{8u << 20, 64, 1024};
+
+// Parses without throwing; nothing when the text is not valid JSON or is
+// over the limits. `error` then says why, with the line and column.
+std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr, JsonLimits limits = kSaveFileLimits);
 // Indented by two spaces, no final line break.
 std::string DumpIndented(const Json& json);
 
@@ -27,11 +41,13 @@ struct AssetError : std::runtime_error {
 };
 [[noreturn]] void ThrowAssetError(std::string_view file, std::string_view field, std::string_view what);
 const Json& RequireMember(const Json& object, std::string_view key, std::string_view file, std::string_view path);
+// An integer that fits an int; one outside that range is an error, never wrapped.
 int RequireInt(const Json& object, std::string_view key, std::string_view file, std::string_view path);
 float RequireFloat(const Json& object, std::string_view key, std::string_view file, std::string_view path);
 bool RequireBool(const Json& object, std::string_view key, std::string_view file, std::string_view path);
 std::string RequireString(const Json& object, std::string_view key, std::string_view file, std::string_view path);
-// Reads and parses a whole asset file; throws AssetError when it cannot.
+// Reads and parses a whole asset file; throws AssetError when it cannot
+// (a syntax error names the line and column).
 Json LoadJsonAsset(const std::string& path);
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #include "engine/core/pref_store.h"
 
+#include <cmath>
+#include <limits>
+#include <type_traits>
+
 #include "engine/core/file_io.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -14,27 +18,43 @@ void PrefStore::Load() {
   dirty_ = false;
   if (path_.empty() || !FileExists(path_)) return;
   auto text = ReadTextFile(path_);
-  std::optional<Json> json = text ? ParseJson(*text) : std::nullopt;
-  bool ok = json && json->is_object();
-  if (ok) {
-    for (auto& [key, value] : json->items()) {
-      if (value.is_number_integer()) {
-        values_[key] = static_cast<std::int32_t>(value.get<std::int64_t>());
-      } else if (value.is_number_float()) {
-        values_[key] = value.get<float>();
-      } else if (value.is_string()) {
-        values_[key] = value.get<std::string>();
-      } else {
-        ok = false;
-        break;
-      }
-    }
+  std::string error = "it cannot be read";
+  std::optional<Json> json = text ? ParseJson(*text, &error) : std::nullopt;
+  if (json && !json->is_object()) {
+    json.reset();
+    error = "the root is not an object";
   }
-  if (!ok) {
-    values_.clear();
+  if (!json) {
     auto aside = MoveAside(path_, "damaged");
-    Log::Warning("preferences file {} is damaged; kept as {} and starting with defaults", path_,
+    Log::Warning("preferences file {} is damaged ({}); kept as {} and starting with defaults", path_, error,
                  aside.value_or("(could not be moved)"));
+    return;
+  }
+  for (auto& [key, value] : json->items()) {
+    const char* odd = nullptr;
+    if (value.is_number_unsigned()) {
+      if (value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
+        values_[key] = static_cast<std::int32_t>(value.get<std::uint64_t>());
+      else
+        odd = "an integer out of range";
+    } else if (value.is_number_integer()) {
+      const auto v = value.get<std::int64_t>();
+      if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max())
+        values_[key] = static_cast<std::int32_t>(v);
+      else
+        odd = "an integer out of range";
+    } else if (value.is_number_float()) {
+      if (std::isfinite(value.get<float>())) values_[key] = value.get<float>();
+      else odd = "a number out of range";
+    } else if (value.is_string()) {
+      values_[key] = value.get<std::string>();
+    } else {
+      odd = value.is_boolean() ? "true or false" : value.is_null() ? "null" : value.is_array() ? "an array" : "an object";
+    }
+    if (odd) {
+      values_[key] = Foreign{value.dump()};
+      Log::Warning("preferences file {}: '{}' holds {}; kept as it is, and read as its default", path_, key, odd);
+    }
   }
 }
 
@@ -45,9 +65,17 @@ bool PrefStore::Flush() {
     return true;
   }
   Json json = Json::object();
-  for (const auto& [key, value] : values_) {
-    const auto& name = key;  // clang 14 cannot capture a structured binding
-    std::visit([&](const auto& v) { json[name] = v; }, value);
+  for (const auto& entry : values_) {
+    const std::string& key = entry.first;
+    std::visit(
+        [&json, &key](const auto& v) {
+          if constexpr (std::is_same_v<std::decay_t<decltype(v)>, Foreign>) {
+            json[key] = Json::parse(v.json);  // came from the parser, so it parses
+          } else {
+            json[key] = v;
+          }
+        },
+        entry.second);
   }
   const std::string text = DumpIndented(json);
   if (saves_) {

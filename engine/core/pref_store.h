@@ -3,6 +3,10 @@
 // holds an int32, a float32 or a string; reading a key that was never written,
 // or was written with another type, gives the caller's default.
 //
+// One odd value never costs the others: a value of any other kind (true,
+// null, an array, an integer outside int32) is kept as it is and written back,
+// and reads of its key give the default, with a warning at load.
+//
 // Changes stay in memory until Flush(), which replaces the file atomically:
 // through the save service when it has one (the write happens off the frame),
 // else at once. The runtime flushes a dirty store at the end of the frame and
@@ -24,8 +28,9 @@ class PrefStore {
   // given, must outlive the store.
   explicit PrefStore(std::string path = {}, SaveService* saves = nullptr);
 
-  // Reads the file. A damaged file is moved aside with a warning and the
-  // store starts empty.
+  // Reads the file. A file that is not a JSON object (or is over the size
+  // or nesting limits) is moved aside with a warning and the store starts
+  // empty.
   void Load();
   // True when the file was replaced, or handed to the save service.
   bool Flush();
@@ -44,7 +49,11 @@ class PrefStore {
   const std::string& Path() const { return path_; }
 
  private:
-  using Value = std::variant<std::int32_t, float, std::string>;
+  // Kept verbatim: read as the default, written back unchanged.
+  struct Foreign {
+    std::string json;
+  };
+  using Value = std::variant<std::int32_t, float, std::string, Foreign>;
   std::string path_;
   SaveService* saves_;
   std::map<std::string, Value, std::less<>> values_;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <unordered_set>
+
 #include "engine/core/json.h"
 
 namespace Brenvo::Data {
@@ -11,6 +13,7 @@ std::vector<Boost> Boost::LoadAll(const std::string& path) {
   const engine::Json& list = engine::RequireMember(root, "boosts", path, "");
   if (!list.is_array() || list.empty()) engine::ThrowAssetError(path, "boosts", "expected a non-empty array");
   std::vector<Boost> boosts;
+  std::unordered_set<int> ids;  // a linear repeat check: a list can be long
   for (std::size_t i = 0; i < list.size(); ++i) {
     const std::string where = fmt::format("boosts[{}]", i);
     const engine::Json& b = list[i];
@@ -23,8 +26,8 @@ std::vector<Boost> Boost::LoadAll(const std::string& path) {
     boost.maxCollect = engine::RequireInt(b, "maxCollect", path, where);
     if (boost.id <= 0) engine::ThrowAssetError(path, where + ".id", "must be a positive integer");
     if (boost.maxCollect < -1) engine::ThrowAssetError(path, where + ".maxCollect", "must be -1, 0 or a positive count");
-    for (const Boost& other : boosts)
-      if (other.id == boost.id) engine::ThrowAssetError(path, where + ".id", fmt::format("duplicate boost id {}", boost.id));
+    if (!ids.insert(boost.id).second)
+      engine::ThrowAssetError(path, where + ".id", fmt::format("duplicate boost id {}", boost.id));
     boosts.push_back(std::move(boost));
   }
   return boosts;

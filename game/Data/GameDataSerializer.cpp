@@ -1,9 +1,12 @@
 #include "Data/GameDataSerializer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 
+#include "Data/GameAssets.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 
@@ -12,6 +15,9 @@ namespace {
 
 using engine::Json;
 using Float3 = Structures::Float3;
+
+// Boost ids kept when the caller knows no list: more than any boost file holds.
+constexpr std::size_t kMaxUnlistedBoosts = 1000;
 
 struct BadSave : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -71,7 +77,26 @@ Structures::GroundedCubeData ReadCube(const Json& j) {
   return c;
 }
 
-Structures::PlayerData ReadPlayer(const Json& j) {
+bool IsFinite(const Float3& f) { return std::isfinite(f.X) && std::isfinite(f.Y) && std::isfinite(f.Z); }
+
+// Why an entry the reader understood cannot be on a board of this game, or nothing.
+const char* ImpossibleCube(const Structures::GroundedCubeData& c) {
+  if (c.number < 2 || c.number > Structures::kLargestBoardNumber || (c.number & (c.number - 1)) != 0)
+    return "its number is not a power of two from 2 to the largest the game makes";
+  if (!IsFinite(c.Position)) return "its position is not finite";
+  if (!IsFinite(c.Rotation)) return "its rotation is not finite";
+  if (!IsFinite(c.RigidbodyVelocity) || !IsFinite(c.RigidbodyAngularVelocity)) return "its velocity is not finite";
+  return nullptr;
+}
+
+std::int32_t Clamped(std::int32_t v, std::int32_t lo, std::int32_t hi, const char* what) {
+  if (v >= lo && v <= hi) return v;
+  const std::int32_t c = std::clamp(v, lo, hi);
+  engine::Log::Warning("save file: {} {} is outside {} to {}; read as {}", what, v, lo, hi, c);
+  return c;
+}
+
+Structures::PlayerData ReadPlayer(const Json& j, const GameDataSerializer::Rules& rules) {
   if (!j.is_object()) throw BadSave("playerData is not an object");
   Structures::PlayerData p;
   for (const auto& [key, value] : j.items()) {
@@ -83,16 +108,33 @@ Structures::PlayerData ReadPlayer(const Json& j) {
     else if (key == "collectedBoostsIds") {
       if (value.is_null()) continue;
       if (!value.is_object()) throw BadSave("collectedBoostsIds is not an object");
+      const auto& known = rules.knownBoostIds;
+      // Without a list of ids, any number of them could come: a set keeps
+      // the repeat check linear.
+      std::unordered_set<std::int32_t> seen;
+      std::size_t dropped = 0;
       for (const auto& [idText, count] : value.items()) {
         std::int32_t id = 0;
         const auto [end, ec] = std::from_chars(idText.data(), idText.data() + idText.size(), id);
         if (ec != std::errc() || end != idText.data() + idText.size())
           throw BadSave("collectedBoostsIds has a member that is not a boost id: " + idText);
-        if (p.BoostCountSlot(id)) throw BadSave("collectedBoostsIds repeats boost id " + idText);
-        p.collectedBoostsIds.emplace_back(id, ReadInt(count, "a boost count"));
+        if (!seen.insert(id).second) throw BadSave("collectedBoostsIds repeats boost id " + idText);
+        const std::int32_t n = ReadInt(count, "a boost count");
+        if (!known.empty() && std::find(known.begin(), known.end(), id) == known.end()) {
+          ++dropped;
+          continue;
+        }
+        if (known.empty() && p.collectedBoostsIds.size() >= kMaxUnlistedBoosts) {
+          ++dropped;
+          continue;
+        }
+        p.collectedBoostsIds.emplace_back(id, Clamped(n, 0, GameDataSerializer::kLargestBoostCount, "boost count"));
       }
+      if (dropped > 0) engine::Log::Warning("save file: {} boost ids dropped (not known to the game, or too many)", dropped);
     }
   }
+  p.currentLevel = Clamped(p.currentLevel, 1, GameDataSerializer::kLargestLevel, "currentLevel");
+  p.currentRound = Clamped(p.currentRound, 0, GameDataSerializer::kLargestRound, "currentRound");
   return p;
 }
 
@@ -252,7 +294,27 @@ std::string GameDataSerializer::Serialize(const Structures::GameData& data) {
   return out;
 }
 
+GameDataSerializer::Rules GameDataSerializer::RulesFor(const GameAssets& assets) {
+  Rules rules;
+  std::int64_t capacity = 0;
+  for (const auto& task : assets.tasks) capacity = std::max<std::int64_t>(capacity, task.maxCubeCount);
+  for (const auto& boost : assets.boosts) {
+    rules.knownBoostIds.push_back(boost.id);
+    if (boost.id == Boost::kCalmPyramid && boost.affectValue > 0) {
+      const std::int64_t most = boost.maxCollect > 0 ? std::min(boost.maxCollect, kLargestBoostCount) : kLargestBoostCount;
+      capacity += most * boost.affectValue;
+    }
+  }
+  rules.maxBoardEntries = static_cast<std::size_t>(std::max<std::int64_t>(capacity, 1));
+  return rules;
+}
+
 std::optional<Structures::GameData> GameDataSerializer::Deserialize(std::string_view text, std::string* error) {
+  return Deserialize(text, error, Rules{});
+}
+
+std::optional<Structures::GameData> GameDataSerializer::Deserialize(std::string_view text, std::string* error,
+                                                                    const Rules& rules) {
   std::string parseError;
   auto json = engine::ParseJson(text, &parseError);
   auto fail = [&](std::string why) -> std::optional<Structures::GameData> {
@@ -267,9 +329,26 @@ std::optional<Structures::GameData> GameDataSerializer::Deserialize(std::string_
       if (key == "groundedCubeData") {
         if (value.is_null()) continue;
         if (!value.is_array()) throw BadSave("groundedCubeData is not an array");
-        for (const auto& c : value) data.groundedCubeData.push_back(ReadCube(c));
+        std::size_t impossible = 0, overCapacity = 0;
+        const char* firstReason = nullptr;
+        for (const auto& entry : value) {
+          Structures::GroundedCubeData c = ReadCube(entry);
+          if (const char* why = ImpossibleCube(c)) {
+            if (!firstReason) firstReason = why;
+            ++impossible;
+          } else if (data.groundedCubeData.size() >= rules.maxBoardEntries) {
+            ++overCapacity;
+          } else {
+            data.groundedCubeData.push_back(c);
+          }
+        }
+        if (impossible > 0)
+          engine::Log::Warning("save file: {} board entries dropped (the first because {})", impossible, firstReason);
+        if (overCapacity > 0)
+          engine::Log::Warning("save file: {} board entries beyond the {} a board can hold dropped", overCapacity,
+                               rules.maxBoardEntries);
       } else if (key == "playerData") {
-        if (!value.is_null()) data.playerData = ReadPlayer(value);
+        if (!value.is_null()) data.playerData = ReadPlayer(value, rules);
       }
     }
     if (!data.playerData) return fail("there is no playerData");

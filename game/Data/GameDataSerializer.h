@@ -3,13 +3,18 @@
 // break), members in record order, floats in their shortest round-trip form,
 // boost ids as decimal member names. Reading takes members in any order and
 // ignores members it does not know.
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Data/Structures.h"
 
 namespace Brenvo::Data {
+
+class GameAssets;
 
 class GameDataSerializer {
  public:
@@ -17,9 +22,35 @@ class GameDataSerializer {
   // The same text into `out`, reusing its capacity: a board saved every
   // second must not allocate every second.
   static void SerializeTo(const Structures::GameData& data, std::string& out);
+  // What a save of this game can hold. Anything beyond is not refused (the
+  // file stays usable) but trimmed, each time with a warning.
+  struct Rules {
+    // Boost ids the game knows; ids not among them are dropped. Empty
+    // accepts every id (tests that have no boost list).
+    std::vector<std::int32_t> knownBoostIds;
+    // Board entries kept; the rest are dropped. A real board never holds
+    // more cubes than the largest task's capacity plus its boosts.
+    std::size_t maxBoardEntries = 1000;
+  };
+  // The rules for this game's assets: their boost ids, and the largest
+  // task's capacity with the calming boost collected as often as it can be.
+  static Rules RulesFor(const GameAssets& assets);
+
+  // Ranges every restored counter is clamped to: far beyond what play
+  // reaches, and small enough that the arithmetic done on them (a round
+  // plus one, a count times a few) cannot overflow.
+  static constexpr std::int32_t kLargestLevel = 1'000'000;
+  static constexpr std::int32_t kLargestRound = 1'000'000;
+  static constexpr std::int32_t kLargestBoostCount = 10'000;
+
   // Nothing (and a reason in `error`) when the text is not a usable save:
-  // not JSON, not an object, a member of the wrong type, or no playerData.
+  // not JSON, over the size or nesting limits, not an object, a member of
+  // the wrong type, or no playerData. A board entry the game could not have
+  // made (a number that is not a power of two from 2 to
+  // Structures::kLargestBoardNumber, a position, rotation or velocity that
+  // is not finite) is dropped with a warning and the rest loads.
   static std::optional<Structures::GameData> Deserialize(std::string_view text, std::string* error = nullptr);
+  static std::optional<Structures::GameData> Deserialize(std::string_view text, std::string* error, const Rules& rules);
 };
 
 }  // namespace Brenvo::Data

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <unordered_set>
+
 #include "engine/core/json.h"
 #include "engine/core/transform.h"
 
@@ -54,12 +56,12 @@ Level::File Level::LoadAll(const std::string& path) {
   if (file.repeatLastLevels < 0) engine::ThrowAssetError(path, "repeatLastLevels", "must not be negative");
   const engine::Json& list = engine::RequireMember(root, "levels", path, "");
   if (!list.is_array() || list.empty()) engine::ThrowAssetError(path, "levels", "expected a non-empty array");
+  std::unordered_set<int> ids;  // a linear repeat check: a list can be long
   for (std::size_t i = 0; i < list.size(); ++i) {
     const std::string where = fmt::format("levels[{}]", i);
     Level level;
     level.levelID = engine::RequireInt(list[i], "levelID", path, where);
-    for (const Level& other : file.levels)
-      if (other.levelID == level.levelID)
+    if (!ids.insert(level.levelID).second)
         engine::ThrowAssetError(path, Field(where, "levelID"), fmt::format("levelID {} is used twice", level.levelID));
     const engine::Json& objects = engine::RequireMember(list[i], "levelData", path, where);
     if (!objects.is_array()) engine::ThrowAssetError(path, Field(where, "levelData"), "expected an array");

@@ -13,6 +13,11 @@ namespace Brenvo::Data {
 struct Structures {
   using Float3 = Util::Extensions::Float3;
 
+  // The largest number a board cube can carry: merges stop there, so a
+  // doubled number always fits an int. Play from 4096-cube shooters on a
+  // board of a few dozen cubes stays far below it.
+  static constexpr std::int32_t kLargestBoardNumber = 1 << 20;
+
   // One cube lying on the board.
   struct GroundedCubeData {
     std::int32_t number = 0;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <unordered_set>
+
 #include "engine/core/json.h"
 
 namespace Brenvo::Data {
@@ -11,6 +13,7 @@ std::vector<TutorialData> TutorialData::LoadAll(const std::string& path) {
   const engine::Json& list = engine::RequireMember(root, "tutorials", path, "");
   if (!list.is_array()) engine::ThrowAssetError(path, "tutorials", "expected an array");
   std::vector<TutorialData> out;
+  std::unordered_set<std::string> names;  // a linear repeat check: a list can be long
   for (std::size_t i = 0; i < list.size(); ++i) {
     const std::string where = fmt::format("tutorials[{}]", i);
     TutorialData t;
@@ -25,8 +28,7 @@ std::vector<TutorialData> TutorialData::LoadAll(const std::string& path) {
       if (steps[s].contains("target")) step.target = engine::RequireString(steps[s], "target", path, stepWhere);
       t.steps.push_back(std::move(step));
     }
-    for (const auto& other : out)
-      if (other.name == t.name) engine::ThrowAssetError(path, where + ".name", "duplicate tutorial name " + t.name);
+    if (!names.insert(t.name).second) engine::ThrowAssetError(path, where + ".name", "duplicate tutorial name " + t.name);
     out.push_back(std::move(t));
   }
   return out;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "Data/GameAssets.h"
 #include "Data/GameDataSerializer.h"
 #include "Data/PlayerSettings.h"
 #include "Gameplay/Player/PlayerController.h"
@@ -195,7 +196,9 @@ GameManager::SaveData GameManager::DeserializeAllData() {
   if (!DataManager::CheckFileExists(path)) return ResetAllData();
   std::string error;
   auto text = engine::ReadTextFile(path);
-  std::optional<SaveData> loaded = text ? Data::GameDataSerializer::Deserialize(*text, &error) : std::nullopt;
+  const auto rules = Data::GameAssets::IsLoaded() ? Data::GameDataSerializer::RulesFor(Data::GameAssets::Get())
+                                                 : Data::GameDataSerializer::Rules{};
+  std::optional<SaveData> loaded = text ? Data::GameDataSerializer::Deserialize(*text, &error, rules) : std::nullopt;
   if (!text) error = "it cannot be read";
   if (!loaded) {
     // Keep the damaged file for inspection and start from fresh data.

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "Data/Object/OPrefabInfo.h"
+#include "Data/Structures.h"
 #include "Data/TemplateId.h"
 #include "Gameplay/Cube/CubeController.h"
 #include "Gameplay/Player/PlayerController.h"
@@ -137,6 +138,8 @@ void CubeCollision::ApplyRandomTorque(CubeController& cube) {
 
 void CubeCollision::Merge(int numberAfterMerge, CubeController& other) {
   if (!links_.board) return;
+  // Numbers stop at the largest board number, so doubling never overflows.
+  if (numberAfterMerge > Data::Structures::kLargestBoardNumber) return;
   Interfaces::IBoard& cubes = *links_.board;
   CubeController* made = BuildMergedCube(numberAfterMerge, other);
   if (!made) return;
