@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -9,6 +10,8 @@
 
 #include "Data/GameAssets.h"
 #include "app_runner.h"
+#include "engine/core/file_io.h"
+#include "engine/core/folder_lock.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
@@ -55,6 +58,14 @@ int main(int argc, char** argv) {
   // Without --data-dir the game keeps its files in the user's own folder.
   if (run.host.dataDir.empty()) run.host.dataDir = engine::UserDataFolder("Brenvo", "Brenvo");
 
+  // One game per data folder: a second one would overwrite the first one's
+  // saves with its own state. It says so and stops; the first plays on.
+  engine::FolderLock folderLock;
+  if (std::string why; !folderLock.Acquire(run.host.dataDir, why)) {
+    std::cerr << "brenvo: " << why << "; quit that one first, or pass another --data-dir\n";
+    return 4;
+  }
+
   try {
     Brenvo::Data::GameAssets::Load(assets.empty() ? std::string(BRENVO_DEFAULT_ASSET_DIR) : assets);
   } catch (const engine::AssetError& e) {
@@ -67,12 +78,18 @@ int main(int argc, char** argv) {
     if (run.script == "-") {
       text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
     } else {
-      std::ifstream in(run.script, std::ios::binary);
-      if (!in) {
+      // A folder opens like a file but fails on the first read.
+      std::error_code ec;
+      if (std::filesystem::is_directory(run.script, ec)) {
+        std::cerr << "brenvo: cannot read script " << run.script << ": it is a folder\n";
+        return 1;
+      }
+      auto read = engine::ReadTextFile(run.script);
+      if (!read) {
         std::cerr << "brenvo: cannot read script " << run.script << '\n';
         return 2;
       }
-      text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      text = std::move(*read);
     }
     run.scriptText = std::move(text);
   }

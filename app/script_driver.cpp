@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -19,6 +20,20 @@ std::vector<std::string> Split(const std::string& line) {
   std::string w;
   while (in >> w) words.push_back(w);
   return words;
+}
+
+// A word from the script as it may be printed: a script can hold any bytes,
+// and a terminal must see only printable text, never raw control codes.
+std::string Printable(std::string_view word) {
+  constexpr std::size_t kMaxShown = 64;
+  std::string out;
+  for (std::size_t i = 0; i < word.size() && i < kMaxShown; ++i) {
+    const auto c = static_cast<unsigned char>(word[i]);
+    if (c >= 0x20 && c < 0x7F && c != '\\' && c != '\'') out.push_back(static_cast<char>(c));
+    else out += fmt::format("\\x{:02x}", c);
+  }
+  if (word.size() > kMaxShown) out += "...";
+  return out;
 }
 
 bool ParseNumber(const std::string& s, double& out) {
@@ -81,7 +96,7 @@ std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, S
                : name == "purchase" ? ScriptCommand::Kind::Purchase
                                     : ScriptCommand::Kind::Screenshot;
       if (c.kind == ScriptCommand::Kind::Key && engine::KeyFromName(c.text) == engine::Key::Unknown)
-        return fail(fmt::format("unknown key '{}'", c.text));
+        return fail(fmt::format("unknown key '{}'", Printable(c.text)));
     } else if (name == "clock") {
       if (!needArgs(1) || w[1].empty() || w[1][0] != '+' || !ParseNumber(w[1], c.number) || c.number < 0 ||
           c.number > 1e10)
@@ -91,7 +106,7 @@ std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, S
       if (!needArgs(0)) return fail(fmt::format("'{}' takes no arguments", name));
       c.kind = name == "quit" ? ScriptCommand::Kind::Quit : ScriptCommand::Kind::Dump;
     } else {
-      return fail(fmt::format("unknown command '{}'", name));
+      return fail(fmt::format("unknown command '{}'", Printable(name)));
     }
     commands.push_back(std::move(c));
   }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/file_io.h"
+#include "engine/core/folder_lock.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/pref_store.h"
@@ -156,4 +157,15 @@ TEST_F(HostilePrefs, OneOddValueCostsOnlyItsKey) {
     EXPECT_EQ(FilesAside(), c.aside) << c.name << ": the rewritten file must read back";
     EXPECT_EQ(again.GetInt("gold", -7), store.GetInt("gold", -7)) << c.name;
   }
+}
+
+TEST_F(HostilePrefs, OneHolderOfADataFolderAtATime) {
+  engine::FolderLock first, second;
+  std::string why;
+  ASSERT_TRUE(first.Acquire(dir_.string(), why)) << why;
+  EXPECT_FALSE(second.Acquire(dir_.string(), why));
+  EXPECT_NE(why.find("in use by another running game (process " + std::to_string(::getpid()) + ")"), std::string::npos) << why;
+  first.Release();
+  EXPECT_TRUE(second.Acquire(dir_.string(), why)) << why;
+  EXPECT_TRUE(first.Acquire((dir_ / "nested" / "new").string(), why)) << "a missing folder is created: " << why;
 }
