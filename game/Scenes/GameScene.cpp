@@ -35,70 +35,41 @@ namespace Brenvo::Scenes {
 
 namespace {
 
-void BuildStage(engine::Runtime& runtime, engine::GameObject& root, Managers::VfxManager& vfx) {
+// A placed effect from its definition.
+engine::ParticleSystem* PlaceEffect(engine::Runtime& runtime, engine::GameObject& root, const EffectDef& def) {
+  engine::GameObject* go = runtime.CreateObject(def.name, &root);
+  go->transform().SetPosition(def.position);
+  go->transform().SetEulerAngles(def.eulerAngles);
+  auto* effect = go->AddComponent<engine::ParticleSystem>();
+  effect->SetSettings(def.settings);
+  return effect;
+}
+
+void BuildStage(engine::Runtime& runtime, engine::GameObject& root, Managers::VfxManager& vfx, const GameSceneDef& def) {
   engine::GameObject* cameraObject = runtime.CreateObject("Main Camera", &root);
   cameraObject->SetTag("MainCamera");
   auto* camera = cameraObject->AddComponent<engine::Camera>();
-  camera->SetFieldOfView(52.0f);
+  camera->SetFieldOfView(def.camera.fieldOfView);
   camera->SetClearFlags(engine::CameraClear::Skybox);
-  cameraObject->transform().SetPosition({0, 17.5f, -13.0f});
-  cameraObject->transform().LookAt({0, 0.0f, 13.0f});
+  cameraObject->transform().SetPosition(def.camera.position);
+  cameraObject->transform().LookAt(def.camera.lookAt);
 
   engine::GameObject* sun = runtime.CreateObject("Sun", &root);
   auto* light = sun->AddComponent<engine::Light>();
-  light->SetColor({1.0f, 0.96f, 0.88f});
-  light->SetIntensity(0.95f);
-  sun->transform().SetEulerAngles({52, -28, 0});
+  light->SetColor(def.sun.color);
+  light->SetIntensity(def.sun.intensity);
+  sun->transform().SetEulerAngles(def.sun.eulerAngles);
 
   if (auto* world = runtime.Service<engine::RenderWorld>()) {
     auto sky = std::make_shared<engine::Material>(engine::ShaderKind::Sky);
-    sky->SetColor("_Top", {0.36f, 0.62f, 0.95f, 1});
-    sky->SetColor("_Bottom", {0.85f, 0.93f, 1.0f, 1});
+    sky->SetColor("_Top", def.sky.top);
+    sky->SetColor("_Bottom", def.sky.bottom);
     world->SetSkyMaterial(sky);
-    world->SetAmbientColor({0.34f, 0.34f, 0.42f});
+    world->SetAmbientColor(def.sky.ambient);
   }
 
-  // Effects: the merge sparkle and the confetti of a win.
-  engine::GameObject* sparkle = runtime.CreateObject("MergeSparkle", &root);
-  vfx.vfxPrefab = sparkle->AddComponent<engine::ParticleSystem>();
-  engine::ParticleSettings s;
-  s.burstCount = 18;
-  s.maxParticles = 160;
-  s.lifetimeMin = 0.3f;
-  s.lifetimeMax = 0.6f;
-  s.speedMin = 3.0f;
-  s.speedMax = 6.0f;
-  s.sizeMin = 0.15f;
-  s.sizeMax = 0.35f;
-  s.startColorA = {1, 0.95f, 0.6f, 1};
-  s.startColorB = {1, 1, 1, 1};
-  s.additive = true;
-  s.shape = engine::ParticleShape::Sphere;
-  vfx.vfxPrefab->SetSettings(s);
-
-  engine::GameObject* confetti = runtime.CreateObject("Confetti", &root);
-  confetti->transform().SetPosition({0, 14, 10});
-  confetti->transform().SetEulerAngles({90, 0, 0});
-  vfx.confettiFx = confetti->AddComponent<engine::ParticleSystem>();
-  engine::ParticleSettings c;
-  c.duration = 1.5f;
-  c.emissionRate = 160;
-  c.burstCount = 60;
-  c.maxParticles = 400;
-  c.lifetimeMin = 1.5f;
-  c.lifetimeMax = 2.5f;
-  c.speedMin = 2.0f;
-  c.speedMax = 6.0f;
-  c.sizeMin = 0.2f;
-  c.sizeMax = 0.4f;
-  c.endAlphaFactor = 0.8f;
-  c.gravityModifier = 0.35f;
-  c.startColorA = {1.0f, 0.3f, 0.4f, 1};
-  c.startColorB = {0.3f, 0.8f, 1.0f, 1};
-  c.shape = engine::ParticleShape::Cone;
-  c.coneAngle = 50;
-  c.shapeRadius = 6;
-  vfx.confettiFx->SetSettings(c);
+  vfx.vfxPrefab = PlaceEffect(runtime, root, def.mergeSparkle);
+  vfx.confettiFx = PlaceEffect(runtime, root, def.confetti);
 }
 
 // Hands the links to every component of a fresh copy that wants them.
@@ -121,7 +92,7 @@ void LinkTemplates(Data::GamePrefabsData& templates, const Interfaces::GameplayL
 
 }  // namespace
 
-void GameScene::Build(engine::Runtime& runtime) {
+void GameScene::Build(engine::Runtime& runtime, const GameSceneDef& def) {
   Managers::DataManager::Bind(runtime);
   // Managers first, the game manager last: it looks them up when it wakes.
   engine::GameObject* root = runtime.CreateObject("GameManager");
@@ -159,15 +130,14 @@ void GameScene::Build(engine::Runtime& runtime) {
   links.cards = cards;
   links.tutorial = gate;
   LinkTemplates(pool->prefabData, links);
-  // Ten at a time: a growth covers a burst of merges without a long hitch.
-  pool->SetExtendSize(10);
+  pool->SetExtendSize(def.poolExtendSize);
   root->SetActive(true);
   // A reloaded scene's duplicate removes itself at creation; build the stage
   // only for the game manager that stays.
   if (Managers::GameManager::Instance == game) {
     flow->SetCollaborators(game, levels);
     ui->SetCollaborators(flow, game, levels);
-    BuildStage(runtime, *root, *vfx);
+    BuildStage(runtime, *root, *vfx, def);
   }
 
   engine::GameObject* tutorial = runtime.CreateObject("TutorialOverlay");
