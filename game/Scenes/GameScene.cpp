@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Data/PlayerSettings.h"
+#include "Interfaces/GameplayLinks.h"
 #include "Managers/AudioManager.h"
 #include "Managers/CardManager.h"
 #include "Managers/CubeManager.h"
@@ -13,7 +14,6 @@
 #include "Managers/GameFlow.h"
 #include "Managers/GameManager.h"
 #include "Managers/LevelManager.h"
-#include "Interfaces/GameplayLinks.h"
 #include "Managers/PoolLink.h"
 #include "Managers/PoolManager.h"
 #include "Managers/TaskPanelLink.h"
