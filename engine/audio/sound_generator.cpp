@@ -26,11 +26,14 @@ float Envelope(float t, float attack, float decay, float length) {
 void Tone(std::vector<float>& out, const SoundVoice& v) {
   const std::size_t first = static_cast<std::size_t>(std::max(0.0f, v.start) * kRate);
   const std::size_t count = static_cast<std::size_t>(v.length * kRate);
+  const bool glide = v.to != v.from;
   float phase = 0.0f;
   for (std::size_t i = 0; i < count && first + i < out.size(); ++i) {
     const float t = static_cast<float>(i) / kRate;
     const float k = t / v.length;
-    float f = v.from * std::pow(v.to / v.from, k);
+    // A steady pitch skips the power: pow(1, k) is exactly 1, so the samples
+    // are the same, and most notes of a melody are steady.
+    float f = glide ? v.from * std::pow(v.to / v.from, k) : v.from;
     if (v.vibrato > 0.0f) f *= 1.0f + v.vibrato * std::sin(kTwoPi * 6.0f * t);
     phase += kTwoPi * f / kRate;
     if (phase > kTwoPi) phase -= kTwoPi;

@@ -1,5 +1,6 @@
 #include "engine/ui/sprite_generator.h"
 
+#include <cstring>
 #include <numbers>
 
 #include "engine/render/font.h"
@@ -120,6 +121,25 @@ bool SpriteGenerator::Make(SpriteAtlas& atlas, const std::string& name, glm::ive
   glm::ivec2 origin;
   if (!atlas.Allocate(size.x, size.y, origin)) return false;
   Painter p(atlas.image(), origin, size);
+  draw(p);
+  atlas.Add(name, origin, size, border);
+  return true;
+}
+
+bool SpriteGenerator::Derive(SpriteAtlas& atlas, const std::string& name, std::string_view base,
+                             const std::function<void(Painter&)>& draw, vec4 border) {
+  const Sprite* from = atlas.Find(base);
+  if (!from) return false;
+  Image& image = atlas.image();
+  const glm::ivec2 size(from->size);
+  const glm::ivec2 source(static_cast<int>(from->uvMin.x * static_cast<float>(image.width) + 0.5f),
+                          static_cast<int>(from->uvMin.y * static_cast<float>(image.height) + 0.5f));
+  glm::ivec2 origin;
+  if (!atlas.Allocate(size.x, size.y, origin)) return false;
+  const std::size_t row = static_cast<std::size_t>(size.x) * 4;
+  for (int y = 0; y < size.y; ++y)
+    std::memcpy(image.Pixel(origin.x, origin.y + y), image.Pixel(source.x, source.y + y), row);
+  Painter p(image, origin, size);
   draw(p);
   atlas.Add(name, origin, size, border);
   return true;

@@ -85,6 +85,11 @@ class SpriteGenerator {
   // (nothing added) when the atlas has no room left.
   static bool Make(SpriteAtlas& atlas, const std::string& name, glm::ivec2 size,
                    const std::function<void(Painter&)>& draw, glm::vec4 border = glm::vec4(0.0f));
+  // Like Make, but the new region starts as a copy of the sprite `base` (same
+  // size) and `draw` paints over it: a numbered variant costs only its label.
+  // False when there is no such sprite or no room.
+  static bool Derive(SpriteAtlas& atlas, const std::string& name, std::string_view base,
+                     const std::function<void(Painter&)>& draw, glm::vec4 border = glm::vec4(0.0f));
   // Adds the widgets listed above; false when some did not fit (the sprites
   // that fitted are there).
   static bool GenerateBasics(SpriteAtlas& atlas);

@@ -195,11 +195,12 @@ bool SpriteLibrary::Draw(engine::ui::SpriteAtlas& atlas) {
   };
   const Fruit fruits[] = {{"apple", Apple}, {"aubergine", Aubergine}, {"corn", Corn}};
   for (const Fruit& f : fruits) {
-    ok &= G::Make(atlas, std::string("fruit_") + f.name, {128, 128}, f.draw);
+    const std::string bare = std::string("fruit_") + f.name;
+    ok &= G::Make(atlas, bare, {128, 128}, f.draw);
+    // The numbered fruits are the bare one with a label on top.
     for (int n = 2; n <= 128; n *= 2) {
       const std::string label = std::to_string(n);
-      ok &= G::Make(atlas, std::string("fruit_") + f.name + "_" + label, {128, 128}, [&](Painter& p) {
-        f.draw(p);
+      ok &= G::Derive(atlas, bare + "_" + label, bare, [&](Painter& p) {
         p.Text(label, p.size() * 0.5f + vec2(0, 14), n >= 100 ? 40.0f : 50.0f, kWhite, G::Rgb(30, 20, 40), 4.0f);
       });
     }

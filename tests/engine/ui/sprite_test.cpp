@@ -61,7 +61,8 @@ TEST(SpriteGenerator, PainterFillsInsideTheShapeWithItsOutline) {
     p.Fill([](glm::vec2 q) { return G::Circle(q, {20, 20}, 10.3f); }, G::Rgb(255, 0, 0), G::Rgb(0, 0, 255), 4);
   }));
   const engine::Image& img = atlas.image();
-  const glm::ivec2 o(static_cast<int>(atlas.Get("dot").uvMin.x * 64 + 0.5f), static_cast<int>(atlas.Get("dot").uvMin.y * 64 + 0.5f));
+  const glm::ivec2 o(static_cast<int>(atlas.Get("dot").uvMin.x * 64 + 0.5f),
+                     static_cast<int>(atlas.Get("dot").uvMin.y * 64 + 0.5f));
   const auto px = [&](int x, int y) { return img.Pixel(o.x + x, o.y + y); };
   EXPECT_EQ(px(20, 20)[0], 255);
   EXPECT_EQ(px(20, 20)[3], 255);
@@ -73,6 +74,28 @@ TEST(SpriteGenerator, PainterFillsInsideTheShapeWithItsOutline) {
   EXPECT_LT(edge, 255);
   EXPECT_FALSE(G::Make(atlas, "big", {64, 64}, [](G::Painter&) {}));
   EXPECT_EQ(atlas.Find("big"), nullptr);
+}
+
+// A variant starts as the base's pixels and only adds what it paints.
+TEST(SpriteGenerator, DeriveCopiesTheBaseThenPaintsOverIt) {
+  using G = engine::ui::SpriteGenerator;
+  SpriteAtlas atlas(128, 64);
+  const auto dot = [](G::Painter& p) {
+    p.Fill([](glm::vec2 q) { return G::Circle(q, {16, 16}, 9.5f); }, G::Rgb(0, 200, 0));
+  };
+  ASSERT_TRUE(G::Make(atlas, "dot", {32, 32}, dot));
+  ASSERT_TRUE(G::Make(atlas, "dot_redrawn", {32, 32}, [&](G::Painter& p) {
+    dot(p);
+    p.Fill([](glm::vec2 q) { return G::Box(q, {4, 4}, {3, 3}, 0); }, G::Rgb(255, 0, 0));
+  }));
+  ASSERT_TRUE(G::Derive(atlas, "dot_derived", "dot", [](G::Painter& p) {
+    p.Fill([](glm::vec2 q) { return G::Box(q, {4, 4}, {3, 3}, 0); }, G::Rgb(255, 0, 0));
+  }));
+  EXPECT_EQ(atlas.Get("dot_derived").size, glm::vec2(32));
+  EXPECT_EQ(Measure(atlas, atlas.Get("dot_derived")).hash, Measure(atlas, atlas.Get("dot_redrawn")).hash);
+  EXPECT_NE(Measure(atlas, atlas.Get("dot_derived")).hash, Measure(atlas, atlas.Get("dot")).hash);
+  EXPECT_FALSE(G::Derive(atlas, "orphan", "no_such_base", [](G::Painter&) {}));
+  EXPECT_EQ(atlas.Find("orphan"), nullptr);
 }
 
 TEST(SpriteAtlas, MissingNamesGiveAWhiteSpriteAndSlicedSpritesKeepBorders) {
