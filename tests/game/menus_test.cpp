@@ -139,6 +139,13 @@ TEST_F(Menus, SettingsButtonSwitchesThePanelAndACloseButtonOnlyHidesIt) {
   EXPECT_TRUE(panel.IsOpen());
   EXPECT_FLOAT_EQ(panel.bgMask->fillAmount(), 1.0f);
   EXPECT_TRUE(Touchable(panel.musicToggleButtonImage));
+  // While it is open, a touch beside it is no touch on the start area.
+  host_->input().PointerDown({300, 300});
+  Frame();
+  host_->input().PointerUp({300, 300});
+  Frame();
+  EXPECT_EQ(GameManager::Instance->CurrentState(), GameState::Menu);
+  EXPECT_TRUE(panel.IsOpen());
 
   Tap("closeButtons[0]");
   EXPECT_FALSE(panel.gameObject().activeInHierarchy());
@@ -149,7 +156,8 @@ TEST_F(Menus, SettingsButtonSwitchesThePanelAndACloseButtonOnlyHidesIt) {
   EXPECT_TRUE(panel.gameObject().activeInHierarchy());
   EXPECT_FALSE(panel.IsOpen());
   EXPECT_FLOAT_EQ(panel.bgMask->fillAmount(), 0.0f);
-  for (auto* face : {panel.vibrationToggleButtonImage, panel.musicToggleButtonImage, panel.sfxToggleButtonImage})
+  for (auto* face : {panel.vibrationToggleButtonImage, panel.musicToggleButtonImage, panel.sfxToggleButtonImage,
+                     panel.backdrop})
     EXPECT_FALSE(Touchable(face));
   glm::vec2 p;
   EXPECT_FALSE(host_->ui().FindTapPoint("musicButton", p)) << "a rolled-up toggle is out of sight";

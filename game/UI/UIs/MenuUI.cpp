@@ -31,7 +31,9 @@ MenuUI* MenuUI::Create(engine::GameObject& canvas, const Data::Sprites& sprites,
   screen->startCaption_ = UiFactory::Label(*area, def.startCaption);
   UiFactory::Label(*area, def.startHint);
 
-  // Over the start area, so their touches never start play.
+  // Over the start area, so their touches never start play; the button over
+  // the panel's backdrop, so it always switches the panel.
+  screen->settingsUI = SettingsUI::Create(*go, sprites, def.settings);
   screen->settingsButton = UiFactory::Button(*go, def.settingsButton, nullptr);
   // Three bars: the sign of a settings menu, drawn with plain rectangles.
   for (int i = 0; i < 3; ++i) {
@@ -42,7 +44,6 @@ MenuUI* MenuUI::Create(engine::GameObject& canvas, const Data::Sprites& sprites,
     bar->GetComponent<engine::ui::Image>()->SetSliceScale(0.12f);
     bar->GetComponent<engine::ui::Image>()->SetRaycastTarget(false);
   }
-  screen->settingsUI = SettingsUI::Create(*go, sprites, def.settings);
   return screen;
 }
 

@@ -31,6 +31,8 @@ SettingsUI* SettingsUI::Create(engine::GameObject& parent, const Data::Sprites& 
   panel->punch_ = def.punch;
   panel->punchSeconds_ = def.punchSeconds;
 
+  panel->backdrop = UiFactory::FullScreen(*go, "settingsBackdrop", def.backdrop, true)->GetComponent<engine::ui::Image>();
+  panel->backdropAlpha_ = def.backdrop.a;
   const PanelDef& m = def.bgMask;
   engine::GameObject* maskObject = UiFactory::Panel(*go, m.name, m.anchor, m.offset, m.size, m.color, true);
   panel->bgMask = maskObject->GetComponent<engine::ui::Image>();
@@ -61,6 +63,7 @@ SettingsUI* SettingsUI::Create(engine::GameObject& parent, const Data::Sprites& 
     engine::ui::Text* caption = UiFactory::Label(*row, t.button + "Caption", t.caption, def.captionSize, kCream,
                                                  {1.0f, 0.5f}, {-10, 0}, {rowSize.x - def.toggleSize.x - 50, 100});
     caption->SetRaycastTarget(false);
+    caption->SetAlignment(engine::TextAlign::Left);
     reveal(row, t.top, rowSize.y);
     // The button lives inside the panel's own tree, so it never outlives it.
     button->onClick().Add([panel, onPress] { (panel->*onPress)(); });
@@ -129,6 +132,11 @@ void SettingsUI::Animate() {
 void SettingsUI::SetFill(float fill) {
   if (!bgMask) return;
   bgMask->SetFillAmount(fill);
+  if (backdrop) {
+    glm::vec4 c = backdrop->color();
+    c.a = backdropAlpha_ * std::clamp(fill, 0.0f, 1.0f);
+    backdrop->SetColor(c);
+  }
   // The background is only an image: what stands on it shows as the rolling
   // edge passes it. The out-back overshoot swells the rows a little.
   for (const Revealed& r : revealed_) {
@@ -142,6 +150,7 @@ void SettingsUI::SetTouchable(bool on) {
     if (image) image->SetRaycastTarget(on);
   // A rolled-up panel must not swallow touches meant for the menu below it.
   if (bgMask) bgMask->SetRaycastTarget(on);
+  if (backdrop) backdrop->SetRaycastTarget(on);
 }
 
 void SettingsUI::SetFace(engine::ui::Image* image, std::string_view spriteName) {

@@ -32,6 +32,9 @@ struct ToggleDef {
 };
 
 struct SettingsUIDef {
+  // Dims the menu while the panel is open and keeps a stray touch from
+  // starting play; it closes nothing.
+  glm::vec4 backdrop{0.03f, 0.02f, 0.08f, 0.5f};
   // The unrolled background, hanging below the settings button.
   PanelDef bgMask{"bgMask", {1.0f, 1.0f}, {-40, -470}, {460, 640}, {0.16f, 0.13f, 0.28f, 0.94f}};
   LabelDef title{"settingsTitle", "SETTINGS", 52, kCream, {0.0f, 1.0f}, {36, -24}, {300, 80}};
@@ -85,6 +88,7 @@ class SettingsUI : public UIBase {
   engine::ui::Image *vibrationToggleButtonImage = nullptr, *sfxToggleButtonImage = nullptr,
                     *musicToggleButtonImage = nullptr;
   engine::ui::Image* bgMask = nullptr;
+  engine::ui::Image* backdrop = nullptr;
   bool isEnabled = false;  // closed at start: the first press of the settings button opens it
   engine::ui::Button *vibrationButton = nullptr, *sfxButton = nullptr, *musicButton = nullptr;
   std::vector<engine::ui::Button*> closeButtons;
@@ -99,6 +103,7 @@ class SettingsUI : public UIBase {
   float unrollSeconds_ = 0.5f;
   float punch_ = 0.4f;
   float punchSeconds_ = 0.2f;
+  float backdropAlpha_ = 0.5f;
   // bgMask's children with the fill at which each is fully uncovered.
   struct Revealed {
     engine::GameObject* object;
