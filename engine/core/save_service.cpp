@@ -1,5 +1,9 @@
 #include "engine/core/save_service.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
 
@@ -40,6 +44,7 @@ void SaveService::Request(std::string_view path, std::string_view bytes) {
       slot->path = std::string(path);
     }
     slot->pending.assign(bytes.data(), bytes.size());  // keeps its capacity
+    slot->retrying = false;  // these bytes are newer than the ones that failed
     if (!slot->hasPending) {
       slot->hasPending = true;
       ++queued_;
@@ -61,11 +66,45 @@ bool SaveService::Flush() {
 }
 
 void SaveService::ReportLocked(std::vector<std::pair<std::string, std::string>>& out) {
+  constexpr auto kWarnEvery = std::chrono::minutes(1);
+  const auto now = std::chrono::steady_clock::now();
   for (auto& s : slots_) {
     if (!s->failedUnreported) continue;
     s->failedUnreported = false;
-    out.emplace_back(s->path, std::move(s->error));
+    if (s->warned && now - s->lastWarned < kWarnEvery) {
+      ++s->failuresNotLogged;
+      continue;
+    }
+    std::string what = std::move(s->error);
+    if (s->failuresNotLogged > 0) what += fmt::format(" ({} more failures in the last minute)", s->failuresNotLogged);
+    if (s->retrying) what += "; trying again later";
+    s->warned = true;
+    s->lastWarned = now;
+    s->failuresNotLogged = 0;
+    out.emplace_back(s->path, std::move(what));
   }
+}
+
+std::optional<std::chrono::steady_clock::time_point> SaveService::PromoteDueRetries() {
+  const auto now = std::chrono::steady_clock::now();
+  std::optional<std::chrono::steady_clock::time_point> earliest;
+  for (auto& s : slots_) {
+    if (!s->retrying) continue;
+    if (s->retryAt <= now) {
+      s->retrying = false;
+      s->hasPending = true;
+      ++queued_;
+    } else if (!earliest || s->retryAt < *earliest) {
+      earliest = s->retryAt;
+    }
+  }
+  return earliest;
+}
+
+void SaveService::SetRetryDelays(std::chrono::milliseconds first, std::chrono::milliseconds longest) {
+  std::lock_guard lock(mutex_);
+  firstRetry_ = first;
+  longestRetry_ = std::max(first, longest);
 }
 
 void SaveService::ReportFailures() {
@@ -98,8 +137,13 @@ void SaveService::Run() {
   std::unique_lock lock(mutex_);
   std::size_t next = 0;  // round robin: a file saved every frame cannot starve another
   for (;;) {
-    wake_.wait(lock, [this] { return stop_ || queued_ > 0; });
-    if (queued_ == 0) return;  // stopping, and nothing is left
+    for (;;) {
+      const auto nextRetry = PromoteDueRetries();
+      if (queued_ > 0 || stop_) break;
+      if (nextRetry) wake_.wait_until(lock, *nextRetry);
+      else wake_.wait(lock);
+    }
+    if (queued_ == 0) return;  // stopping, and nothing is left (a retry still waiting is given up)
     Slot* slot = nullptr;
     for (std::size_t i = 0; i < slots_.size() && !slot; ++i) {
       Slot* s = slots_[(next + i) % slots_.size()].get();
@@ -121,11 +165,19 @@ void SaveService::Run() {
     busy_ = false;
     if (ok) {
       ++writesDone_;
+      slot->backoff = std::chrono::milliseconds(0);
     } else {
       ++writesFailed_;
       slot->error = std::move(error);
       slot->failedUnreported = true;
       failedSinceFlush_ = true;
+      // Tried again later unless newer bytes already wait.
+      if (!slot->hasPending) {
+        slot->pending.swap(slot->writing);
+        slot->backoff = slot->backoff.count() == 0 ? firstRetry_ : std::min(slot->backoff * 2, longestRetry_);
+        slot->retryAt = std::chrono::steady_clock::now() + slot->backoff;
+        slot->retrying = true;
+      }
     }
     if (queued_ == 0) idle_.notify_all();
   }

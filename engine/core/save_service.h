@@ -7,12 +7,17 @@
 // last one allocates nothing.
 //
 // Failed writes are reported (logged) on the main thread, at the next
-// request, flush or ReportFailures; nothing is thrown into the frame.
+// request, flush or ReportFailures; nothing is thrown into the frame. A file
+// that failed is tried again by the worker, after 1 s and then twice as long
+// each time up to a minute (a full disk must not cost a write a frame), and
+// its failures are logged at most once a minute.
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -42,6 +47,8 @@ class SaveService {
   void ReportFailures();
   // Waits for pending writes, then writes through `writer` from now on.
   void SetWriter(Writer writer);
+  // The first wait before a failed file is tried again, and the longest.
+  void SetRetryDelays(std::chrono::milliseconds first, std::chrono::milliseconds longest);
 
   // Counters since construction (tests, diagnostics).
   std::uint64_t writesDone() const;
@@ -55,9 +62,18 @@ class SaveService {
     std::string error;
     bool hasPending = false;
     bool failedUnreported = false;
+    // Failed and waiting to be tried again (its bytes are in `pending`).
+    bool retrying = false;
+    std::chrono::steady_clock::time_point retryAt{};
+    std::chrono::milliseconds backoff{0};
+    bool warned = false;
+    std::chrono::steady_clock::time_point lastWarned{};
+    std::uint64_t failuresNotLogged = 0;
   };
   void Run();
   void ReportLocked(std::vector<std::pair<std::string, std::string>>& out);
+  // Queues the failed files whose wait is over; the earliest wait left, if any.
+  std::optional<std::chrono::steady_clock::time_point> PromoteDueRetries();
 
   Writer writer_;
   mutable std::mutex mutex_;
@@ -70,6 +86,7 @@ class SaveService {
   bool stop_ = false;
   bool failedSinceFlush_ = false;
   std::uint64_t writesDone_ = 0, writesFailed_ = 0;
+  std::chrono::milliseconds firstRetry_{1000}, longestRetry_{60000};
 };
 
 }  // namespace engine

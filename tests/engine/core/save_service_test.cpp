@@ -199,3 +199,46 @@ TEST_F(SaveServiceTest, LeavingASceneAndQuittingWaitForTheDisk) {
     EXPECT_EQ(Read(Path("run.json")), c.name);
   }
 }
+
+TEST_F(SaveServiceTest, AFullDiskIsTriedAgainWithGrowingWaitsAndWarnedOnceAMinute) {
+  std::mutex m;
+  bool full = true;
+  std::vector<std::chrono::steady_clock::time_point> attempts;
+  engine::SaveService saves([&](const std::string& path, std::string_view bytes, std::string& error) {
+    {
+      std::lock_guard lock(m);
+      attempts.push_back(std::chrono::steady_clock::now());
+      if (full) {
+        error = "No space left on device";
+        return false;
+      }
+    }
+    return engine::ReplaceFileAtomic(path, bytes, error);
+  });
+  saves.SetRetryDelays(std::chrono::milliseconds(20), std::chrono::milliseconds(160));
+  auto count = [&] {
+    std::lock_guard lock(m);
+    return attempts.size();
+  };
+  engine::Log::StartCapture();
+  saves.Request(Path("prefs.json"), "gold 5");
+  EXPECT_FALSE(saves.Flush());
+  // Frames go on reporting; the worker keeps trying on its own.
+  for (int i = 0; i < 2000 && count() < 6; ++i) {
+    saves.ReportFailures();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_GE(count(), 6u) << "a failed file must be tried again";
+  EXPECT_EQ(engine::Log::CountCaptured("could not save"), 1) << "one warning a minute, not one a failure";
+  {
+    std::lock_guard lock(m);
+    // Each wait at least as long as the one before (up to the longest).
+    for (std::size_t i = 2; i < attempts.size(); ++i)
+      EXPECT_GE(attempts[i] - attempts[i - 1], std::chrono::milliseconds(20)) << i;
+    full = false;
+  }
+  for (int i = 0; i < 2000 && saves.writesDone() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  engine::Log::StopCapture();
+  EXPECT_EQ(saves.writesDone(), 1u);
+  EXPECT_EQ(Read(Path("prefs.json")), "gold 5") << "what failed is written once there is room";
+}
