@@ -170,6 +170,7 @@ std::string DumpState(engine::Runtime& runtime) {
   {
     auto* terms = Brenvo::UI::TermsAndConditionsController::Find(runtime);
     d["terms"] = terms && terms->Shown();
+    if (terms && d.contains("screens")) d["screens"][terms->gameObject().name()] = terms->Shown();
   }
   if (auto* overlay = gm && gm->TutorialGate ? gm->TutorialGate->overlay() : nullptr; overlay && overlay->IsOpen()) {
     engine::Json t = engine::Json::object();

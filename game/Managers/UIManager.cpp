@@ -250,6 +250,23 @@ void UIManager::ShowLevelEnd() {
   } else {
     LevelEnding->SetActive(true);
   }
+  ShowLevelEarnings();
+}
+
+void UIManager::ShowLevelEarnings() {
+  EconomyManager* economy = game_ ? game_->EconomyManager : nullptr;
+  if (!economy || !levels_ || !economyUI || !levenEnd || !levenEnd->title) return;
+  // The balances took the level's earnings when it was won, without telling
+  // the counters: they count up now, as the icons fly from the panel.
+  const glm::vec2 from = engine::ui::RectTransform::Of(levenEnd->title->gameObject()).ScreenCenter();
+  const std::pair<Data::CurrencyType, int> earned[] = {{Data::CurrencyType::Money, levels_->earnedMoneyInLevel},
+                                                      {Data::CurrencyType::Diamond, levels_->earnedGemInLevel}};
+  for (const auto& [type, amount] : earned) {
+    const auto balance = economy->CurrencyAmounts.find(type);
+    if (amount <= 0 || balance == economy->CurrencyAmounts.end()) continue;
+    economyUI->UpdateCurrencyText(type, balance->second - amount, balance->second);
+    economyUI->AnimateEarnFrom(from, type, static_cast<float>(amount));
+  }
 }
 
 void UIManager::ShowOutOfMoves() {

@@ -97,6 +97,8 @@ class UIManager : public engine::Component {
   void SetGoldText(int gold);
   void SetLevelText(int level);
   void SetTaskPanelVisible(bool visible);
+  // Opens the level-end panel; what the level earned flies from it to the
+  // currency counters, which count up to the balances.
   void ShowLevelEnd();
   void ShowOutOfMoves();
 
@@ -111,6 +113,7 @@ class UIManager : public engine::Component {
  private:
   void Build();
   void InitializeEconomy();
+  void ShowLevelEarnings();
   engine::Routine ChangeLater(GameState state);
   void MoveFruitImage(taskData& image, const glm::vec3& screenPosition);
   std::vector<taskData*> taskImages_;

@@ -10,7 +10,9 @@
 
 #include "Data/PlayerSettings.h"
 #include "Managers/AudioManager.h"
+#include "Managers/EconomyManager.h"
 #include "Managers/GameManager.h"
+#include "Managers/LevelManager.h"
 #include "Managers/UIManager.h"
 #include "Managers/VibrationsManager.h"
 #include "UI/TermsAndConditionsController.h"
@@ -19,6 +21,8 @@
 #include "engine/input/input.h"
 #include "engine/platform/url_opener.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "game_fixture.h"
 
@@ -289,6 +293,30 @@ TEST_F(Menus, ABurstOutsideTheMenuShowsTheCountersForItsFlightOnly) {
   EXPECT_TRUE(economy.gameObject().activeSelf());
   Run(1.0 + 0.05 + 0.4 + 0.05);
   EXPECT_FALSE(economy.gameObject().activeSelf()) << "hidden again once the burst has landed";
+}
+
+TEST_F(Menus, LevelEarningsFlyFromTheLevelEndPanelWhileTheCountersCountUp) {
+  WritePlayedSave();
+  std::ofstream(dir_ / "prefs.json") << R"({"TermsAndPrivacyAccepted": 1, "MoneyAmount": 900, "DiamondAmount": 3})";
+  GameManager& gm = StartInMenu();
+  auto& economy = *gm.UIManager->economyUI;
+  ASSERT_EQ(economy.currencyTexts.size(), 2u);
+  EXPECT_EQ(economy.currencyTexts[0]->text(), "900");
+  // What winning the level does: the balances grow, the counters are not told.
+  gm.LevelManager->earnedMoneyInLevel = 250;
+  gm.LevelManager->earnedGemInLevel = 0;
+  gm.EconomyManager->EarnCurrency(Brenvo::Data::CurrencyType::Money, 250, false);
+  gm.VibrationsManager->TakePlayed();
+  gm.UIManager->ShowLevelEnd();
+  EXPECT_EQ(economy.launchedIcons(), 2) << "only the money flies: no diamonds were earned";
+  const glm::vec2 panel = engine::ui::RectTransform::Of(gm.UIManager->levenEnd->title->gameObject()).ScreenCenter();
+  const glm::vec2 first = engine::ui::RectTransform::Of(economy.floatingImages[0]->gameObject()).ScreenCenter();
+  EXPECT_LT(glm::distance(first, panel), 75.0f) << "the icons leave from the panel";
+  Run(1.2);
+  EXPECT_EQ(economy.currencyTexts[0]->text(), "1.2K");
+  EXPECT_EQ(economy.currencyTexts[1]->text(), "3");
+  const auto haptics = gm.VibrationsManager->TakePlayed();
+  EXPECT_EQ(std::count(haptics.begin(), haptics.end(), "HeavyImpact"), 2);
 }
 
 }  // namespace
