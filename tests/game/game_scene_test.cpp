@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "Gameplay/Cube/CubeController.h"
+#include "Managers/CubeManager.h"
 #include "Managers/GameManager.h"
+#include "Managers/LevelManager.h"
 #include "Managers/PoolManager.h"
 #include "Managers/VfxManager.h"
 #include "Scenes/GameSceneDef.h"
@@ -51,4 +54,24 @@ TEST_F(GameSceneTest, TheStageIsWhatItsDefinitionSays) {
   ASSERT_NE(camera, nullptr);
   EXPECT_EQ(camera->transform().position(), def.camera.position);
   EXPECT_EQ(gm.PoolManager->extendSize(), def.poolExtendSize);
+}
+
+// Copies made when the pool grows in play are handed the managers like the
+// first ones: a cube past the start-up forty still finds the level to sit in.
+TEST_F(GameSceneTest, CopiesMadeWhenThePoolGrowsAreLinkedToo) {
+  WritePlayedSave();
+  Start();
+  Run(1.2);
+  GameManager& gm = *GameManager::Instance;
+  std::vector<Brenvo::Gameplay::Cube::CubeController*> lent;
+  for (int i = 0; i < 60; ++i) {
+    auto* cube = gm.CubeManager->GetCube();
+    ASSERT_NE(cube, nullptr);
+    lent.push_back(cube);
+  }
+  Brenvo::Gameplay::Cube::CubeController& late = *lent.back();
+  late.Unparent();
+  ASSERT_NE(gm.LevelManager->levelParent(), nullptr);
+  EXPECT_EQ(late.transform().parent(), &gm.LevelManager->levelParent()->transform());
+  for (auto* cube : lent) gm.CubeManager->ReturnCube(*cube);
 }
