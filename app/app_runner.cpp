@@ -36,6 +36,7 @@ int RunWindowed(const RunOptions& options) {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   bool wasFocused = true;
+  auto awaySince = last;
   while (!host.HasQuit()) {
     host.BeginInput();
     bool focused = true;
@@ -50,7 +51,17 @@ int RunWindowed(const RunOptions& options) {
     last = now;
     // A system may end an app in the background without telling it: what
     // was saved must be on disk before the game pauses.
-    if (!focused && wasFocused) host.runtime().FlushSaves();
+    if (!focused && wasFocused) {
+      host.runtime().FlushSaves();
+      host.runtime().focusChanged().Raise(false);
+      awaySince = now;
+    }
+    if (focused && !wasFocused) {
+      // No frame ran while away, so the wall clock (which follows frame
+      // time) is behind by the time spent in the background.
+      host.clock().Jump(std::chrono::duration<double>(now - awaySince).count());
+      host.runtime().focusChanged().Raise(true);
+    }
     wasFocused = focused;
     if (!focused && !host.HasQuit()) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));

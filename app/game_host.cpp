@@ -4,6 +4,7 @@
 #include "Data/StoreCatalogue.h"
 #include "Managers/GameManager.h"
 #include "Scenes/GameScene.h"
+#include "Scenes/HubScene.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
@@ -98,9 +99,11 @@ GameHost::GameHost(HostOptions options)
     Brenvo::Scenes::GameScene::Build(r);
     if (auto* gm = Brenvo::Managers::GameManager::Instance) gm->debugKeys = options_.debugKeys;
   });
+  rt.RegisterScene(Brenvo::Scenes::HubScene::kBuildIndex, "Hub",
+                   [](engine::Runtime& r) { Brenvo::Scenes::HubScene::Build(r); });
   if (!rt.HasScene(options_.scene)) {
-    engine::Log::Warning("scene {} is not available yet; starting the game scene", options_.scene);
-    options_.scene = Brenvo::Scenes::GameScene::kBuildIndex;
+    engine::Log::Warning("scene {} is not available yet; starting the hub", options_.scene);
+    options_.scene = Brenvo::Scenes::HubScene::kBuildIndex;
   }
   rt.LoadSceneNow(options_.scene);
 }

@@ -34,7 +34,7 @@ struct HostOptions {
   bool headless = true;
   std::string dataDir;              // empty: nothing is persisted
   std::uint64_t seed = 1;
-  int scene = 1;                    // build index to start in
+  int scene = 0;                    // build index to start in (0 the hub)
   int width = 1080, height = 1920;  // logical screen
   int windowWidth = 540, windowHeight = 960;
   std::optional<std::int64_t> clockStart;  // unix seconds; system clock when empty

@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   cli.add_flag("--headless", run.host.headless, "Run without window, GL or audio device, as fast as possible");
   cli.add_option("--data-dir", run.host.dataDir, "Folder for the save file, preferences and island save");
   cli.add_option("--seed", run.host.seed, "Seed of the random generator");
-  cli.add_option("--scene", run.host.scene, "Scene to start in: 0 hub, 1 game, 2 island")->check(CLI::Range(0, 2));
+  cli.add_option("--scene", run.host.scene, "Scene to start in: 0 hub (default), 1 game (a level at once), 2 island")->check(CLI::Range(0, 2));
   cli.add_option("--script", run.script, "Script of commands to run (- for standard input)");
   cli.add_option("--size", size, "Window size WxH in pixels (the 1080x1920 screen is scaled into it)");
   cli.add_option("--clock", clock, "Start of the wall clock, ISO 8601 (2026-12-29T10:00:00)");

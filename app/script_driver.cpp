@@ -102,6 +102,10 @@ std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, S
           c.number > 1e10)
         return fail("'clock' needs +SECONDS");
       c.kind = ScriptCommand::Kind::Clock;
+    } else if (name == "background") {
+      if (!needArgs(1) || !ParseNumber(w[1], c.number) || c.number < 0 || c.number > 1e10)
+        return fail("'background' needs SECONDS");
+      c.kind = ScriptCommand::Kind::Background;
     } else if (name == "quit" || name == "dump") {
       if (!needArgs(0)) return fail(fmt::format("'{}' takes no arguments", name));
       c.kind = name == "quit" ? ScriptCommand::Kind::Quit : ScriptCommand::Kind::Dump;
@@ -187,6 +191,16 @@ bool RunScript(GameHost& host, const std::vector<ScriptCommand>& commands, const
         break;
       case K::Clock:
         host.clock().Jump(c.number);
+        break;
+      case K::Background:
+        // As the windowed runner does: saves reach the disk, the game hears
+        // it lost the focus, no frame runs while the wall clock moves on,
+        // then the focus comes back and the next frame runs.
+        host.runtime().FlushSaves();
+        host.runtime().focusChanged().Raise(false);
+        host.clock().Jump(c.number);
+        host.runtime().focusChanged().Raise(true);
+        frame();
         break;
       case K::Purchase: {
         std::string why = "the store is not available";

@@ -16,7 +16,7 @@ namespace brenvo_app {
 class GameHost;
 
 struct ScriptCommand {
-  enum class Kind { Wait, Frames, Press, Move, Release, Drag, Tap, Key, Clock, Purchase, Quit, Dump, Screenshot };
+  enum class Kind { Wait, Frames, Press, Move, Release, Drag, Tap, Key, Clock, Background, Purchase, Quit, Dump, Screenshot };
   Kind kind;
   int line = 0;
   double number = 0;     // seconds, frames, DX

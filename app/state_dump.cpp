@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "Data/GameDataSerializer.h"
+#include "Economy/EnergyManager.h"
+#include "Economy/Island.h"
+#include "Gameplay/CameraControlMovement.h"
 #include "Gameplay/Cube/CubeController.h"
 #include "Gameplay/Player/PlayerController.h"
 #include "Gameplay/Pyramid/PyramidManager.h"
@@ -22,8 +25,11 @@
 #include "engine/core/json.h"
 #include "engine/core/runtime.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
 #include "engine/render/text_label.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace brenvo_app {
 
@@ -171,6 +177,32 @@ std::string DumpState(engine::Runtime& runtime) {
     auto* terms = Brenvo::UI::TermsAndConditionsController::Find(runtime);
     d["terms"] = terms && terms->Shown();
     if (terms && d.contains("screens")) d["screens"][terms->gameObject().name()] = terms->Shown();
+  }
+  // The hub: its energy, the texts it shows, its islands and its camera rig.
+  if (auto* energy = runtime.FindObjectOfType<EnergyManager>()) {
+    d["energy"] = energy->currentEnergy;
+    d["energyTimer"] = energy->timerText ? energy->timerText->text() : std::string();
+    d["playBtnText"] = energy->playBtnText ? energy->playBtnText->text() : std::string();
+    d["gold"] = energy->gold;
+    engine::Json islands = engine::Json::array();
+    for (const engine::GameObject* root : runtime.roots()) {
+      std::vector<Island*> found;
+      root->GetComponentsInChildren<Island>(found, true);
+      for (const Island* island : found) {
+        engine::Json j = engine::Json::object();
+        j["name"] = island->gameObject().name();
+        j["canClick"] = island->canClick;
+        islands.push_back(std::move(j));
+      }
+    }
+    d["islands"] = std::move(islands);
+  }
+  if (auto* rig = runtime.FindObjectOfType<CameraControlMovement>(); rig && rig->virtualCamera) {
+    const glm::vec3 p = rig->virtualCamera->transform().position();
+    engine::Json camera = engine::Json::object();
+    camera["position"] = engine::Json::array({Round3(p.x), Round3(p.y), Round3(p.z)});
+    camera["zoom"] = Round3(rig->Zoom());
+    d["camera"] = std::move(camera);
   }
   if (auto* overlay = gm && gm->TutorialGate ? gm->TutorialGate->overlay() : nullptr; overlay && overlay->IsOpen()) {
     engine::Json t = engine::Json::object();

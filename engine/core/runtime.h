@@ -22,6 +22,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/core/object_registry.h"
@@ -126,6 +127,12 @@ class Runtime {
 
   // One frame of `realDelta` seconds.
   void Tick(float realDelta);
+  // The application lost (false) or regained (true) the focus: hosts raise
+  // it when the window goes to the background and comes back, after the
+  // wall clock has caught up with the time spent away. Frames do not run in
+  // between, so anything shown from the wall clock reads it again on true.
+  Event<bool>& focusChanged() { return focusChanged_; }
+
   // Quit as a user would: OnApplicationQuit runs at the end of this frame.
   void Quit() { quitRequested_ = true; }
   bool HasQuit() const { return hasQuit_; }
@@ -175,6 +182,7 @@ class Runtime {
   std::vector<Handle<Component>> componentDestroyQueue_;
   std::vector<RuntimeSystem*> systems_;
   std::unordered_map<std::type_index, void*> services_;
+  Event<bool> focusChanged_;
   struct SceneEntry {
     std::string name;
     SceneBuilder builder;

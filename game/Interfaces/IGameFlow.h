@@ -27,6 +27,10 @@ class IGameFlow {
   virtual void ReturnToHub() = 0;
   // Leave for the idle island scene (build index 2).
   virtual void OpenIsland() = 0;
+  // The hub's play button, once the energy is spent: the truck comes back,
+  // the game world shows again, its elements are set up once more and the
+  // game scene (build index 1) is loaded.
+  virtual void PlayFromHub() = 0;
 };
 
 }  // namespace Brenvo::Interfaces

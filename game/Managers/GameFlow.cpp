@@ -7,6 +7,7 @@
 #include "Managers/LevelManager.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/transform.h"
 
 namespace Brenvo::Managers {
 
@@ -37,6 +38,12 @@ void GameFlow::ContinueAfterTutorial() {
 
 void GameFlow::NextLevel() {
   if (!game_) return;
+  // With a hub, the next level is started from there, with energy.
+  if (runtime().HasScene(kHubScene) && runtime().activeScene() != kHubScene) {
+    HideGameWorld();
+    runtime().LoadScene(kHubScene);
+    return;
+  }
   EventManager::Raise(GameState::Menu);
   EventManager::Raise(GameState::InGame);
   // The hub would bring the truck back; without one, it comes back here.
@@ -46,7 +53,43 @@ void GameFlow::NextLevel() {
   game_->InitGameEl();
 }
 
-void GameFlow::ReturnToHub() { Leave(kHubScene, warnedNoHub_, "hub"); }
+void GameFlow::ReturnToHub() {
+  // The world waits, hidden, as it was left; the hub's play sets it up again.
+  if (runtime().HasScene(kHubScene)) HideGameWorld();
+  Leave(kHubScene, warnedNoHub_, "hub");
+}
+
+void GameFlow::PlayFromHub() {
+  if (game_) {
+    ShowGameWorld();
+    // Menu rebuilds the level, InGame starts play on it; the board and the
+    // shooter's cube are set up behind the loading screen.
+    EventManager::Raise(GameState::Menu);
+    EventManager::Raise(GameState::InGame);
+    if (auto* pyramid = levels_ ? levels_->currentPyramid() : nullptr; pyramid && pyramid->truck) {
+      pyramid->truck->BasePosition();
+    }
+    game_->InitGameEl();
+  }
+  runtime().LoadScene(kGameScene);
+}
+
+void GameFlow::HideGameWorld() {
+  if (!game_ || !hidden_.empty()) return;
+  for (engine::Transform* child : game_->transform().children()) {
+    engine::GameObject& go = child->gameObject();
+    if (!go.activeSelf()) continue;
+    hidden_.emplace_back(&go);
+  }
+  for (auto& h : hidden_)
+    if (engine::GameObject* go = h.Get()) go->SetActive(false);
+}
+
+void GameFlow::ShowGameWorld() {
+  for (auto& h : hidden_)
+    if (engine::GameObject* go = h.Get()) go->SetActive(true);
+  hidden_.clear();
+}
 
 void GameFlow::OpenIsland() { Leave(kIslandScene, warnedNoIsland_, "island"); }
 
@@ -60,7 +103,8 @@ void GameFlow::Leave(int buildIndex, bool& warned, const char* sceneName) {
                          buildIndex);
     warned = true;
   }
-  NextLevel();
+  // From the hub there is no level to go on to; the hub stays.
+  if (runtime().activeScene() != kHubScene) NextLevel();
 }
 
 }  // namespace Brenvo::Managers

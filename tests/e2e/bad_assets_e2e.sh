@@ -8,7 +8,7 @@ d = json.load(open(sys.argv[1]))
 d["tasks"][2]["requirements"][0]["taskList"] = [8, 12]
 json.dump(d, open(sys.argv[1], "w"))
 P
-if "$BRENVO" --headless --frames 5 --assets "$WORK/assets" --data-dir "$WORK/data" >"$WORK/out" 2>"$WORK/err"; then
+if "$BRENVO" --headless --scene 1 --frames 5 --assets "$WORK/assets" --data-dir "$WORK/data" >"$WORK/out" 2>"$WORK/err"; then
   fail "started with a bad task file"
 fi
 grep -q "tasks.json" "$WORK/err" || fail "no file named: $(cat "$WORK/err")"

@@ -16,7 +16,7 @@ quit
 S
 for run in a b; do
   accept_terms "$WORK/$run"
-  "$BRENVO" --headless --seed 7 --clock 2026-12-29T10:00:00 --data-dir "$WORK/$run" --script "$WORK/script.txt" \
+  "$BRENVO" --headless --scene 1 --seed 7 --clock 2026-12-29T10:00:00 --data-dir "$WORK/$run" --script "$WORK/script.txt" \
     >"$WORK/$run.out" 2>"$WORK/$run.err" || fail "run $run exited $?"
 done
 cmp "$WORK/a.out" "$WORK/b.out" || fail "outputs differ"

@@ -24,7 +24,7 @@ PY
 }
 for kill in 1 2 3 4; do
   before=$(stat -c %Y.%N "$WORK/data/GameData.json" 2>/dev/null || echo none)
-  "$BRENVO" --headless --data-dir "$WORK/data" --seed "$kill" --script "$WORK/shots.txt" >/dev/null 2>"$WORK/err" &
+  "$BRENVO" --headless --scene 1 --data-dir "$WORK/data" --seed "$kill" --script "$WORK/shots.txt" >/dev/null 2>"$WORK/err" &
   pid=$!
   # Wait for the first save of this run, then kill somewhere among the next ones.
   for _ in $(seq 1 300); do
@@ -37,7 +37,7 @@ for kill in 1 2 3 4; do
   check_files "$kill"
 done
 printf 'wait 0.3\ndump\nquit\n' >"$WORK/s.txt"
-"$BRENVO" --headless --data-dir "$WORK/data" --script "$WORK/s.txt" >"$WORK/out" 2>"$WORK/err" || fail "restart exit code $?"
+"$BRENVO" --headless --scene 1 --data-dir "$WORK/data" --script "$WORK/s.txt" >"$WORK/out" 2>"$WORK/err" || fail "restart exit code $?"
 ! grep -q 'unusable\|damaged' "$WORK/err" || fail "restart complained: $(cat "$WORK/err")"
 [ "$(json_get "$WORK/out" "d[0]['save']['playerData']['playedMainTutorial']")" = True ] || fail "progress lost"
 echo ok

@@ -12,7 +12,7 @@ cat >"$WORK/data/GameData.json" <<'J'
   "playedMainTutorial": true, "playedHandPushTutorial": false, "tookCurrentBoost": true}}
 J
 printf 'wait 0.9\ndump\nwait 0.2\ndump\n' >"$WORK/s.txt"
-"$BRENVO" --headless --data-dir "$WORK/data" --script "$WORK/s.txt" >"$WORK/out" 2>"$WORK/err" || { cat "$WORK/err"; fail "exit $?"; }
+"$BRENVO" --headless --scene 1 --data-dir "$WORK/data" --script "$WORK/s.txt" >"$WORK/out" 2>"$WORK/err" || { cat "$WORK/err"; fail "exit $?"; }
 [ "$(json_get "$WORK/out" "len(d[0]['board'])")" = 0 ] || fail "cubes restored before 1 s"
 [ "$(json_get "$WORK/out" "[(c['number'], c['fruit'], round(c['position'][0]), round(c['position'][2])) for c in d[1]['board']]")" = \
   "[(16, 'Corn', -2, 9), (4, 'Aubergine', 2, 12)]" ] || fail "board: $(json_get "$WORK/out" "d[1]['board']")"

@@ -2,7 +2,7 @@
 source "$(dirname "$0")/lib.sh"
 check() {  # check NAME EXPECTED_TEXT SCRIPT
   printf '%b' "$3" >"$WORK/$1.txt"
-  if "$BRENVO" --headless --data-dir "$WORK/d-$1" --script "$WORK/$1.txt" >"$WORK/$1.out" 2>"$WORK/$1.err"; then
+  if "$BRENVO" --headless --scene 1 --data-dir "$WORK/d-$1" --script "$WORK/$1.txt" >"$WORK/$1.out" 2>"$WORK/$1.err"; then
     fail "$1: exit code 0"
   fi
   grep -q "$2" "$WORK/$1.err" || { cat "$WORK/$1.err" >&2; fail "$1: message lacks '$2'"; }

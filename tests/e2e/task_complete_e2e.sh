@@ -23,12 +23,12 @@ dump
 S
 # First a short run: the merge made the apple 8 and it was delivered.
 cp "$WORK/initial.json" "$WORK/check/GameData.json"
-"$BRENVO" --headless --data-dir "$WORK/check" --script "$WORK/s.txt" >"$WORK/first" 2>/dev/null || fail "first run"
+"$BRENVO" --headless --scene 1 --data-dir "$WORK/check" --script "$WORK/s.txt" >"$WORK/first" 2>/dev/null || fail "first run"
 [ "$(json_get "$WORK/first" "d[0]['task']['entries'][0]['delivered']")" = True ] || fail "the apple 8 was not delivered: $(cat "$WORK/first")"
 # Then the same start sampled every 3 frames through the level end and the clear-out.
 for i in $(seq 1 60); do echo "frames 3"; echo dump; done >>"$WORK/s.txt"
 cp "$WORK/initial.json" "$WORK/data/GameData.json"
-"$BRENVO" --headless --data-dir "$WORK/data" --script "$WORK/s.txt" >"$WORK/out" 2>"$WORK/err" || fail "run: $(cat "$WORK/err")"
+"$BRENVO" --headless --scene 1 --data-dir "$WORK/data" --script "$WORK/s.txt" >"$WORK/out" 2>"$WORK/err" || fail "run: $(cat "$WORK/err")"
 python3 - "$WORK/out" "$WORK/data/GameData.json" <<'P' || fail "level end wrong"
 import json, sys
 d = [json.loads(l) for l in open(sys.argv[1])]

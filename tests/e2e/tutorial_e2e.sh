@@ -32,11 +32,11 @@ dump
 wait 0.1
 dump
 S
-"$BRENVO" --headless --seed 3 --data-dir "$WORK/data" --script "$WORK/s.txt" >"$WORK/out" 2>"$WORK/err" || { cat "$WORK/err"; fail "exit $?"; }
+"$BRENVO" --headless --scene 1 --seed 3 --data-dir "$WORK/data" --script "$WORK/s.txt" >"$WORK/out" 2>"$WORK/err" || { cat "$WORK/err"; fail "exit $?"; }
 # The same run stopped right after the merge: the disk holds only fresh data.
 accept_terms "$WORK/early"
 sed -n '1,/^wait 2.0$/p' "$WORK/s.txt" >"$WORK/early.txt"
-"$BRENVO" --headless --seed 3 --data-dir "$WORK/early" --script "$WORK/early.txt" >/dev/null 2>&1 || fail "early run failed"
+"$BRENVO" --headless --scene 1 --seed 3 --data-dir "$WORK/early" --script "$WORK/early.txt" >/dev/null 2>&1 || fail "early run failed"
 grep -q '"currentRound": 0,' "$WORK/early/GameData.json" || fail "a shot was saved before the tutorial ended"
 grep -q '"playedMainTutorial": false' "$WORK/early/GameData.json" || fail "tutorial flag saved too early"
 check() { [ "$(json_get "$WORK/out" "$1")" = "$2" ] || fail "$1 is $(json_get "$WORK/out" "$1"), expected $2"; }
@@ -75,7 +75,7 @@ dump
 S
 cat "$WORK/s.txt" "$WORK/next.txt" >"$WORK/all.txt"
 rm -rf "$WORK/data3"; accept_terms "$WORK/data3"
-"$BRENVO" --headless --seed 3 --data-dir "$WORK/data3" --script "$WORK/all.txt" >"$WORK/out3" 2>"$WORK/err3" || { cat "$WORK/err3"; fail "next run exit"; }
+"$BRENVO" --headless --scene 1 --seed 3 --data-dir "$WORK/data3" --script "$WORK/all.txt" >"$WORK/out3" 2>"$WORK/err3" || { cat "$WORK/err3"; fail "next run exit"; }
 [ "$(json_get "$WORK/out3" "d[5]['state']")" = InGame ] || fail "not playing after the win screen"
 [ "$(json_get "$WORK/out3" "d[5]['shooter'] is not None")" = True ] || fail "no cube in the shooter after the win screen"
 [ "$(json_get "$WORK/out3" "d[5]['save']['playerData']['currentLevel']")" = 1 ] || fail "the run did not start at level 1"

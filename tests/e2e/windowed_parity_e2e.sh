@@ -17,10 +17,10 @@ key 2
 wait 1.0
 dump
 S
-"$BRENVO" --headless --seed 11 --clock 2026-12-29T10:00:00 --data-dir "$WORK/a" --script "$WORK/s.txt" >"$WORK/a.out" 2>/dev/null || fail "headless run"
+"$BRENVO" --headless --scene 1 --seed 11 --clock 2026-12-29T10:00:00 --data-dir "$WORK/a" --script "$WORK/s.txt" >"$WORK/a.out" 2>/dev/null || fail "headless run"
 # The GL driver and the session bus keep a few blocks until exit: not ours.
 ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  "$BRENVO" --seed 11 --clock 2026-12-29T10:00:00 --data-dir "$WORK/b" --script "$WORK/s.txt" >"$WORK/b.out" 2>/dev/null || fail "windowed run"
+  "$BRENVO" --scene 1 --seed 11 --clock 2026-12-29T10:00:00 --data-dir "$WORK/b" --script "$WORK/s.txt" >"$WORK/b.out" 2>/dev/null || fail "windowed run"
 cmp "$WORK/a.out" "$WORK/b.out" || fail "the dumps differ"
 [ "$(wc -l <"$WORK/a.out")" -eq 2 ] || fail "expected two dumps"
 echo ok

@@ -122,40 +122,44 @@ TEST_F(GameFlowTest, NextLevelBringsTheTruckBackAndKeepsTheProgress) {
   std::vector<GameState> seen;
   engine::Subscription s = EventManager::OnGameStateChanged.Subscribe([&](GameState st) { seen.push_back(st); });
   flow_->NextLevel();
+  Frame();
+  // The next level is started from the hub, with energy.
+  EXPECT_EQ(host_->runtime().activeScene(), GameFlow::kHubScene);
+  EXPECT_TRUE(seen.empty());
+  flow_->PlayFromHub();
   EXPECT_EQ(seen, (std::vector<GameState>{GameState::Menu, GameState::InGame}));
   EXPECT_EQ(truck.localPosition(), base);
   ExpectPlayableAfterSetUp();
+  EXPECT_EQ(host_->runtime().activeScene(), GameFlow::kGameScene);
   EXPECT_EQ(truck.localPosition(), base);  // the drive-off tween is gone too
   EXPECT_EQ(gm_->CurrentState(), GameState::InGame);
   EXPECT_EQ(gm_->GameData.playerData->currentLevel, 3);
   EXPECT_EQ(ReadSave(), before);  // nothing was reset
 }
 
-// The hub and the island go through the same command whether their scene
-// exists or not: without it the game goes on to the next level and says so once.
+// The island goes through the same command whether its scene exists or not:
+// without it the game goes on to the next level (through the hub, which the
+// game always has) and says so once; from the hub itself nothing happens.
 TEST_F(GameFlowTest, LeavingForAMissingSceneGoesOnToTheNextLevelAndSaysSoOnce) {
-  struct Case {
-    const char* name;
-    void (GameFlow::*command)();
-    const char* said;
-  };
-  for (const Case& c : {Case{"hub", &GameFlow::ReturnToHub, "no hub scene"},
-                        Case{"island", &GameFlow::OpenIsland, "no island scene"}}) {
-    SCOPED_TRACE(c.name);
-    StartPlaying();
-    engine::Log::StartCapture();
-    std::vector<GameState> seen;
-    engine::Subscription s = EventManager::OnGameStateChanged.Subscribe([&](GameState st) { seen.push_back(st); });
-    (flow_->*c.command)();
-    (flow_->*c.command)();
-    engine::Log::StopCapture();
-    EXPECT_EQ(engine::Log::CountCaptured(c.said), 1);
-    EXPECT_EQ(seen, (std::vector<GameState>{GameState::Menu, GameState::InGame, GameState::Menu, GameState::InGame}));
-    ExpectPlayableAfterSetUp();
-    EXPECT_EQ(host_->runtime().activeScene(), 1);
-    EXPECT_EQ(gm_->GameData.playerData->currentLevel, 3);
-    host_.reset();
-  }
+  StartPlaying();
+  engine::Log::StartCapture();
+  std::vector<GameState> seen;
+  engine::Subscription s = EventManager::OnGameStateChanged.Subscribe([&](GameState st) { seen.push_back(st); });
+  flow_->OpenIsland();
+  flow_->OpenIsland();
+  Frame();
+  EXPECT_EQ(host_->runtime().activeScene(), GameFlow::kHubScene);
+  flow_->OpenIsland();
+  Frame();
+  engine::Log::StopCapture();
+  EXPECT_EQ(engine::Log::CountCaptured("no island scene"), 1);
+  EXPECT_EQ(host_->runtime().activeScene(), GameFlow::kHubScene);
+  EXPECT_TRUE(seen.empty());
+  flow_->PlayFromHub();
+  EXPECT_EQ(seen, (std::vector<GameState>{GameState::Menu, GameState::InGame}));
+  ExpectPlayableAfterSetUp();
+  EXPECT_EQ(host_->runtime().activeScene(), GameFlow::kGameScene);
+  EXPECT_EQ(gm_->GameData.playerData->currentLevel, 3);
 }
 
 TEST_F(GameFlowTest, LeavingForAnExistingSceneLoadsIt) {

@@ -32,6 +32,7 @@ class RecordingFlow : public Brenvo::Interfaces::IGameFlow {
   void NextLevel() override { calls.push_back("NextLevel"); }
   void ReturnToHub() override { calls.push_back("ReturnToHub"); }
   void OpenIsland() override { calls.push_back("OpenIsland"); }
+  void PlayFromHub() override { calls.push_back("PlayFromHub"); }
   std::vector<std::string> calls;
 };
 
