@@ -196,6 +196,9 @@ std::string DumpState(engine::Runtime& runtime) {
       }
     }
     d["islands"] = std::move(islands);
+  } else if (runtime.prefs().HasKey(EnergyManager::EnergyKey)) {
+    // Away from the hub: the energy as stored when it was last spent or refilled.
+    d["energy"] = runtime.prefs().GetInt(EnergyManager::EnergyKey, 0);
   }
   if (auto* rig = runtime.FindObjectOfType<CameraControlMovement>(); rig && rig->virtualCamera) {
     const glm::vec3 p = rig->virtualCamera->transform().position();

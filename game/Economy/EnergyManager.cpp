@@ -69,7 +69,9 @@ void EnergyManager::LoadEnergy() {
   if (!stepStart) {
     nextEnergyTime = refillTime;
   } else {
-    const double s = Now() - static_cast<double>(*stepStart);
+    // Whole seconds: the stamp has no finer grain, and a start a frame after
+    // the stamp still shows the full minute.
+    const double s = std::floor(Now()) - static_cast<double>(*stepStart);
     if (s < 0) {
       // The clock was set back: nothing is added, and the step ends
       // `refillTime` after the stamp, so the count-down is longer than a step.
@@ -89,9 +91,10 @@ void EnergyManager::LoadEnergy() {
 void EnergyManager::SaveEnergy() {
   engine::PrefStore& prefs = runtime().prefs();
   prefs.SetInt(EnergyKey, currentEnergy);
-  // The step began (refillTime - nextEnergyTime) seconds ago; the nearest
-  // whole second keeps the stored text exact to read back.
-  const double stepStart = currentEnergy >= maxEnergy ? Now() : Now() - (refillTime - nextEnergyTime);
+  // The step began (refillTime - nextEnergyTime) seconds ago, counted in
+  // whole seconds as LoadEnergy does.
+  const double now = std::floor(Now());
+  const double stepStart = currentEnergy >= maxEnergy ? now : now - (refillTime - nextEnergyTime);
   prefs.SetString(LastEnergyTimeKey,
                   engine::WallClock::FormatIso8601(static_cast<std::int64_t>(std::llround(stepStart))) + "Z");
   prefs.Flush();

@@ -13,6 +13,7 @@ check badkey "script line 1: unknown key" 'key F13\n'
 check missingtap "script line 2: no visible element named 'nowhere'" 'wait 0.1\ntap nowhere\n'
 check hugewait "script line 1: 'wait' needs seconds from 0 to 3600" 'wait 1e9\n'
 check badclock "script line 1: 'clock' needs +SECONDS" 'clock 5\n'
+check badbackground "script line 2: 'background' needs SECONDS" 'dump\nbackground -5\n'
 # A malformed line is found before anything runs: no save file was written.
 [ ! -e "$WORK/d-malformed/GameData.json" ] || fail "malformed script still ran"
 echo ok
