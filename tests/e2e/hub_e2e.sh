@@ -23,7 +23,8 @@ prefs() {
 import json, sys, datetime
 start = datetime.datetime.fromisoformat(sys.argv[4])
 stamp = (start + datetime.timedelta(seconds=int(sys.argv[2]))).strftime("%Y-%m-%dT%H:%M:%SZ")
-json.dump({"CurrentEnergy": int(sys.argv[1]), "LastEnergyTime": stamp}, open(sys.argv[3], "w"))
+json.dump({"TermsAndPrivacyAccepted": 1, "CurrentEnergy": int(sys.argv[1]), "LastEnergyTime": stamp},
+          open(sys.argv[3], "w"))
 P
 }
 run() {  # run DIR SCRIPT OUT [CLOCK]
@@ -31,7 +32,7 @@ run() {  # run DIR SCRIPT OUT [CLOCK]
 }
 
 # Started without --scene: the hub. Play, finish the level, back in the hub, play again.
-mkdir -p "$WORK/a"
+accept_terms "$WORK/a"
 cp "$WORK/board.json" "$WORK/a/GameData.json"
 cat >"$WORK/a.txt" <<'S'
 wait 1.1
@@ -39,7 +40,7 @@ dump
 tap playBtn
 dump
 wait 1.2
-tap playBtn
+tap startButtonEventTrigger
 wait 8
 tap levelEndButton
 frames 2
