@@ -66,7 +66,7 @@ void GameFlow::PlayFromHub() {
     // shooter's cube are set up behind the loading screen.
     EventManager::Raise(GameState::Menu);
     EventManager::Raise(GameState::InGame);
-    if (auto* pyramid = levels_ ? levels_->currentPyramid() : nullptr; pyramid && pyramid->truck) {
+    if (auto* pyramid = levels_ ? levels_->CurrentPyramid() : nullptr; pyramid && pyramid->truck) {
       pyramid->truck->BasePosition();
     }
     game_->InitGameEl();
