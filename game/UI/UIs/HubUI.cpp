@@ -16,7 +16,7 @@ HubUI* HubUI::Create(engine::GameObject& canvas, const HubUIDef& def) {
   auto* screen = go->AddComponent<HubUI>();
 
   engine::GameObject* goldBox = UiFactory::RoundedPanel(*go, def.goldBox);
-  engine::GameObject* coin = UiFactory::Panel(*goldBox, "goldIcon", {0.0f, 0.5f}, {70, 0}, {84, 84}, {1, 1, 1, 1});
+  engine::GameObject* coin = UiFactory::Panel(*goldBox, "goldIcon", {0.0f, 0.5f}, {24, 0}, {90, 90}, {1, 1, 1, 1});
   UiFactory::UseSprite(*coin->GetComponent<engine::ui::Image>(), "coin");
   screen->goldText = UiFactory::Label(*goldBox, def.gold);
 

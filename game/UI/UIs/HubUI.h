@@ -16,18 +16,18 @@ class Text;
 namespace Brenvo::UI::UIs {
 
 struct HubUIDef {
-  PanelDef goldBox{"goldBox", {0.0f, 1.0f}, {230, -110}, {380, 120}, kPanelShade};
-  LabelDef gold{"goldText", "0", 60, kCream, {0.5f, 0.5f}, {40, 0}, {260, 100}};
-  PanelDef energyBox{"energyBox", {1.0f, 1.0f}, {-290, -130}, {500, 170}, kPanelShade};
+  PanelDef goldBox{"goldBox", {0.0f, 1.0f}, {40, -50}, {340, 130}, kPanelShade};
+  LabelDef gold{"goldText", "0", 64, kCream, {0.5f, 0.5f}, {50, 0}, {220, 110}};
+  PanelDef energyBox{"energyBox", {1.0f, 1.0f}, {-40, -50}, {520, 180}, kPanelShade};
   LabelDef energy{"energyText", "Energy: 10/10", 52, kCream, {0.5f, 0.68f}, {0, 0}, {480, 70}};
   LabelDef timer{"timerText", "Full!", 44, {1.0f, 0.86f, 0.4f, 1}, {0.5f, 0.28f}, {0, 0}, {480, 60}};
   ButtonDef playButton{"playBtn", "Level: 1", {0.5f, 0.0f}, {0, 330}, {640, 190}, kGreen};
-  LabelDef cost{"energyCost", "Play costs 5 energy", 40, kCream, {0.5f, 0.0f}, {0, 200}, {700, 60}};
-  ButtonDef islandButton{"islandBtn", "Island", {0.0f, 0.0f}, {230, 110}, {340, 130}, kOrange};
-  LabelDef islandSoon{"islandSoon", "soon", 34, kCream, {0.0f, 0.0f}, {230, 30}, {340, 50}};
-  PanelDef zoomBox{"zoomSlider", {1.0f, 0.0f}, {-230, 110}, {340, 56}, {0.16f, 0.13f, 0.28f, 0.6f}};
+  LabelDef cost{"energyCost", "A level costs 5 energy", 42, kCream, {0.5f, 0.0f}, {0, 260}, {700, 60}};
+  ButtonDef islandButton{"islandBtn", "Island", {0.0f, 0.0f}, {50, 70}, {340, 130}, kOrange};
+  LabelDef islandSoon{"islandSoon", "coming soon", 36, kCream, {0.0f, 0.0f}, {50, 205}, {340, 50}};
+  PanelDef zoomBox{"zoomSlider", {1.0f, 0.0f}, {-50, 100}, {340, 64}, {0.16f, 0.13f, 0.28f, 0.6f}};
   glm::vec4 zoomFill{1.0f, 0.86f, 0.4f, 1};
-  LabelDef zoomCaption{"zoomCaption", "Zoom", 34, kCream, {1.0f, 0.0f}, {-230, 175}, {340, 50}};
+  LabelDef zoomCaption{"zoomCaption", "Zoom", 36, kCream, {1.0f, 0.0f}, {-50, 180}, {340, 50}};
   glm::vec4 disabledTint{0.55f, 0.55f, 0.6f, 1};
 };
 
