@@ -22,7 +22,7 @@ release 300 200
 wait 0.2
 dump
 S
-"$BRENVO" --headless --seed 5 --data-dir "$WORK/data" --script "$WORK/first.txt" >"$WORK/out" 2>"$WORK/err" || { cat "$WORK/err"; fail "first run exit"; }
+"$BRENVO" --headless --scene 1 --seed 5 --data-dir "$WORK/data" --script "$WORK/first.txt" >"$WORK/out" 2>"$WORK/err" || { cat "$WORK/err"; fail "first run exit"; }
 check() { [ "$(json_get "$WORK/out" "$1")" = "$2" ] || fail "$1 is $(json_get "$WORK/out" "$1"), expected $2"; }
 check "(d[0]['terms'], d[0]['state'], d[0]['screens']['menuUI'])" "(True, 'Menu', True)"
 # A touch on the start area under the notice starts nothing.
@@ -57,7 +57,7 @@ tap musicButton
 dump
 quit
 S
-"$BRENVO" --headless --seed 5 --data-dir "$WORK/data" --script "$WORK/settings.txt" >"$WORK/out" 2>"$WORK/err" || { cat "$WORK/err"; fail "second run exit"; }
+"$BRENVO" --headless --scene 1 --seed 5 --data-dir "$WORK/data" --script "$WORK/settings.txt" >"$WORK/out" 2>"$WORK/err" || { cat "$WORK/err"; fail "second run exit"; }
 check "d[0]['terms']" False
 check "(d[1]['settings']['open'], d[1]['settings']['fill'], d[1]['screens']['settingsUI'])" "(True, 1.0, True)"
 check "(d[2]['settings']['open'], d[2]['screens']['settingsUI'])" "(False, False)"
@@ -68,7 +68,7 @@ check "(d[5]['settings']['music'], d[5]['settings']['faces'][1], d[5]['settings'
 check "(d[5]['settings']['vibration'], d[5]['settings']['sfx'])" "(True, True)"
 
 printf 'frames 1\ndump\nwait 1.2\ndump\n' >"$WORK/third.txt"
-"$BRENVO" --headless --seed 5 --data-dir "$WORK/data" --script "$WORK/third.txt" >"$WORK/out" 2>"$WORK/err" || { cat "$WORK/err"; fail "third run exit"; }
+"$BRENVO" --headless --scene 1 --seed 5 --data-dir "$WORK/data" --script "$WORK/third.txt" >"$WORK/out" 2>"$WORK/err" || { cat "$WORK/err"; fail "third run exit"; }
 # The music switch is read before the menu shows: its face is right at once.
 check "(d[0]['settings']['music'], d[0]['settings']['faces'][1], d[0]['settings']['musicVolume'])" "(False, 'MusicDisabled', 0.0)"
 check "(d[1]['terms'], d[1]['settings']['musicVolume'], d[1]['settings']['faces'])" \
