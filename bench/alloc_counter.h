@@ -1,4 +1,6 @@
 #pragma once
 #include <cstdint>
-// Heap allocations made by the process so far (operator new calls).
+// Heap allocations made by the process so far, on every thread: each call of
+// malloc, calloc, realloc or an aligned allocation, which is also where
+// operator new and the physics library's allocator end up.
 std::uint64_t AllocationCount();

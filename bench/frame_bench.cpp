@@ -1,6 +1,7 @@
 // A full game frame (logic, physics, tweens, UI; no drawing) with N cubes on
-// the board, next to the bare physics step of the same bodies, and the heap
-// allocations per frame in steady play. A played sequence of shots (each one
+// the board, next to a bare Bullet world holding a copy of the very same
+// bodies (cloned from the running world, stepped in the same process, turn
+// about with the game), and the heap allocations per frame in steady play. A played sequence of shots (each one
 // saves, and the board saves once a second) reports its median and worst
 // frame: a save that waits for the disk shows up as the worst frame.
 #include <benchmark/benchmark.h>
@@ -19,6 +20,7 @@
 #include "bench/alloc_counter.h"
 #include "engine/core/save_service.h"
 #include "engine/physics/bullet_baseline.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/ui_system.h"
 #include "game_host.h"
@@ -28,8 +30,14 @@ namespace {
 using Brenvo::Gameplay::Cube::CubeController;
 using Brenvo::Gameplay::Cube::FruitType;
 
-// Cube positions in a loose grid on the lane, settled where they lie.
-glm::vec3 Spot(int i) { return {-3.0f + static_cast<float>(i % 4) * 2.0f, 0.8f + static_cast<float>(i / 40) * 1.6f, 5.0f + static_cast<float>((i / 4) % 10) * 1.7f}; }
+// Cube positions on the lane: five columns, twelve rows short of the hands,
+// layers of sixty stacked (200 cubes make four layers, all on the board).
+// Dropped from a hair above where they rest.
+glm::vec3 Spot(int i) {
+  const int layer = i / 60, inLayer = i % 60;
+  return {-2.8f + static_cast<float>(inLayer % 5) * 1.4f, 0.67f + static_cast<float>(layer) * 1.32f,
+          3.0f + static_cast<float>(inLayer / 5) * 1.4f};
+}
 
 std::unique_ptr<brenvo_app::GameHost> StartGame(const std::string& dir) {
   std::filesystem::remove_all(dir);
@@ -48,11 +56,9 @@ std::unique_ptr<brenvo_app::GameHost> StartGame(const std::string& dir) {
   return host;
 }
 
-void BM_GameFrame(benchmark::State& state) {
-  Brenvo::Data::GameAssets::Load(BRENVO_ASSET_DIR);
-  auto host = StartGame((std::filesystem::temp_directory_path() / "brenvo-frame-bench").string());
+// The board of the level with `n` cubes laid out by Spot, settled.
+void FillBoard(brenvo_app::GameHost& host, int n) {
   auto& cubes = *Brenvo::Managers::GameManager::Instance->CubeManager;
-  const int n = static_cast<int>(state.range(0));
   for (int i = 0; i < n; ++i) {
     CubeController* c = cubes.GetCube();
     c->fruitType = static_cast<FruitType>(i % 3);
@@ -64,17 +70,69 @@ void BM_GameFrame(benchmark::State& state) {
     cubes.AddToBoard(c);
   }
   // Let the board settle and every buffer reach its working size.
-  for (int i = 0; i < 240; ++i) host->Frame(brenvo_app::GameHost::kFixedFrame);
-  const std::uint64_t before = AllocationCount();
-  std::uint64_t frames = 0;
-  for (auto _ : state) {
-    host->Frame(brenvo_app::GameHost::kFixedFrame);
-    ++frames;
-  }
-  state.counters["cubes"] = static_cast<double>(cubes.cubesInScene().size());
-  state.counters["allocs_per_frame"] = static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
+  for (int i = 0; i < 240; ++i) host.Frame(brenvo_app::GameHost::kFixedFrame);
 }
-BENCHMARK(BM_GameFrame)->Arg(20)->Arg(60)->Unit(benchmark::kMicrosecond);
+
+double Median(std::vector<double>& v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+// Six game frames of 1/60 s hold five physics steps of 0.02 s: one round is
+// six frames of the game, then five steps of the bare copy (the order swaps
+// every round). `ratio` is the median round of the game over the median round
+// of the copy; `allocs_per_frame` counts every allocation of the game frames.
+void BM_GameFrame(benchmark::State& state) {
+  Brenvo::Data::GameAssets::Load(BRENVO_ASSET_DIR);
+  auto host = StartGame((std::filesystem::temp_directory_path() / "brenvo-frame-bench").string());
+  auto& cubes = *Brenvo::Managers::GameManager::Instance->CubeManager;
+  FillBoard(*host, static_cast<int>(state.range(0)));
+  engine::BulletBaseline bare;
+  host->runtime().Service<engine::PhysicsWorld>()->CloneInto(bare);
+  for (int i = 0; i < 50; ++i) bare.Step(0.02f);
+
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> gameRounds, bareRounds;
+  gameRounds.reserve(1 << 16);
+  bareRounds.reserve(1 << 16);
+  std::uint64_t allocations = 0, frames = 0;
+  bool gameFirst = true;
+  auto gameRound = [&] {
+    const std::uint64_t before = AllocationCount();
+    const auto t0 = Clock::now();
+    for (int f = 0; f < 6; ++f) host->Frame(brenvo_app::GameHost::kFixedFrame);
+    const auto t1 = Clock::now();
+    allocations += AllocationCount() - before;
+    frames += 6;
+    gameRounds.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+  };
+  auto bareRound = [&] {
+    const auto t0 = Clock::now();
+    for (int k = 0; k < 5; ++k) bare.Step(0.02f);
+    const auto t1 = Clock::now();
+    bareRounds.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+  };
+  for (auto _ : state) {
+    if (gameFirst) {
+      gameRound();
+      bareRound();
+    } else {
+      bareRound();
+      gameRound();
+    }
+    gameFirst = !gameFirst;
+  }
+  const engine::PhysicsStats ps = host->runtime().Service<engine::PhysicsWorld>()->stats();
+  const double game = Median(gameRounds), reference = Median(bareRounds);
+  state.counters["cubes"] = static_cast<double>(cubes.cubesInScene().size());
+  state.counters["awake"] = ps.awakeBodies;
+  state.counters["bare_awake"] = bare.awakeBodies();
+  state.counters["frame_us"] = game / 6;
+  state.counters["bare_physics_us"] = reference / 6;
+  state.counters["ratio"] = reference > 0 ? game / reference : 0;
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+}
+BENCHMARK(BM_GameFrame)->Arg(20)->Arg(60)->Arg(120)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 // One shot per iteration: press, drag a little, release, then wait out the
 // cooldown. Every frame is timed on its own; the data folder is on the same
@@ -86,10 +144,15 @@ void BM_ShotAndSaveFrames(benchmark::State& state) {
   constexpr int kWaitFrames = 36;  // past the shot cooldown
   std::vector<double> frameMicros;
   frameMicros.reserve(static_cast<std::size_t>(state.max_iterations) * (kWaitFrames + 3));
+  std::uint64_t allocations = 0, worstAllocations = 0;
   auto timedFrame = [&] {
+    const std::uint64_t before = AllocationCount();
     const auto t0 = std::chrono::steady_clock::now();
     host->Frame(brenvo_app::GameHost::kFixedFrame);
     const auto t1 = std::chrono::steady_clock::now();
+    const std::uint64_t made = AllocationCount() - before;
+    allocations += made;
+    worstAllocations = std::max(worstAllocations, made);
     host->BeginInput();
     frameMicros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
   };
@@ -126,6 +189,9 @@ void BM_ShotAndSaveFrames(benchmark::State& state) {
   state.counters["median_frame_us"] = frameMicros[frameMicros.size() / 2];
   state.counters["worst_frame_us"] = frameMicros.back();
   state.counters["p99_frame_us"] = frameMicros[frameMicros.size() * 99 / 100];
+  state.counters["worst_over_median"] = frameMicros.back() / frameMicros[frameMicros.size() / 2];
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frameMicros.size());
+  state.counters["worst_frame_allocs"] = static_cast<double>(worstAllocations);
   host.reset();
   std::filesystem::remove_all(std::filesystem::current_path() / "brenvo-shot-bench");
 }
@@ -155,18 +221,6 @@ void BM_SaveRequest(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SaveRequest)->Arg(12000)->Unit(benchmark::kMicrosecond);
-
-void BM_BarePhysicsSameBodies(benchmark::State& state) {
-  engine::BulletBaseline world;
-  world.AddBox({0, -0.5f, 10.25f}, {8, 1, 23.5f}, 0, 0.6f, 0);
-  const int n = static_cast<int>(state.range(0));
-  for (int i = 0; i < n; ++i) world.AddBox(Spot(i), glm::vec3(1.3f), 1.0f, 0.8f, 0.05f);
-  for (int i = 0; i < 240; ++i) world.Step(0.02f);
-  // One step of 0.02 s; a 1/60 s game frame runs five of them every six frames.
-  for (auto _ : state) world.Step(0.02f);
-  state.counters["bodies"] = n;
-}
-BENCHMARK(BM_BarePhysicsSameBodies)->Arg(20)->Arg(60)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

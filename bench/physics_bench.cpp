@@ -74,7 +74,7 @@ struct BareScene {
   void Step() { world.Step(kStep); }
 };
 
-std::uint64_t Allocations() { return AllocationCount() + engine::PhysicsBackendAllocationCount(); }
+std::uint64_t Allocations() { return AllocationCount(); }
 
 void BM_PhysicsStep(benchmark::State& state) {
   const std::vector<BoxDef> defs = Arena(static_cast<int>(state.range(0)));

@@ -1,52 +1,10 @@
 #include "engine/physics/bullet_baseline.h"
 
-#include <btBulletDynamicsCommon.h>
-
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
-#include <vector>
+
+#include "engine/physics/bullet_world.h"
 
 namespace engine {
-namespace {
-
-std::atomic<std::uint64_t> g_backendAllocations{0};
-
-void* CountingAlloc(std::size_t size) {
-  g_backendAllocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size);
-}
-void PlainFree(void* p) { std::free(p); }
-
-// Bullet frees with free() whichever allocator it was given, so the hook can
-// go in at any time; installing it at start-up counts everything.
-const bool g_hookInstalled = [] {
-  btAlignedAllocSetCustom(&CountingAlloc, &PlainFree);
-  return true;
-}();
-
-}  // namespace
-
-std::uint64_t PhysicsBackendAllocationCount() {
-  (void)g_hookInstalled;
-  return g_backendAllocations.load(std::memory_order_relaxed);
-}
-
-struct BulletBaseline::Impl {
-  Impl() : dispatcher(&config), world(&dispatcher, &broadphase, &solver, &config) {
-    world.setGravity(btVector3(0, -9.81f, 0));
-  }
-  ~Impl() {
-    for (auto& b : bodies) world.removeRigidBody(b.get());
-  }
-  btDefaultCollisionConfiguration config;
-  btCollisionDispatcher dispatcher;
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world;
-  std::vector<std::unique_ptr<btBoxShape>> shapes;
-  std::vector<std::unique_ptr<btRigidBody>> bodies;
-};
 
 BulletBaseline::BulletBaseline() : impl_(std::make_unique<Impl>()) {}
 BulletBaseline::~BulletBaseline() = default;
@@ -75,6 +33,14 @@ void BulletBaseline::AddBox(const glm::vec3& position, const glm::vec3& size, fl
 }
 
 void BulletBaseline::Step(float dt) { impl_->world.stepSimulation(dt, 1, dt); }
+
+int BulletBaseline::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
+
+int BulletBaseline::awakeBodies() const {
+  int n = 0;
+  for (const auto& b : impl_->bodies) n += !b->isStaticOrKinematicObject() && b->isActive();
+  return n;
+}
 
 glm::vec3 BulletBaseline::Position(int index) const {
   const btVector3& p = impl_->bodies[static_cast<std::size_t>(index)]->getWorldTransform().getOrigin();

@@ -1,10 +1,10 @@
 #pragma once
 // A bare Bullet world holding plain boxes, with none of our bookkeeping
 // (no components, no transform sync, no contact dispatch). It is the
-// yardstick the physics benchmark measures PhysicsWorld against; game code
-// has no use for it.
+// yardstick the benchmarks measure PhysicsWorld and a whole game frame
+// against (PhysicsWorld::CloneInto fills one with the running world's own
+// bodies); game code has no use for it.
 
-#include <cstdint>
 #include <memory>
 
 #include <glm/glm.hpp>
@@ -24,14 +24,13 @@ class BulletBaseline {
               const glm::vec3& velocity = glm::vec3(0.0f));
   void Step(float dt);
   glm::vec3 Position(int index) const;
+  int bodyCount() const;
+  int awakeBodies() const;  // dynamic bodies not asleep
 
  private:
+  friend class PhysicsWorld;
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
-
-// Allocations made by Bullet itself (its own aligned allocator, which the
-// physics module counts) since the process started.
-std::uint64_t PhysicsBackendAllocationCount();
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/physics/physics_world.h"
 
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/bullet_world.h"
 #include "engine/physics/rigidbody.h"
 
 namespace engine {
@@ -23,8 +23,6 @@ namespace {
 constexpr float kTouchSlop = 0.01f;
 // Damping is converted for this step length (the runtime's fixed delta).
 constexpr float kNominalStep = 0.02f;
-// Seconds a body must stay below the sleeping thresholds before it sleeps.
-constexpr float kSleepDelay = 1.0f;
 // Steps without a move after which a kinematic body counts as still: it stops
 // waking what it touches (a lone collider becomes static again). A few steps,
 // so that a tween that moves once a frame keeps it moving at any time scale.
@@ -107,19 +105,6 @@ struct PairFilter final : btOverlapFilterCallback {
     if (a->kind == BodyKind::Dynamic || b->kind == BodyKind::Dynamic) return true;
     const bool trigger = a->collider->isTrigger() || b->collider->isTrigger();
     return trigger && (a->rigidbody || b->rigidbody);
-  }
-};
-
-// Bullet's sleep delay is one process-wide value; this world scales the time
-// its bodies spend at rest instead, so that a resting board sleeps after
-// kSleepDelay whatever that value is.
-class DynamicsWorld final : public btDiscreteDynamicsWorld {
- public:
-  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
-
- protected:
-  void updateActivationState(btScalar timeStep) override {
-    btDiscreteDynamicsWorld::updateActivationState(timeStep * (gDeactivationTime / kSleepDelay));
   }
 };
 
@@ -252,6 +237,44 @@ PhysicsStats PhysicsWorld::stats() const {
   s.touchingPairs = static_cast<int>(impl_->touching.size());
   s.steps = impl_->steps;
   return s;
+}
+
+void PhysicsWorld::CloneInto(BulletBaseline& out) const {
+  BulletBaseline::Impl& o = *out.impl_;
+  o.world.setGravity(impl_->world.getGravity());
+  for (const auto& recPtr : impl_->slots) {
+    if (!recPtr || !recPtr->inWorld) continue;
+    const PhysicsBody& rec = *recPtr;
+    const btRigidBody& src = rec.body;
+    auto shape = std::make_unique<btBoxShape>(btVector3(1, 1, 1));
+    shape->setMargin(rec.shape.getMargin());
+    shape->setImplicitShapeDimensions(rec.shape.getImplicitShapeDimensions());
+    const btScalar mass = src.getInvMass() > 0 ? 1 / src.getInvMass() : 0;
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape.get(), src.getLocalInertia());
+    info.m_startWorldTransform = src.getWorldTransform();
+    auto body = std::make_unique<btRigidBody>(info);
+    body->setCollisionFlags(src.getCollisionFlags());
+    body->setInterpolationWorldTransform(src.getInterpolationWorldTransform());
+    body->setLinearVelocity(src.getLinearVelocity());
+    body->setAngularVelocity(src.getAngularVelocity());
+    body->setFriction(src.getFriction());
+    body->setRestitution(src.getRestitution());
+    body->setDamping(src.getLinearDamping(), src.getAngularDamping());
+    body->setLinearFactor(src.getLinearFactor());
+    body->setAngularFactor(src.getAngularFactor());
+    body->setFlags(src.getFlags());
+    body->setCcdMotionThreshold(src.getCcdMotionThreshold());
+    body->setCcdSweptSphereRadius(src.getCcdSweptSphereRadius());
+    body->setSleepingThresholds(src.getLinearSleepingThreshold(), src.getAngularSleepingThreshold());
+    const int group = static_cast<int>(1u << rec.layer);
+    const int mask = static_cast<int>(impl_->layerMasks[static_cast<std::size_t>(rec.layer)]);
+    o.world.addRigidBody(body.get(), group, mask);
+    body->setGravity(src.getGravity());
+    body->forceActivationState(src.getActivationState());
+    body->setDeactivationTime(src.getDeactivationTime());
+    o.shapes.push_back(std::move(shape));
+    o.bodies.push_back(std::move(body));
+  }
 }
 
 // ---------------------------------------------------------------------------

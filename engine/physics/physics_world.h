@@ -44,6 +44,7 @@
 namespace engine {
 
 class BoxCollider;
+class BulletBaseline;
 class Rigidbody;
 struct PhysicsBody;
 
@@ -80,6 +81,12 @@ class PhysicsWorld final : public RuntimeSystem {
   void FixedStep(float dt) override;
 
   PhysicsStats stats() const;
+
+  // Copies every body now in the world into `out` as it stands: box and
+  // margin, pose, velocities, mass and inertia, material, damping, axis
+  // locks, gravity, swept collision, sleep state, and layers as collision
+  // groups. Benchmarks step that copy bare to see what our layer costs.
+  void CloneInto(BulletBaseline& out) const;
 
   // --- used by Rigidbody and BoxCollider -------------------------------
   void AddCollider(BoxCollider& collider);       // enabled on an active object

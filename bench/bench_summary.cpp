@@ -1,0 +1,66 @@
+// Reads the JSON results the benchmarks wrote (one file per program, named
+// after it) and prints the one table `./dev bench` ends with: each figure as
+// a ratio to a reference measured in the same run, next to its goal.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+nlohmann::json Load(const std::filesystem::path& dir, const std::string& program) {
+  std::ifstream in(dir / (program + ".json"));
+  if (!in) return {};
+  nlohmann::json j = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+  return j.is_discarded() ? nlohmann::json{} : j;
+}
+
+// A counter of the run whose name is `name` (the first aggregate if repeated).
+std::optional<double> Counter(const nlohmann::json& results, const std::string& name, const std::string& counter) {
+  if (!results.contains("benchmarks")) return std::nullopt;
+  for (const auto& b : results["benchmarks"]) {
+    if (b.value("run_name", b.value("name", "")) != name) continue;
+    if (b.contains(counter) && b[counter].is_number()) return b[counter].get<double>();
+  }
+  return std::nullopt;
+}
+
+void Row(const char* what, std::optional<double> value, const char* goal, const char* format = "%.2f") {
+  char text[32] = "not measured";
+  if (value) std::snprintf(text, sizeof text, format, *value);
+  std::printf("| %-58s | %12s | %-10s |\n", what, text, goal);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: bench_summary RESULTS_DIR\n");
+    return 2;
+  }
+  const std::filesystem::path dir = argv[1];
+  const nlohmann::json frame = Load(dir, "frame_bench");
+  const nlohmann::json render = Load(dir, "render_bench");
+  const nlohmann::json start = Load(dir, "startup_bench");
+
+  std::printf("| %-58s | %12s | %-10s |\n", "figure", "measured", "goal");
+  std::printf("|%s|%s|%s|\n", std::string(60, '-').c_str(), std::string(14, '-').c_str(),
+              std::string(12, '-').c_str());
+  for (const char* n : {"20", "60", "120", "200"}) {
+    const std::string name = std::string("BM_GameFrame/") + n;
+    const std::string what = std::string("game frame / same bodies' bare physics, ") + n + " cubes";
+    Row(what.c_str(), Counter(frame, name, "ratio"), "<= 1.10");
+  }
+  Row("allocations per frame, idle board (60 cubes)", Counter(frame, "BM_GameFrame/60", "allocs_per_frame"), "0",
+      "%.3f");
+  Row("allocations per frame, shots and merges", Counter(frame, "BM_ShotAndSaveFrames/iterations:100",
+                                                          "allocs_per_frame"), "<= 0.01", "%.3f");
+  Row("worst frame / median frame, shots and merges",
+      Counter(frame, "BM_ShotAndSaveFrames/iterations:100", "worst_over_median"), "<= 2");
+  Row("render frame / one-draw reference scene", Counter(render, "BM_GameRenderFrame", "ratio"), "<= 1.5");
+  Row("exec to first frame / bare SDL2 + GL program", Counter(start, "BM_ExecToFirstFrame", "ratio"), "<= 1.3");
+  return 0;
+}
