@@ -131,12 +131,25 @@ glm::vec3 Transform::QuatToEuler(const glm::quat& qIn) {
 glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(localRotation_); }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(EulerToQuat(degrees)); }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(glm::mat4(1.0f), localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+const glm::mat4& Transform::localToWorldMatrix() const {
+  const std::uint64_t v = hierarchyVersion();
+  if (v != worldVersion_) {
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                            glm::scale(glm::mat4(1.0f), localScale_);
+    world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    worldVersion_ = v;
+  }
+  return world_;
 }
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+const glm::mat4& Transform::worldToLocalMatrix() const {
+  const std::uint64_t v = hierarchyVersion();
+  if (v != inverseVersion_) {
+    inverseWorld_ = glm::inverse(localToWorldMatrix());
+    inverseVersion_ = v;
+  }
+  return inverseWorld_;
+}
 
 glm::vec3 Transform::position() const {
   if (!parent_) return localPosition_;

@@ -58,8 +58,9 @@ class Transform {
   void Rotate(const glm::vec3& eulerDegrees);  // in local space
   void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = {0, 1, 0});
 
-  glm::mat4 localToWorldMatrix() const;
-  glm::mat4 worldToLocalMatrix() const;
+  // Cached until this transform or an ancestor changes (hierarchyVersion).
+  const glm::mat4& localToWorldMatrix() const;
+  const glm::mat4& worldToLocalMatrix() const;
   glm::vec3 TransformPoint(const glm::vec3& local) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
   glm::vec3 TransformDirection(const glm::vec3& local) const;
@@ -86,6 +87,9 @@ class Transform {
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
   std::uint64_t version_ = 0;
+  // The world matrix and its inverse, with the hierarchyVersion they were made at.
+  mutable glm::mat4 world_{1.0f}, inverseWorld_{1.0f};
+  mutable std::uint64_t worldVersion_ = ~std::uint64_t{0}, inverseVersion_ = ~std::uint64_t{0};
 };
 
 }  // namespace engine

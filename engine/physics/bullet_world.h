@@ -17,11 +17,29 @@ inline constexpr float kSleepDelay = 1.0f;
 // Bullet's sleep delay is one process-wide value; this world scales the time
 // its bodies spend at rest instead, so that a resting board sleeps after
 // kSleepDelay whatever that value is.
+//
+// Sleeping bodies cost nothing: their boxes are not refreshed in the
+// broadphase and their motion is not predicted (both are Bullet's default for
+// every body; a sleeping body has no velocity, so skipping them changes
+// nothing). Whoever moves a body wakes it or refreshes its box.
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
  public:
-  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                btCollisionConfiguration* config)
+      : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config) {
+    setForceUpdateAllAabbs(false);
+  }
 
  protected:
+  void predictUnconstraintMotion(btScalar timeStep) override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      btRigidBody* body = m_nonStaticRigidBodies[i];
+      if (body->isStaticOrKinematicObject() || !body->isActive()) continue;
+      body->applyDamping(timeStep);
+      body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+    }
+  }
+
   void updateActivationState(btScalar timeStep) override {
     btDiscreteDynamicsWorld::updateActivationState(timeStep * (gDeactivationTime / kSleepDelay));
   }
