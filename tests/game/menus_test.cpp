@@ -295,6 +295,28 @@ TEST_F(Menus, ABurstOutsideTheMenuShowsTheCountersForItsFlightOnly) {
   EXPECT_FALSE(economy.gameObject().activeSelf()) << "hidden again once the burst has landed";
 }
 
+TEST_F(Menus, LoadingScreenCarriesTheBuildsVersionUntilTheGameIsSetUp) {
+  WritePlayedSave();
+  Start();
+  Frame();
+  auto& loading = *GameManager::Instance->UIManager->loadingUI;
+  EXPECT_TRUE(loading.gameObject().activeSelf());
+  ASSERT_NE(loading.versionText, nullptr);
+  // The project's version from CMake, e.g. "v0.1.0".
+  const std::string version = loading.versionText->text();
+  ASSERT_GE(version.size(), 6u);
+  EXPECT_EQ(version[0], 'v');
+  EXPECT_EQ(std::count(version.begin(), version.end(), '.'), 2) << version;
+  EXPECT_TRUE(std::all_of(version.begin() + 1, version.end(), [](char c) { return c == '.' || (c >= '0' && c <= '9'); }))
+      << version;
+  EXPECT_TRUE(loading.loadingImage->hasSprite());
+  Run(0.9);
+  EXPECT_TRUE(loading.gameObject().activeSelf());
+  Run(0.2);
+  EXPECT_FALSE(loading.gameObject().activeSelf()) << "gone once the game elements are set up";
+  EXPECT_TRUE(GameManager::Instance->GameElementsInitialized());
+}
+
 TEST_F(Menus, LevelEarningsFlyFromTheLevelEndPanelWhileTheCountersCountUp) {
   WritePlayedSave();
   std::ofstream(dir_ / "prefs.json") << R"({"TermsAndPrivacyAccepted": 1, "MoneyAmount": 900, "DiamondAmount": 3})";
