@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -25,8 +26,7 @@ void EnergyManager::Awake() {
 void EnergyManager::Start() {
   LoadEnergy();
   UpdateUI();
-  gold = runtime().prefs().GetInt(Brenvo::Util::Constants::Data::GoldPref, 0);
-  if (goldText) goldText->SetText(std::to_string(gold));
+  RefreshGold();
   GameData = DeserializeAllData();
   InvokeRepeating("CheckEnergyRefill", 1.0f, 1.0f);
   if (playBtn) playBtn->onClick().Add([this] { UseEnergy(); });
@@ -41,6 +41,11 @@ void EnergyManager::Start() {
 }
 
 void EnergyManager::OnDestroy() { focusSubscription_.Release(); }
+
+void EnergyManager::RefreshGold() {
+  gold = runtime().prefs().GetInt(Brenvo::Util::Constants::Data::GoldPref, 0);
+  if (goldText) goldText->SetText(std::to_string(gold));
+}
 
 std::string EnergyManager::PlayButtonLabel() const {
   // Without a save the player has not played yet: the first level is next.
@@ -113,7 +118,12 @@ void EnergyManager::CheckEnergyRefill() {
 }
 
 void EnergyManager::UpdateUI() {
-  if (energyText) energyText->SetText(fmt::format("Energy: {}/{}", currentEnergy, maxEnergy));
+  // Formatted into one reused buffer: the hub's idle seconds allocate nothing.
+  if (energyText) {
+    textBuffer_.clear();
+    fmt::format_to(std::back_inserter(textBuffer_), "Energy: {}/{}", currentEnergy, maxEnergy);
+    energyText->SetText(textBuffer_);
+  }
   if (!timerText) return;
   if (currentEnergy >= maxEnergy) {
     timerText->SetText("Full!");
@@ -122,7 +132,9 @@ void EnergyManager::UpdateUI() {
   const float left = std::max(nextEnergyTime, 0.0f);
   const int minutes = static_cast<int>(std::floor(left / 60.0f));
   const int seconds = static_cast<int>(std::floor(std::fmod(left, 60.0f)));
-  timerText->SetText(fmt::format("Energy: {:02}:{:02}", minutes, seconds));
+  textBuffer_.clear();
+  fmt::format_to(std::back_inserter(textBuffer_), "Energy: {:02}:{:02}", minutes, seconds);
+  timerText->SetText(textBuffer_);
 }
 
 void EnergyManager::UseEnergy() {

@@ -71,6 +71,9 @@ class EnergyManager : public engine::Component {
   void UpdateUI();
   std::optional<Brenvo::Data::Structures::GameData> DeserializeAllData();
 
+  // Shows the stored gold again (a gold pack bought in the hub calls it).
+  void RefreshGold();
+
   // "Level: N" for the saved level, or the first level without a save.
   std::string PlayButtonLabel() const;
 
@@ -81,4 +84,5 @@ class EnergyManager : public engine::Component {
   Brenvo::Interfaces::IGameFlow* flow_ = nullptr;
   engine::Subscription focusSubscription_;
   bool warnedBadStamp_ = false;
+  std::string textBuffer_;  // reused by the once-a-second texts
 };

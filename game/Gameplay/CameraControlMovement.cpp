@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_system.h"
 
 void CameraControlMovement::OnEnable() {
   // Pinching needs the second touch, which the game scene turns off.
@@ -49,6 +50,8 @@ void CameraControlMovement::Pan(const engine::Input& input) {
   if (!canPinchZoom || !_canMove) return;
   const engine::Pointer& p = input.pointer();
   if (p.pressed) {
+    // A press on the screen's buttons is theirs, not the start of a pan.
+    if (auto* ui = runtime().Service<engine::ui::UiSystem>(); ui && ui->IsPointOverUI(p.position)) return;
     isDragging = true;
     lastMousePosition = glm::vec3(p.position, 0);
     return;

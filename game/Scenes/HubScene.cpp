@@ -94,6 +94,8 @@ void BuildWorld(engine::Runtime& rt, engine::GameObject& root, Island*& farm) {
   Tree(*farmIsland, p, {2.6f, 1.1f, -1.6f}, 0.7f);
   farm = farmIsland->AddComponent<Island>();
   farm->arcadeIdleSceneIndex = kIslandScene;
+  farm->radius = 4.8f;
+  farm->surfaceHeight = 1.1f;
 
   // A small island for the view.
   engine::GameObject* grove = IslandBase(rt, root, "GroveIsland", p, {10.5f, 0, 20}, 3.6f);

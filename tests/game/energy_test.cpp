@@ -7,13 +7,18 @@
 #include <optional>
 
 #include "Economy/EnergyManager.h"
+#include "Economy/Island.h"
+#include "Gameplay/CameraControlMovement.h"
 #include "Managers/GameFlow.h"
 #include "Managers/GameManager.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/transform.h"
 #include "engine/core/wall_clock.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "game_fixture.h"
 
 namespace {
@@ -167,6 +172,72 @@ TEST_F(EnergyTest, ComingBackFromTheBackgroundCountsTheTimeAway) {
   Background(100000);
   EXPECT_EQ(e.currentEnergy, 10);
   EXPECT_EQ(e.timerText->text(), "Full!");
+}
+
+// The farm island opens the island scene on a tap over it, once the hub lets
+// it be clicked; a drag across it pans the view instead.
+TEST_F(EnergyTest, TheFarmIslandOpensOnATapOnceItMayBeClicked) {
+  EnergyManager& e = StartHub();
+  auto* island = host_->runtime().FindObjectOfType<Island>();
+  ASSERT_NE(island, nullptr);
+  EXPECT_FALSE(island->canClick);  // no island scene yet
+  int built = 0;
+  host_->runtime().RegisterScene(2, "island", [&built](engine::Runtime&) { ++built; });
+  const engine::Camera* camera = engine::Camera::main(host_->runtime());
+  ASSERT_NE(camera, nullptr);
+  const glm::vec3 top = island->transform().position() + glm::vec3(0, island->surfaceHeight, 0);
+  // Where the island's centre is on screen now (a drag pans the view).
+  auto at = [&] { return glm::vec2(camera->WorldToScreenPoint(top)); };
+  auto tap = [&](glm::vec2 from, glm::vec2 to) {
+    host_->input().PointerDown(from);
+    Frame();
+    host_->input().PointerMove(to);
+    host_->input().PointerUp(to);
+    Frame();
+    Frame();
+  };
+  struct Case {
+    const char* name;
+    bool open;
+    glm::vec2 from, to;  // relative to the island's centre on screen
+    int scene;
+  };
+  const Case cases[] = {
+      {"closed", false, {0, 0}, {0, 0}, 0},
+      {"a drag across it", true, {200, 0}, {0, 0}, 0},
+      {"on the water beside it", true, {0, -400}, {0, -400}, 0},
+      {"a tap on it", true, {0, 0}, {5, 5}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    e.SetIslands(c.open);
+    EXPECT_EQ(island->canClick, c.open);
+    const glm::vec2 centre = at();
+    tap(centre + c.from, centre + c.to);
+    EXPECT_EQ(host_->runtime().activeScene(), c.scene);
+  }
+  EXPECT_EQ(built, 1);
+}
+
+// A drag that starts on the screen's elements is theirs; one on the sea pans.
+TEST_F(EnergyTest, OnlyADragOnTheWorldPansTheHub) {
+  StartHub();
+  auto* rig = host_->runtime().FindObjectOfType<CameraControlMovement>();
+  ASSERT_NE(rig, nullptr);
+  glm::vec2 slider;
+  ASSERT_TRUE(host_->ui().FindTapPoint("zoomSlider", slider));
+  auto drag = [&](glm::vec2 from) {
+    const glm::vec3 before = rig->transform().position();
+    host_->input().PointerDown(from);
+    Frame();
+    host_->input().PointerMove(from + glm::vec2(-80, 0));
+    Frame();
+    host_->input().PointerUp(from + glm::vec2(-80, 0));
+    Frame();
+    return rig->transform().position().x - before.x;
+  };
+  EXPECT_EQ(drag(slider), 0.0f);
+  EXPECT_NEAR(drag({540, 1100}), 80 * rig->moveSpeed, 1e-4f);
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ HubUI* HubUI::Create(engine::GameObject& canvas, const HubUIDef& def) {
 
   engine::GameObject* zoom = UiFactory::RoundedPanel(*go, def.zoomBox, true);
   screen->zoomSlider = zoom->AddComponent<engine::ui::Slider>();
+  // It shows the zoom; pinching and the wheel change it.
+  screen->zoomSlider->SetInteractable(false);
   engine::GameObject* fill = UiFactory::Panel(*zoom, "Fill", {0, 0}, {0, 0}, {0, 0}, def.zoomFill);
   auto& fillRect = engine::ui::RectTransform::Of(*fill);
   fillRect.SetAnchors({0, 0.2f}, {1, 0.8f});
