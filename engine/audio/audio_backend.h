@@ -18,10 +18,13 @@ class AudioBackend {
   // Makes channels 0..count-1 usable (grows, never shrinks).
   virtual void EnsureChannels(int count) = 0;
   // Starts `clip` on `channel` from its beginning, replacing what it played.
-  // volume in [0, 1].
+  // volume in [0, 1]. A clip whose samples are not made yet may start a few
+  // frames late: they are made off the frame, never on it.
   virtual void Play(int channel, const AudioClip& clip, float volume, bool loop) = 0;
   virtual void Stop(int channel) = 0;
   virtual void SetVolume(int channel, float volume) = 0;
+  // Once a frame: a backend that waits for clips being made starts them here.
+  virtual void Update() {}
 };
 
 // Silent: accepts everything, plays nothing.

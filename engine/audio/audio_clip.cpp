@@ -10,11 +10,45 @@ namespace {
 std::atomic<std::uint64_t> g_nextClipId{1};
 }
 
+namespace {
+void Clamp(std::vector<float>& samples) {
+  for (float& s : samples) s = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
+}
+}  // namespace
+
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate)
-    : name_(std::move(name)), samples_(std::move(samples)), sampleRate_(sampleRate), id_(g_nextClipId++) {
+    : name_(std::move(name)), sampleCount_(samples.size()), samples_(std::move(samples)), sampleRate_(sampleRate),
+      id_(g_nextClipId++) {
   assert(sampleRate > 0 && "a clip needs a positive sample rate");
   if (sampleRate_ <= 0) sampleRate_ = kSampleRate;
-  for (float& s : samples_) s = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
+  Clamp(samples_);
+  std::call_once(made_, [] {});
+  ready_.store(true, std::memory_order_release);
+}
+
+AudioClip::AudioClip(std::string name, std::size_t sampleCount, SampleMaker make, int sampleRate)
+    : name_(std::move(name)), sampleCount_(sampleCount), make_(std::move(make)), sampleRate_(sampleRate),
+      id_(g_nextClipId++) {
+  assert(sampleRate > 0 && "a clip needs a positive sample rate");
+  assert(make_ && "a lazy clip needs a function that makes its samples");
+  if (sampleRate_ <= 0) sampleRate_ = kSampleRate;
+}
+
+void AudioClip::Make() const {
+  std::call_once(made_, [this] {
+    if (make_) samples_ = make_();
+    make_ = nullptr;
+    // The length was promised up front; a maker that broke it is cut or padded.
+    assert(samples_.size() == sampleCount_ && "the maker returned another number of samples than promised");
+    samples_.resize(sampleCount_, 0.0f);
+    Clamp(samples_);
+    ready_.store(true, std::memory_order_release);
+  });
+}
+
+const std::vector<float>& AudioClip::samples() const {
+  if (!ready()) Make();
+  return samples_;
 }
 
 std::shared_ptr<const AudioClip> AudioClip::FromInt16(std::string name, const std::vector<std::int16_t>& samples,
@@ -25,9 +59,10 @@ std::shared_ptr<const AudioClip> AudioClip::FromInt16(std::string name, const st
 }
 
 std::vector<std::int16_t> AudioClip::ToInt16() const {
-  std::vector<std::int16_t> out(samples_.size());
-  for (std::size_t i = 0; i < samples_.size(); ++i)
-    out[i] = static_cast<std::int16_t>(std::lround(std::clamp(samples_[i], -1.0f, 1.0f) * 32767.0f));
+  const std::vector<float>& s = samples();
+  std::vector<std::int16_t> out(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i)
+    out[i] = static_cast<std::int16_t>(std::lround(std::clamp(s[i], -1.0f, 1.0f) * 32767.0f));
   return out;
 }
 

@@ -2,36 +2,56 @@
 // A mono PCM sound held in memory as floats in [-1, 1]. Clips are shared
 // (std::shared_ptr<const AudioClip>) between sources and never change after
 // creation, so backends may cache a converted copy by id().
+//
+// A clip may also be made from a function that produces its samples: its
+// length is known at once, the samples are made the first time anyone asks
+// for them (on any thread, exactly once). A run without an audio device never
+// asks, so it never pays for them.
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-class AudioClip {
+class AudioClip : public std::enable_shared_from_this<AudioClip> {
  public:
   static constexpr int kSampleRate = 44100;
+  using SampleMaker = std::function<std::vector<float>()>;
 
   // Samples are clamped to [-1, 1].
   AudioClip(std::string name, std::vector<float> samples, int sampleRate = kSampleRate);
+  // `make` must return exactly `sampleCount` samples (they are clamped too).
+  AudioClip(std::string name, std::size_t sampleCount, SampleMaker make, int sampleRate = kSampleRate);
   static std::shared_ptr<const AudioClip> FromInt16(std::string name, const std::vector<std::int16_t>& samples,
                                                     int sampleRate = kSampleRate);
 
   const std::string& name() const { return name_; }
   int sampleRate() const { return sampleRate_; }
-  const std::vector<float>& samples() const { return samples_; }
+  // Makes them first if they are not made yet (blocking until they are).
+  const std::vector<float>& samples() const;
+  // True once the samples exist: samples() returns at once.
+  bool ready() const { return ready_.load(std::memory_order_acquire); }
   // Seconds.
-  float length() const { return static_cast<float>(samples_.size()) / static_cast<float>(sampleRate_); }
+  float length() const { return static_cast<float>(sampleCount_) / static_cast<float>(sampleRate_); }
   // Unique for the life of the process (a cache key that cannot be reused).
   std::uint64_t id() const { return id_; }
   // Signed 16-bit copy of the samples.
   std::vector<std::int16_t> ToInt16() const;
 
  private:
+  void Make() const;
+
   std::string name_;
-  std::vector<float> samples_;
+  std::size_t sampleCount_;
+  mutable SampleMaker make_;
+  mutable std::once_flag made_;
+  mutable std::atomic<bool> ready_{false};
+  mutable std::vector<float> samples_;
   int sampleRate_;
   std::uint64_t id_;
 };

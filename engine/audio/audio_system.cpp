@@ -52,6 +52,8 @@ void AudioSystem::ReleaseChannel(int channel) {
   owners_[static_cast<std::size_t>(channel)] = nullptr;
 }
 
+void AudioSystem::Update(float, float) { backend_->Update(); }
+
 void AudioSystem::Play(int channel, const AudioClip& clip, float volume, bool loop) {
   if (played_.size() < kMaxPlayedRecord) played_.push_back(clip.name());
   if (channel >= 0) backend_->Play(channel, clip, volume, loop);

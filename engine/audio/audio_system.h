@@ -35,6 +35,7 @@ class AudioSystem final : public RuntimeSystem {
 
   // --- used by AudioSource ----------------------------------------------
   int AcquireChannel(AudioSource& source);
+  void Update(float scaledDelta, float unscaledDelta) override;
   void ReleaseChannel(int channel);
   void Play(int channel, const AudioClip& clip, float volume, bool loop);
   void Stop(int channel);

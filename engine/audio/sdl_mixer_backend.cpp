@@ -1,11 +1,16 @@
 // The SDL_mixer output: one mixer channel per audio channel. Clips are
 // converted once to the device's format (through an in-memory WAV, so that
-// SDL_mixer does the resampling) and cached by clip id.
+// SDL_mixer does the resampling) and cached by clip id. A clip whose samples
+// are not made yet is made on a thread of its own and starts once it is
+// ready, so a long piece of music never holds up a frame.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <thread>
+#include <unordered_set>
 #include <unordered_map>
 #include <vector>
 
@@ -67,6 +72,7 @@ class SdlMixerBackend final : public AudioBackend {
   }
 
   ~SdlMixerBackend() override {
+    for (std::thread& t : makers_) t.join();
     if (open_) {
       Mix_HaltChannel(-1);
       for (auto& [id, chunk] : chunks_) Mix_FreeChunk(chunk);
@@ -83,21 +89,60 @@ class SdlMixerBackend final : public AudioBackend {
 
   void Play(int channel, const AudioClip& clip, float volume, bool loop) override {
     if (channel < 0 || channel >= channels_) return;
+    Forget(channel);
+    if (!clip.ready()) {
+      if (std::shared_ptr<const AudioClip> shared = clip.weak_from_this().lock()) {
+        Mix_HaltChannel(channel);  // what it played before stops now, as it would have
+        if (preparing_.insert(clip.id()).second) makers_.emplace_back([shared] { (void)shared->samples(); });
+        pending_.push_back({channel, std::move(shared), volume, loop});
+        return;
+      }
+    }
+    Start(channel, clip, volume, loop);
+  }
+
+  void Update() override {
+    for (std::size_t i = 0; i < pending_.size();) {
+      if (!pending_[i].clip->ready()) {
+        ++i;
+        continue;
+      }
+      const Pending p = std::move(pending_[i]);
+      pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
+      Start(p.channel, *p.clip, p.volume, p.loop);
+    }
+  }
+
+  void Stop(int channel) override {
+    Forget(channel);
+    if (channel >= 0 && channel < channels_) Mix_HaltChannel(channel);
+  }
+
+  void SetVolume(int channel, float volume) override {
+    for (Pending& p : pending_)
+      if (p.channel == channel) p.volume = volume;
+    if (channel >= 0 && channel < channels_) Mix_Volume(channel, MixerVolume(volume));
+  }
+
+ private:
+  struct Pending {
+    int channel;
+    std::shared_ptr<const AudioClip> clip;
+    float volume;
+    bool loop;
+  };
+
+  void Forget(int channel) {
+    std::erase_if(pending_, [channel](const Pending& p) { return p.channel == channel; });
+  }
+
+  void Start(int channel, const AudioClip& clip, float volume, bool loop) {
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return;
     Mix_Volume(channel, MixerVolume(volume));
     if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) Log::Warning("audio: cannot play {}: {}", clip.name(), Mix_GetError());
   }
 
-  void Stop(int channel) override {
-    if (channel >= 0 && channel < channels_) Mix_HaltChannel(channel);
-  }
-
-  void SetVolume(int channel, float volume) override {
-    if (channel >= 0 && channel < channels_) Mix_Volume(channel, MixerVolume(volume));
-  }
-
- private:
   Mix_Chunk* ChunkFor(const AudioClip& clip) {
     auto it = chunks_.find(clip.id());
     if (it != chunks_.end()) return it->second;
@@ -112,6 +157,9 @@ class SdlMixerBackend final : public AudioBackend {
   bool open_ = false;
   int channels_ = 0;
   std::unordered_map<std::uint64_t, Mix_Chunk*> chunks_;
+  std::vector<Pending> pending_;
+  std::unordered_set<std::uint64_t> preparing_;
+  std::vector<std::thread> makers_;  // joined when the backend closes
 };
 
 }  // namespace

@@ -79,7 +79,9 @@ std::vector<float> SoundGenerator::Synthesise(const SoundRecipe& recipe) {
 }
 
 AudioClipPtr SoundGenerator::Generate(const SoundRecipe& recipe) {
-  return std::make_shared<AudioClip>(recipe.name, Synthesise(recipe));
+  return std::make_shared<AudioClip>(recipe.name, SampleCount(recipe), [recipe] { return Synthesise(recipe); });
 }
+
+std::size_t SoundGenerator::SampleCount(const SoundRecipe& recipe) { return Buffer(recipe.seconds).size(); }
 
 }  // namespace engine

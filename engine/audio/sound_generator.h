@@ -53,9 +53,12 @@ class SoundGenerator {
   static float Note(int midi);
   // The mixed samples, mono at AudioClip::kSampleRate.
   static std::vector<float> Synthesise(const SoundRecipe& recipe);
-  // A clip named after the recipe. Synthesis is slow for long clips: make each
+  // A clip named after the recipe, synthesised when its samples are first
+  // asked for (see AudioClip). Synthesis is slow for long clips: make each
   // clip once and share it (clips are immutable).
   static AudioClipPtr Generate(const SoundRecipe& recipe);
+  // How many samples Synthesise gives for the recipe.
+  static std::size_t SampleCount(const SoundRecipe& recipe);
 };
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
@@ -165,4 +167,40 @@ TEST(AudioClip, Int16RoundTripKeepsTheWaveAndClampsOutOfRangeInput) {
   AudioClip loud("loud", {2.0f, -3.0f, NAN});
   EXPECT_EQ(loud.samples(), (std::vector<float>{1.0f, -1.0f, 0.0f}));
   EXPECT_NEAR(AudioClip("second", std::vector<float>(44100)).length(), 1.0f, 1e-6f);
+}
+
+// A generated clip knows its length at once and makes its samples only when
+// asked, once, on whichever thread asks first: the same samples, bit for bit,
+// as synthesising the recipe directly. A silent run plays it for that length
+// without ever making them; the device makes them off the frame.
+TEST(AudioClip, GeneratedClipMakesItsSamplesOnlyWhenHeardAndTheyEqualTheRecipe) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const engine::SoundRecipe r{"lazy", 0.3f, 0.8f,
+                              {engine::SoundVoice::Tone(0.0f, 0.25f, 300.0f, 900.0f, 1.0f, 0.01f, 0.1f, 0.5f, 0.02f),
+                               engine::SoundVoice::Noise(0.05f, 0.2f, 0.2f, 0.8f, 0.5f, 0.0f, 0.05f)}};
+  const std::vector<float> direct = SoundGenerator::Synthesise(r);
+  for (const bool headless : {true, false}) {
+    SCOPED_TRACE(headless ? "headless" : "sdl dummy");
+    const auto clip = SoundGenerator::Generate(r);
+    EXPECT_FALSE(clip->ready());
+    EXPECT_FLOAT_EQ(clip->length(), static_cast<float>(direct.size()) / AudioClip::kSampleRate);
+    Stage st(headless);
+    st.source->SetClip(clip);
+    st.source->Play();
+    st.Run(0.2f);
+    EXPECT_TRUE(st.source->isPlaying());
+    st.Run(0.15f);
+    EXPECT_FALSE(st.source->isPlaying());
+    if (headless) {
+      EXPECT_FALSE(clip->ready()) << "a silent run made the samples";
+      // Made on another thread than the one reading them.
+      std::thread worker([clip] { (void)clip->samples(); });
+      worker.join();
+    } else {
+      for (int i = 0; i < 500 && !clip->ready(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      EXPECT_TRUE(clip->ready()) << "the device never had the samples made";
+    }
+    EXPECT_TRUE(clip->ready());
+    EXPECT_EQ(clip->samples(), direct);
+  }
 }
