@@ -19,6 +19,7 @@
 #include "Managers/GameManager.h"
 #include "bench/alloc_counter.h"
 #include "engine/core/save_service.h"
+#include "engine/input/input.h"
 #include "engine/physics/bullet_baseline.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
@@ -50,6 +51,7 @@ std::unique_ptr<brenvo_app::GameHost> StartGame(const std::string& dir) {
   brenvo_app::HostOptions o;
   o.headless = true;
   o.dataDir = dir;
+  o.scene = 1;  // straight into a level, past the hub
   auto host = std::make_unique<brenvo_app::GameHost>(o);
   for (int i = 0; i < 75; ++i) host->Frame(brenvo_app::GameHost::kFixedFrame);
   Brenvo::Managers::EventManager::Raise(Brenvo::Managers::GameState::InGame);
@@ -225,3 +227,43 @@ BENCHMARK(BM_SaveRequest)->Arg(12000)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();
+
+// A hub frame while the player looks around: the energy count-down running
+// (its texts change once a second), a finger panning back and forth and the
+// wheel zooming in and out. `allocs_per_frame` counts every allocation.
+void BM_HubFrame(benchmark::State& state) {
+  Brenvo::Data::GameAssets::Load(BRENVO_ASSET_DIR);
+  const std::string dir = (std::filesystem::temp_directory_path() / "brenvo-hub-bench").string();
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir + "/prefs.json") << R"({"CurrentEnergy": 3, "LastEnergyTime": "2026-12-29T09:50:00Z"})";
+  brenvo_app::HostOptions o;
+  o.dataDir = dir;
+  o.scene = 0;
+  o.clockStart = 1798538400;  // 2026-12-29T10:00:00Z
+  brenvo_app::GameHost host(o);
+  engine::Input& input = host.input();
+  std::uint64_t frame = 0;
+  // Every frame: the finger sweeps 120 px over 60 frames and back; every
+  // 30th frame the wheel turns one notch, alternating in and out.
+  auto step = [&] {
+    const float phase = static_cast<float>(frame % 120);
+    const float x = 400 + (phase < 60 ? phase : 120 - phase) * 2;
+    if (frame % 120 == 0) input.PointerDown({x, 1100});
+    else input.PointerMove({x, 1100});
+    if (frame % 30 == 0) input.Wheel(frame % 60 == 0 ? 1.0f : -1.0f);
+    host.Frame(brenvo_app::GameHost::kFixedFrame);
+    host.BeginInput();
+    ++frame;
+  };
+  for (int i = 0; i < 240; ++i) step();  // buffers reach their working size
+  std::uint64_t allocations = 0, frames = 0;
+  for (auto _ : state) {
+    const std::uint64_t before = AllocationCount();
+    step();
+    allocations += AllocationCount() - before;
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+}
+BENCHMARK(BM_HubFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
