@@ -103,6 +103,8 @@ std::string DumpState(engine::Runtime& runtime) {
       engine::Json cards = engine::Json::object();
       cards["open"] = gm->CardManager->choosingCard;
       cards["offered"] = engine::Json::array();
+      if (gm->CardManager->choosingCard)
+        for (int id : gm->CardManager->offered) cards["offered"].push_back(id);
       d["cards"] = std::move(cards);
     }
     if (gm->UIManager) {

@@ -30,6 +30,14 @@ std::vector<Boost> Boost::LoadAll(const std::string& path) {
       engine::ThrowAssetError(path, where + ".id", fmt::format("duplicate boost id {}", boost.id));
     boosts.push_back(std::move(boost));
   }
+  // Capped boosts drop out of the offers once collected: only the uncapped
+  // ones are sure to be there to fill every card.
+  int uncapped = 0;
+  for (const Boost& b : boosts) uncapped += b.maxCollect <= 0 ? 1 : 0;
+  if (uncapped < kCardsInOffer)
+    engine::ThrowAssetError(path, "boosts[].maxCollect",
+                            fmt::format("only {} boosts have maxCollect -1 or 0, an offer needs {}", uncapped,
+                                        kCardsInOffer));
   return boosts;
 }
 

@@ -12,6 +12,9 @@ struct Boost {
   static constexpr int kCalmPyramid = 3;
   static constexpr int kRainbowCube = 4;
   static constexpr int kWingedCube = 6;
+  // Cards in one offer; the list must keep at least this many boosts that
+  // never leave the offers (maxCollect -1 or 0).
+  static constexpr int kCardsInOffer = 3;
 
   int id = 0;
   std::string image;  // sprite name
@@ -21,7 +24,8 @@ struct Boost {
   int maxCollect = 0;   // -1 never counted, 0 unlimited, n > 0 offered until collected n times
 
   // Reads and validates the boost list; throws engine::AssetError naming the
-  // file and the field (ids must be unique and positive).
+  // file and the field (ids must be unique and positive, and enough boosts
+  // uncapped to fill an offer's cards).
   static std::vector<Boost> LoadAll(const std::string& path);
 };
 

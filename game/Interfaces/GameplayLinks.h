@@ -19,6 +19,7 @@ class ITaskPanel;
 class IEffects;
 class ICardDeck;
 class ITutorialGate;
+class IGameFlow;
 
 struct GameplayLinks {
   // The game root that owns every manager below: a routine that outlives the
@@ -33,6 +34,7 @@ struct GameplayLinks {
   IEffects* effects = nullptr;
   ICardDeck* cards = nullptr;
   ITutorialGate* tutorial = nullptr;
+  IGameFlow* flow = nullptr;
 };
 
 // A component of a pooled template that wants the links.

@@ -9,6 +9,8 @@ class ICardDeck {
   virtual ~ICardDeck() = default;
   // A card offer is open: the shooter waits.
   virtual bool ChoosingCard() const = 0;
+  // The board clear that closes an offer is done: the shooter may go on.
+  virtual void EndOffer() = 0;
   // The boost id the next shooter cube gets by the cards' chances, or 0 for
   // a plain cube.
   virtual int DrawCubeBoost() = 0;

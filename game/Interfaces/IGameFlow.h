@@ -31,6 +31,10 @@ class IGameFlow {
   // the game world shows again, its elements are set up once more and the
   // game scene (build index 1) is loaded.
   virtual void PlayFromHub() = 0;
+  // A real task (not the tutorial's) was completed while playing: the next
+  // level's start opens a card offer before its task. Only marks the offer as
+  // owed in the save data; the caller saves.
+  virtual void TaskCompleted() = 0;
 };
 
 }  // namespace Brenvo::Interfaces

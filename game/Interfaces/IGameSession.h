@@ -15,6 +15,8 @@ class IGameSession {
   virtual void RaiseState(Managers::GameState state) = 0;
   // The drag does not move the shooter while debugging.
   virtual bool IsDebug() const = 0;
+  // The developer keys are on (debug builds or --debug-keys).
+  virtual bool DebugKeys() const { return false; }
   // The save's progress record; null before the save is read.
   virtual Data::Structures::PlayerData* Progress() = 0;
   virtual int MovesLeft() const = 0;

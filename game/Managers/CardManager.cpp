@@ -1,12 +1,23 @@
 #include "Managers/CardManager.h"
 
 #include "Data/GameAssets.h"
+#include "Gameplay/Card/CardController.h"
+#include "Gameplay/Pyramid/PyramidManager.h"
+#include "Managers/AudioManager.h"
 #include "Managers/EventManager.h"
 #include "Managers/GameManager.h"
+#include "Managers/LevelManager.h"
+#include "Managers/VibrationsManager.h"
+#include "UI/UIs/CardUI.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
 namespace Brenvo::Managers {
+
+CardManager::CardManager() {
+  RegisterMethod("ChoiceSettled", [this] { chosenRightNow = false; });
+}
 
 void CardManager::Awake() {
   game_ = gameObject().GetComponent<GameManager>();
@@ -23,6 +34,114 @@ void CardManager::Initialize() {
 
 void CardManager::OnStateChanged(GameState state) {
   if (state == GameState::Menu) choosingCard = false;
+  // Leaving play takes the row away; an offer not taken yet is still owed
+  // (the save says so) and opens again at the next level start.
+  if (state != GameState::InGame) HideScreen();
+}
+
+void CardManager::SetCollaborators(GameManager* game, LevelManager* levels, UI::UIs::CardUI* screen) {
+  if (game) game_ = game;
+  levels_ = levels;
+  screen_ = screen;
+  cardControllers.clear();
+  if (!screen_) return;
+  for (const UI::UIs::CardView& view : screen_->cards) {
+    auto* card = view.root->AddComponent<Gameplay::Card::CardController>();
+    card->title = view.title;
+    card->description = view.description;
+    card->cardImage = view.cardImage;
+    card->selectButton = view.selectButton;
+    card->selectedParticle = view.selectedParticle;
+    cardControllers.push_back(card);
+  }
+  for (auto* card : cardControllers) card->Setup(this, &cardControllers);
+}
+
+bool CardManager::CheckPlayerChosenCard() {
+  const Data::Structures::PlayerData* progress = game_ ? game_->Progress() : nullptr;
+  if (!progress || progress->tookCurrentBoost) return false;
+  ChoosingCards();
+  OfferCards();
+  return true;
+}
+
+void CardManager::ChoosingCards() {
+  choosingCard = true;
+  if (!game_ || !game_->Progress()) return;
+  game_->Progress()->tookCurrentBoost = false;
+  game_->SavePlayerData();
+}
+
+std::vector<const Data::Boost*> CardManager::Candidates(const Data::Structures::PlayerData& progress) const {
+  std::vector<const Data::Boost*> out;
+  for (const Data::Boost& b : allBoosts)
+    if (b.maxCollect <= 0 || progress.BoostCount(b.id).value_or(0) < b.maxCollect) out.push_back(&b);
+  return out;
+}
+
+void CardManager::OfferCards() {
+  const Data::Structures::PlayerData* progress = game_ ? game_->Progress() : nullptr;
+  if (!progress) return;
+  candidates_ = Candidates(*progress);
+  // Fisher-Yates on the game's one generator: every order equally likely.
+  for (int i = static_cast<int>(candidates_.size()) - 1; i > 0; --i)
+    std::swap(candidates_[static_cast<std::size_t>(i)],
+              candidates_[static_cast<std::size_t>(runtime().random().Range(0, i + 1))]);
+  offered.clear();
+  const std::size_t cards = screen_ ? cardControllers.size() : static_cast<std::size_t>(Data::Boost::kCardsInOffer);
+  if (candidates_.size() < cards) {
+    // The boost list's check keeps enough uncapped boosts; a list changed
+    // behind it must not leave the player stuck before an empty row.
+    engine::Log::Error("only {} boosts can be offered for {} cards; the offer is skipped", candidates_.size(), cards);
+    game_->Progress()->tookCurrentBoost = true;
+    game_->SavePlayerData();
+    CloseOffer(Data::Boost{});
+    return;
+  }
+  for (std::size_t i = 0; i < cards; ++i) {
+    offered.push_back(candidates_[i]->id);
+    if (i < cardControllers.size()) cardControllers[i]->SetCard(*candidates_[i]);
+  }
+  if (screen_) {
+    screen_->OnShow();
+    screen_->ToggleSelectABoostText(true);
+  }
+  if (game_ && game_->AudioManager) game_->AudioManager->Play("CardOffer");
+  if (game_ && game_->VibrationsManager) game_->VibrationsManager->PlayContinuously(5);
+}
+
+bool CardManager::Choose(const Data::Boost& boost) {
+  if (chosenRightNow) return false;
+  chosenRightNow = true;
+  Invoke("ChoiceSettled", 5.0f);
+  if (Data::Structures::PlayerData* progress = game_ ? game_->Progress() : nullptr) {
+    if (boost.maxCollect != -1)
+      if (int* count = progress->BoostCountSlot(boost.id)) *count += 1;
+    progress->tookCurrentBoost = true;
+    game_->SavePlayerData();
+  }
+  if (game_ && game_->VibrationsManager) game_->VibrationsManager->Play(VibrationsManager::Preset::HeavyImpact);
+  if (game_ && game_->AudioManager) game_->AudioManager->Play("CardSelect");
+  return true;
+}
+
+void CardManager::TogglePrompt(bool enable) {
+  if (screen_) screen_->ToggleSelectABoostText(enable);
+}
+
+void CardManager::HideScreen() {
+  if (screen_) screen_->OnHide();
+}
+
+void CardManager::CloseOffer(const Data::Boost& boost) {
+  HideScreen();
+  auto* pyramid = levels_ ? levels_->CurrentPyramid() : nullptr;
+  if (boost.id == Data::Boost::kClearBoard && pyramid) {
+    pyramid->KillAllCubes();  // ends the offer itself once the board is clear
+  } else {
+    choosingCard = false;
+  }
+  if (pyramid) pyramid->DefineTask();
 }
 
 int CardManager::GetChanceOfCardIndex() {

@@ -2,6 +2,7 @@
 
 #include "Gameplay/Pyramid/PyramidManager.h"
 #include "Gameplay/Truck.h"
+#include "Managers/CardManager.h"
 #include "Managers/EventManager.h"
 #include "Managers/GameManager.h"
 #include "Managers/LevelManager.h"
@@ -34,6 +35,19 @@ void GameFlow::ContinueAfterTutorial() {
   // Until there is a hub to come back through, the first real task and the
   // shooter's cube are set up here, behind the loading screen.
   game_->InitGameEl();
+}
+
+void GameFlow::BeginLevelTask() {
+  auto* pyramid = levels_ ? levels_->CurrentPyramid() : nullptr;
+  if (game_ && game_->CardManager && game_->CardManager->CheckPlayerChosenCard()) return;
+  if (pyramid) pyramid->DefineTask();
+}
+
+void GameFlow::TaskCompleted() {
+  // The won level's card is owed from now on, saved with the level's end, so
+  // that a quit before the next level does not lose it.
+  if (auto* progress = game_ ? game_->Progress() : nullptr; progress && progress->playedMainTutorial)
+    progress->tookCurrentBoost = false;
 }
 
 void GameFlow::NextLevel() {

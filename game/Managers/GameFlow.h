@@ -31,6 +31,13 @@ class GameFlow : public engine::Component, public Interfaces::IGameFlow {
   // Without a game manager (the first start in the hub) only the game scene
   // is loaded; its game manager sets itself up.
   void PlayFromHub() override;
+  void TaskCompleted() override;
+
+  // Where a level's play begins, once its board is in place: a won level
+  // earned a card offer, and an offer not yet taken (also one a quit
+  // interrupted) opens before the task, whose definition then waits for the
+  // choice; otherwise the task is defined at once.
+  void BeginLevelTask();
 
  private:
   // Loads `buildIndex` when that scene exists; until then the game stays in

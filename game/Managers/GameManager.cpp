@@ -14,6 +14,7 @@
 #include "Managers/CardManager.h"
 #include "Managers/CubeManager.h"
 #include "Managers/EconomyManager.h"
+#include "Managers/GameFlow.h"
 #include "Managers/LevelManager.h"
 #include "Managers/PoolManager.h"
 #include "Managers/UIManager.h"
@@ -58,6 +59,7 @@ void GameManager::Awake() {
   DataManager = go.GetComponent<Managers::DataManager>();
   VfxManager = go.GetComponent<Managers::VfxManager>();
   TutorialGate = go.GetComponent<Managers::TutorialGate>();
+  GameFlow = go.GetComponent<Managers::GameFlow>();
   if (TutorialGate) TutorialGate->SetGame(this);
 }
 
@@ -103,7 +105,11 @@ engine::Routine GameManager::InitializeGameElements() {
   Gameplay::Player::PlayerController* player = LevelManager ? LevelManager->currentPlayer : nullptr;
   if (PlayedMainTutorial()) {
     if (CubeManager) CubeManager->InstantiateCubes();
-    if (auto* pyramid = LevelManager ? LevelManager->CurrentPyramid() : nullptr) pyramid->DefineTask();
+    if (GameFlow) {
+      GameFlow->BeginLevelTask();
+    } else if (auto* pyramid = LevelManager ? LevelManager->CurrentPyramid() : nullptr) {
+      pyramid->DefineTask();
+    }
     if (UIManager) UIManager->SetTaskPanelVisible(true);
     if (player) player->GetCubeByCards();
   } else {

@@ -33,6 +33,7 @@ class AudioManager;
 class EconomyManager;
 class VfxManager;
 class TutorialGate;
+class GameFlow;
 
 class GameManager : public engine::Component, public Interfaces::IGameSession {
  public:
@@ -67,6 +68,7 @@ class GameManager : public engine::Component, public Interfaces::IGameSession {
   Managers::DataManager* DataManager = nullptr;
   Managers::VfxManager* VfxManager = nullptr;
   Managers::TutorialGate* TutorialGate = nullptr;
+  Managers::GameFlow* GameFlow = nullptr;
 
   GameManager();
   void Awake() override;
@@ -102,6 +104,7 @@ class GameManager : public engine::Component, public Interfaces::IGameSession {
   GameState CurrentState() const override { return currentState_; }
   void RaiseState(GameState state) override;
   bool IsDebug() const override { return isDebug; }
+  bool DebugKeys() const override { return debugKeys; }
   PlayerData* Progress() override { return GameData.playerData ? &*GameData.playerData : nullptr; }
   int MovesLeft() const override { return currentTaskMoveCount; }
   void SetMovesLeft(int moves) override { currentTaskMoveCount = moves; }

@@ -64,6 +64,8 @@ void UIManager::Build() {
   inGameUI = UI::UIs::InGameUI::Create(*canvas, playerLvl, inGameDef);
   winUI = UI::UIs::WinUI::Create(*canvas, winDef);
   failUI = UI::UIs::FailUI::Create(*canvas, failDef);
+  // Over the play screens; the card manager shows and hides it.
+  cardUI = UI::UIs::CardUI::Create(*canvas, cardDef);
   // Over the state screens: an earn burst may fly across any of them.
   economyUI = UI::UIs::EconomyUI::Create(*canvas, economyDef);
   stateUis = {menuUI, inGameUI, winUI, failUI, economyUI};

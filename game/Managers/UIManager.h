@@ -9,6 +9,7 @@
 
 #include "Gameplay/Cube/FruitType.h"
 #include "Managers/GameState.h"
+#include "UI/UIs/CardUI.h"
 #include "UI/UIs/EconomyUI.h"
 #include "UI/UIs/FailUI.h"
 #include "UI/UIs/InGameUI.h"
@@ -57,6 +58,7 @@ class UIManager : public engine::Component {
   LevelFailedDef levelFailedDef;
   UI::UIs::LoadingUIDef loadingDef;
   UI::UIs::EconomyUIDef economyDef;
+  UI::UIs::CardUIDef cardDef;
 
   // The state screens in switching order.
   std::vector<UI::UIBase*> stateUis;
@@ -66,6 +68,7 @@ class UIManager : public engine::Component {
   UI::UIs::FailUI* failUI = nullptr;
   UI::UIs::LoadingUI* loadingUI = nullptr;
   UI::UIs::EconomyUI* economyUI = nullptr;
+  UI::UIs::CardUI* cardUI = nullptr;
   ::LevenEnd* levenEnd = nullptr;
   ::LevelFailed* levelFailedUI = nullptr;
   engine::ui::Text *numberOfMoves = nullptr, *goldText = nullptr, *playerLvl = nullptr;

@@ -129,6 +129,7 @@ void GameScene::Build(engine::Runtime& runtime, const GameSceneDef& def) {
   links.effects = vfx;
   links.cards = cards;
   links.tutorial = gate;
+  links.flow = flow;
   LinkTemplates(pool->prefabData, links);
   pool->SetExtendSize(def.poolExtendSize);
   root->SetActive(true);
@@ -137,6 +138,7 @@ void GameScene::Build(engine::Runtime& runtime, const GameSceneDef& def) {
   if (Managers::GameManager::Instance == game) {
     flow->SetCollaborators(game, levels);
     ui->SetCollaborators(flow, game, levels);
+    cards->SetCollaborators(game, levels, ui->cardUI);
     BuildStage(runtime, *root, *vfx, def);
   }
 

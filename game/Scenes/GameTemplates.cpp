@@ -307,8 +307,12 @@ GameObject* BuildPyramid(Runtime& rt, GameObject* parent) {
   pyramid->pyramidBody->material().SetMainTexture(SandstoneTexture(rt));
   pyramid->pyramidBody->material().SetMainTextureScale({4, 4});
   // The head: a face on the pyramid's front with eyes that narrow with anger.
-  GameObject* head = Child(*root, "Head", {0, 6.2f, -3.6f}, {1, 1, 1}, {30, 0, 0});  // lies on the sloping front
-  head->AddComponent<Gameplay::TrackerEye>();
+  // The head turns about an upright pivot (the laser's tilt, the happy
+  // spin); the face under it lies on the sloping front.
+  GameObject* pivot = Child(*root, "Head", {0, 6.2f, -3.6f});
+  pyramid->head = pivot->AddComponent<Gameplay::TrackerEye>();
+  GameObject* head = Child(*pivot, "HeadFace", {0, 0, 0}, {1, 1, 1}, {30, 0, 0});
+  pyramid->pyramidEye = &Child(*head, "PyramidEye", {0, 0, -0.6f})->transform();
   auto eyeWhite = Mat({1, 1, 1, 1}, 0.6f);
   auto pupil = Mat({0.12f, 0.1f, 0.2f, 1}, 0.8f);
   auto sphere = engine::CreateSphereMesh(0.5f, 18, 12);
@@ -354,6 +358,44 @@ GameObject* BuildPyramid(Runtime& rt, GameObject* parent) {
   return root;
 }
 
+// --- laser pieces (ids 6 and 7) ---
+
+GameObject* BuildLaserBeam(Runtime& rt, GameObject* parent) {
+  GameObject* root = Root(rt, parent, "LaserBeam", Data::TemplateId::LaserBeam);
+  auto* line = root->AddComponent<engine::LineRenderer>();
+  line->SetUseWorldSpace(true);
+  line->SetWidth(0.35f, 0.18f);
+  line->SetColors({1.0f, 0.25f, 0.15f, 1}, {1.0f, 0.85f, 0.4f, 1});
+  line->SetAdditive(true);
+  line->SetPositionCount(2);
+  return root;
+}
+
+GameObject* BuildLaserParticle(Runtime& rt, GameObject* parent) {
+  GameObject* root = Root(rt, parent, "LaserParticle", Data::TemplateId::LaserParticle);
+  auto* ps = root->AddComponent<engine::ParticleSystem>();
+  engine::ParticleSettings s;
+  s.duration = 1.0f;
+  s.looping = true;
+  s.playOnEnable = true;
+  s.maxParticles = 48;
+  s.emissionRate = 40;
+  s.lifetimeMin = 0.2f;
+  s.lifetimeMax = 0.4f;
+  s.speedMin = 2.0f;
+  s.speedMax = 5.0f;
+  s.sizeMin = 0.25f;
+  s.sizeMax = 0.5f;
+  s.endSizeFactor = 0.3f;
+  s.startColorA = {1.0f, 0.3f, 0.15f, 1};
+  s.startColorB = {1.0f, 0.9f, 0.5f, 1};
+  s.shape = engine::ParticleShape::Cone;
+  s.coneAngle = 40;
+  s.additive = true;
+  ps->SetSettings(s);
+  return root;
+}
+
 GameObject* BuildFailTrigger(Runtime& rt, GameObject* parent) {
   GameObject* root = LevelRoot(rt, parent, "FailTrigger", GameTemplates::kFailTrigger);
   auto* col = root->AddComponent<engine::BoxCollider>(glm::vec3(80.0f, 2.0f, 90.0f));
@@ -377,6 +419,9 @@ Data::GamePrefabsData GameTemplates::All() {
   add(Managers::VfxManager::kExplosionId, "Explosion", 10, [](Runtime& rt, GameObject* p) {
     return Burst(rt, p, "Explosion", Managers::VfxManager::kExplosionId, 36, 9.0f, 0.45f, {1.0f, 0.6f, 0.2f, 1}, 0, 0.3f);
   });
+  // One beam and one spark per board cube.
+  add(Data::TemplateId::LaserBeam, "LaserBeam", 20, BuildLaserBeam);
+  add(Data::TemplateId::LaserParticle, "LaserParticle", 20, BuildLaserParticle);
   add(Managers::CubeManager::kFloatingTextId, "FloatingText", 6, BuildFloatingText);
   add(Gameplay::FailTrigger::kFallEffectId, "FallSplash", 2, [](Runtime& rt, GameObject* p) {
     return Burst(rt, p, "FallSplash", Gameplay::FailTrigger::kFallEffectId, 40, 8.0f, 0.5f, {1.0f, 0.45f, 0.1f, 1}, 1.5f, 1.0f);

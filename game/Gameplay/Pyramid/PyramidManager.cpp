@@ -8,12 +8,14 @@
 #include "Gameplay/Player/PlayerController.h"
 #include "Gameplay/Player/PlayerMovement.h"
 #include "Gameplay/TaskCube.h"
+#include "Gameplay/TrackerEye.h"
 #include "Gameplay/Truck.h"
 #include "Data/Boost.h"
 #include "Data/TemplateId.h"
 #include "Interfaces/IBoard.h"
 #include "Interfaces/ICardDeck.h"
 #include "Interfaces/IEffects.h"
+#include "Interfaces/IGameFlow.h"
 #include "Interfaces/IGameSession.h"
 #include "Interfaces/ILevelPieces.h"
 #include "Interfaces/IObjectPool.h"
@@ -23,11 +25,13 @@
 #include "Tweens/TweenAccessors.h"
 #include "Util/Constants.h"
 #include "engine/core/game_object.h"
+#include "engine/input/input.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_world.h"
@@ -221,6 +225,7 @@ void PyramidManager::CompleteTask() {
   }
   if (links_.sounds) links_.sounds->Play("TaskCompleted");
   if (links_.effects) links_.effects->PlayConfetti();
+  if (links_.flow) links_.flow->TaskCompleted();
   if (auto* progress = session->Progress()) progress->currentLevel += 1;
   if (links_.board) links_.board->SaveCubes();
   runtime().StartAsync(DestroyCubesAsync());
@@ -266,6 +271,12 @@ float PyramidManager::mapValue(float mainValue, float inValueMin, float inValueM
 }
 
 void PyramidManager::Update() {
+  if (links_.session && links_.session->DebugKeys()) {
+    if (auto* input = runtime().Service<engine::Input>()) {
+      if (input->GetKeyDown(engine::Key::H)) BeHappy();
+      if (input->GetKeyDown(engine::Key::T)) ddd();
+    }
+  }
   if (!currentTask) return;
   const float boost = BoostValue();
   const float target = CalculateAnger(static_cast<float>(currentTask->maxCubeCount), boost);
@@ -352,6 +363,121 @@ engine::Routine PyramidManager::DestroyCubeAsync(engine::Handle<CubeController> 
     co_await engine::WaitForSeconds{1.0f};
     if (auto* e = b.Get(); e && links.root.Get()) links.pool->RePoolObject(e);
   }
+}
+
+// --- laser clear-out ---
+
+void PyramidManager::SetHeadTilt(float degrees) {
+  if (head) head->transform().SetLocalEulerAngles({degrees, 0, 0});
+}
+
+void PyramidManager::KillAllCubes() { runtime().StartAsync(KillAllCubesAsync()); }
+
+engine::Routine PyramidManager::KillAllCubesAsync() {
+  using Data::Object::OPrefabInfo;
+  // Nobody owns this routine (the level may be left while it waits): it keeps
+  // the links and reaches the pyramid and every loan through handles.
+  const Interfaces::GameplayLinks links = links_;
+  const engine::Handle<PyramidManager> self(this);
+  auto endOffer = [&links] {
+    if (links.root.Get() && links.cards) links.cards->EndOffer();
+  };
+  if (!links.board || links.board->cubesInScene().empty()) {
+    SetHeadTilt(0);
+    endOffer();
+    co_return;
+  }
+  SetHeadTilt(15);  // looks down at the board
+  co_await engine::WaitForSeconds{1.0f};
+  PyramidManager* me = self.Get();
+  if (!me || !links.root.Get()) co_return;
+  std::vector<CubeController*> taken = links.board->TakeBoard();
+  links.board->SaveCubes();
+  if (links.sounds) links.sounds->Play("PyramidLaser");
+  const glm::vec3 eye = me->pyramidEye ? me->pyramidEye->position() : me->transform().position();
+  struct Shot {
+    engine::Handle<CubeController> cube;
+    glm::vec3 at;
+    engine::Handle<OPrefabInfo> particle, beam;
+  };
+  std::vector<Shot> shots;
+  shots.reserve(taken.size());
+  for (CubeController* cube : taken) {
+    Shot shot{engine::Handle<CubeController>(cube), cube->transform().position(), {}, {}};
+    OPrefabInfo* particle = links.pool ? links.pool->GetFromPool(Data::TemplateId::LaserParticle) : nullptr;
+    OPrefabInfo* beam = links.pool ? links.pool->GetFromPool(Data::TemplateId::LaserBeam) : nullptr;
+    shot.particle = engine::Handle<OPrefabInfo>(particle);
+    shot.beam = engine::Handle<OPrefabInfo>(beam);
+    if (particle) particle->transform().SetPosition(eye);
+    if (auto* line = beam ? beam->gameObject().GetComponent<engine::LineRenderer>() : nullptr) {
+      line->SetPositionCount(2);
+      line->SetPosition(0, eye);
+      line->SetPosition(1, eye);
+      const glm::vec3 target = shot.at;
+      auto tip = std::make_shared<glm::vec3>(eye);
+      const engine::Handle<OPrefabInfo> b = shot.beam, p = shot.particle;
+      engine::Tween::ToVec3(
+          runtime(), [tip] { return *tip; }, [tip](glm::vec3 v) { *tip = v; }, target, 0.7f)
+          .OnUpdate([tip, b, p, eye, target] {
+            auto* beamNow = b.Get();
+            auto* l = beamNow ? beamNow->gameObject().GetComponent<engine::LineRenderer>() : nullptr;
+            if (!l) return;
+            l->SetPositionCount(2);
+            if (auto* sparks = p.Get()) {
+              sparks->transform().SetPosition(*tip);
+              sparks->transform().LookAt(-target);
+            }
+            l->SetPosition(0, eye);
+            l->SetPosition(1, *tip);
+          })
+          .SetTarget(&beam->gameObject());
+    }
+    shots.push_back(shot);
+  }
+  co_await engine::WaitForSeconds{0.5f};
+  if (!links.root.Get()) co_return;
+  for (const Shot& shot : shots)
+    if (auto* c = shot.cube.Get(); c && c->gameObject().activeSelf()) links.board->ReturnCube(*c);
+  std::vector<engine::Handle<OPrefabInfo>> booms;
+  booms.reserve(shots.size());
+  for (const Shot& shot : shots) {
+    if (auto* boom = links.pool ? links.pool->GetFromPool(Data::TemplateId::Explosion) : nullptr) {
+      boom->transform().SetPosition(shot.at);
+      booms.emplace_back(boom);
+    }
+  }
+  // The beams go at once; the explosions burn for a second.
+  for (const Shot& shot : shots)
+    if (auto* p = shot.particle.Get()) links.pool->RePoolObject(p);
+  for (const Shot& shot : shots)
+    if (auto* b = shot.beam.Get()) links.pool->RePoolObject(b);
+  co_await engine::WaitForSeconds{1.0f};
+  if (!links.root.Get()) co_return;
+  for (const auto& b : booms)
+    if (auto* e = b.Get()) links.pool->RePoolObject(e);
+  endOffer();
+  if (auto* again = self.Get()) again->SetHeadTilt(0);
+}
+
+// --- the rest of the mood ---
+
+void PyramidManager::BeHappy() {
+  if (!head) return;
+  TrackerEye::ResetTarget();
+  engine::Transform& t = head->transform();
+  t.SetLocalEulerAngles({0, 0, 0});
+  engine::Tween::KillByTarget(head->gameObject());
+  engine::Tween::PunchPosition(t, {0, 0.1f, 0}, 2.0f, 1, 0.1f).SetEase(engine::Ease::OutCubic);
+  engine::Tween::RotateLocal(t, {0, 720, 0}, 3.0f, engine::RotateMode::FastBeyond360).SetEase(engine::Ease::OutExpo);
+}
+
+void PyramidManager::ddd() {
+  auto* player = links_.pieces ? links_.pieces->CurrentPlayer() : nullptr;
+  if (!player || !player->currentCube) return;
+  CubeController* cube = player->currentCube;
+  player->currentCube = nullptr;
+  cube->transform().SetParent(nullptr, true);
+  RetireCube(*cube);
 }
 
 }  // namespace Brenvo::Gameplay::Pyramid

@@ -24,6 +24,9 @@ class Material;
 }  // namespace engine
 class TaskCube;
 class Truck;
+namespace Brenvo::Gameplay {
+class TrackerEye;
+}
 
 namespace Brenvo::Gameplay::Cube {
 class CubeController;
@@ -87,6 +90,16 @@ class PyramidManager : public engine::Component, public Interfaces::ILinked {
   engine::Transform* hands = nullptr;
   bool handsPushing = false;
   void Push();
+  // The laser clear-out: the head looks down, a beam from the eye to every
+  // board cube, the cubes explode, and the offer (if one is open) ends.
+  // Fire and forget; a second call while one runs finds the board empty.
+  engine::Transform* pyramidEye = nullptr;  // where the beams start
+  TrackerEye* head = nullptr;
+  void KillAllCubes();
+  // Cheerful: a hop and two full turns of the head.
+  void BeHappy();
+  // Takes the player's loaded cube out of its holder and returns it.
+  void ddd();
   engine::Routine DestroyCubesAsync();
   // Bursts one cube after `delayMs`; lowers `pending` when it is done (or gone).
   engine::Routine DestroyCubeAsync(engine::Handle<CubeController> cube, int delayMs, std::shared_ptr<int> pending = {});
@@ -102,6 +115,8 @@ class PyramidManager : public engine::Component, public Interfaces::ILinked {
 
  private:
   void ApplyMood();
+  engine::Routine KillAllCubesAsync();
+  void SetHeadTilt(float degrees);
   Player::PlayerMovement* Movement() const;
   void RetireCube(CubeController& cube);
   Interfaces::GameplayLinks links_;
