@@ -116,6 +116,7 @@ std::string DumpState(engine::Runtime& runtime) {
       if (gm->UIManager->loadingUI) screens["loadingUI"] = gm->UIManager->loadingUI->gameObject().activeSelf();
       if (gm->UIManager->LevelEnding) screens["LevelEnding"] = gm->UIManager->LevelEnding->activeSelf();
       if (gm->UIManager->levelFailed) screens["levelFailed"] = gm->UIManager->levelFailed->activeSelf();
+      if (gm->UIManager->cardUI) screens["cardUI"] = gm->UIManager->cardUI->gameObject().activeSelf();
       d["screens"] = std::move(screens);
       engine::Json images = engine::Json::array();
       for (const auto& t : gm->UIManager->TaskImages()) {

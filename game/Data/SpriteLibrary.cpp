@@ -1,6 +1,7 @@
 #include "Data/SpriteLibrary.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -185,6 +186,110 @@ void Sound(Painter& p, bool on) {
   }
 }
 
+// --- boost cards (160 x 160, centred, read at a glance on a phone) ---
+
+// A fruit cube seen from the front: rounded, with a lighter top band.
+void CubeFace(Painter& p, vec2 c, float half, vec4 base, vec4 top, float alpha = 1.0f) {
+  auto box = [c, half](vec2 q) { return G::Box(q, c, vec2(half), half * 0.28f); };
+  p.Shape(
+      box,
+      [c, half, base, top, alpha](vec2 q) {
+        vec4 col = glm::mix(top, base, std::clamp((q.y - c.y + half) / (half * 2), 0.0f, 1.0f));
+        col.a *= alpha;
+        return col;
+      },
+      kInk, 4);
+  p.Fill([c, half](vec2 q) { return G::Ellipse(q, c + vec2(-half * 0.45f, -half * 0.55f), {half * 0.28f, half * 0.14f}); },
+         vec4(1, 1, 1, 0.55f * alpha));
+}
+
+void BoostClear(Painter& p) {
+  const vec2 c = p.size() * 0.5f;
+  // Beams fanning down from the pyramid's eye onto bursting cubes.
+  for (float x : {-46.0f, 0.0f, 46.0f}) {
+    p.Fill([c, x](vec2 q) { return G::Segment(q, c + vec2(0, -34), c + vec2(x, 44), 5); }, G::Rgb(255, 70, 50, 0.9f));
+    p.Fill([c, x](vec2 q) { return G::Segment(q, c + vec2(0, -34), c + vec2(x, 44), 2); }, G::Rgb(255, 230, 160));
+    vec2 pts[10];
+    G::StarPoints(c + vec2(x, 50), 20, 9, pts);
+    p.Fill([&](vec2 q) { return G::Polygon(q, pts, 10); }, G::Rgb(255, 200, 60), G::Rgb(200, 80, 20), 2.5f);
+  }
+  const vec2 tri[3] = {c + vec2(0, -72), c + vec2(44, -6), c + vec2(-44, -6)};
+  p.Fill([&](vec2 q) { return G::Polygon(q, tri, 3) - 3.0f; }, G::Rgb(235, 175, 90), kInk, 4);
+  p.Fill([c](vec2 q) { return G::Ellipse(q, c + vec2(0, -30), {14, 9}); }, kWhite, kInk, 2.5f);
+  p.Fill([c](vec2 q) { return G::Circle(q, c + vec2(0, -30), 5); }, G::Rgb(220, 40, 40));
+}
+
+void BoostGhost(Painter& p) {
+  const vec2 c = p.size() * 0.5f + vec2(0, 4);
+  // Its trail of faded copies, then the see-through cube itself.
+  CubeFace(p, c + vec2(-30, 10), 34, G::Rgb(150, 200, 255), G::Rgb(220, 240, 255), 0.25f);
+  CubeFace(p, c + vec2(-14, 5), 38, G::Rgb(150, 200, 255), G::Rgb(220, 240, 255), 0.45f);
+  CubeFace(p, c + vec2(8, 0), 44, G::Rgb(140, 190, 250), G::Rgb(225, 242, 255), 0.8f);
+  for (float side : {-1.0f, 1.0f})
+    p.Fill([c, side](vec2 q) { return G::Ellipse(q, c + vec2(8 + side * 16, -4), {7, 11}); }, G::Rgb(40, 40, 80));
+  p.Fill([c](vec2 q) { return G::Ellipse(q, c + vec2(8, 20), {9, 7}); }, G::Rgb(40, 40, 80));
+}
+
+void BoostCalm(Painter& p) {
+  const vec2 c = p.size() * 0.5f + vec2(0, 8);
+  const vec2 tri[3] = {c + vec2(0, -62), c + vec2(64, 44), c + vec2(-64, 44)};
+  p.Shape(
+      [&](vec2 q) { return G::Polygon(q, tri, 3) - 4.0f; },
+      [c](vec2 q) {
+        return glm::mix(G::Rgb(250, 205, 120), G::Rgb(215, 150, 70), std::clamp((q.y - c.y + 60) / 110, 0.0f, 1.0f));
+      },
+      kInk, 4);
+  // Closed, content eyes and a smile.
+  for (float side : {-1.0f, 1.0f})
+    p.Fill([c, side](vec2 q) { return G::Arc(vec2(q.x, 2 * c.y - q.y), vec2(c.x + side * 17, 2 * c.y - 6), 10, 3, 1.2f); },
+           G::Rgb(60, 40, 30));
+  p.Fill([c](vec2 q) {
+    const vec2 d = q - (c + vec2(0, 10));
+    return G::Arc(vec2(d.y, d.x), vec2(0), 16, 3.5f, 1.1f);
+  }, G::Rgb(60, 40, 30));
+  // A cool blue heart: more room before it gets angry.
+  auto heart = [c](vec2 q) {
+    const vec2 h = c + vec2(46, -52);
+    return G::SmoothUnion(G::SmoothUnion(G::Circle(q, h + vec2(-9, -4), 11), G::Circle(q, h + vec2(9, -4), 11), 2),
+                          G::Polygon(q, std::array<vec2, 3>{h + vec2(-19, 0), h + vec2(19, 0), h + vec2(0, 20)}.data(), 3),
+                          3);
+  };
+  p.Fill(heart, G::Rgb(90, 180, 255), kInk, 3);
+}
+
+void BoostRainbow(Painter& p) {
+  const vec2 c = p.size() * 0.5f;
+  const vec4 bands[6] = {G::Rgb(240, 70, 70), G::Rgb(250, 150, 50), G::Rgb(250, 220, 60),
+                         G::Rgb(90, 200, 90), G::Rgb(70, 150, 240), G::Rgb(150, 90, 220)};
+  auto box = [c](vec2 q) { return G::Box(q, c, vec2(50), 14); };
+  p.Shape(
+      box,
+      [c, &bands](vec2 q) {
+        const int i = std::clamp(static_cast<int>((q.y - c.y + 50) / (100.0f / 6)), 0, 5);
+        return bands[i];
+      },
+      kInk, 4);
+  p.Fill([c](vec2 q) { return G::Ellipse(q, c + vec2(-22, -30), {14, 7}); }, vec4(1, 1, 1, 0.6f));
+  vec2 pts[10];
+  G::StarPoints(c + vec2(42, -44), 20, 8, pts);
+  p.Fill([&](vec2 q) { return G::Polygon(q, pts, 10); }, kWhite, kInk, 2.5f);
+}
+
+void BoostWings(Painter& p) {
+  const vec2 c = p.size() * 0.5f + vec2(0, 8);
+  for (float side : {-1.0f, 1.0f}) {
+    auto wing = [c, side](vec2 q) {
+      const vec2 d = vec2((q.x - c.x) * side, q.y - c.y);
+      float w = G::Ellipse(d, vec2(50, -18), {30, 16});
+      w = G::SmoothUnion(w, G::Ellipse(d, vec2(54, -2), {24, 10}), 4);
+      return G::SmoothUnion(w, G::Ellipse(d, vec2(48, 12), {18, 8}), 4);
+    };
+    p.Fill(wing, kWhite, kInk, 3.5f);
+  }
+  CubeFace(p, c, 36, G::Rgb(230, 60, 70), G::Rgb(255, 140, 130));
+  p.Text("2", c + vec2(0, 2), 40, kWhite, G::Rgb(30, 20, 40), 4);
+}
+
 }  // namespace
 
 bool SpriteLibrary::Draw(engine::ui::SpriteAtlas& atlas) {
@@ -215,6 +320,11 @@ bool SpriteLibrary::Draw(engine::ui::SpriteAtlas& atlas) {
   ok &= G::Make(atlas, "music_off", {96, 96}, [](Painter& p) { Music(p, false); });
   ok &= G::Make(atlas, "sound_on", {96, 96}, [](Painter& p) { Sound(p, true); });
   ok &= G::Make(atlas, "sound_off", {96, 96}, [](Painter& p) { Sound(p, false); });
+  ok &= G::Make(atlas, "boost_clear", {160, 160}, BoostClear);
+  ok &= G::Make(atlas, "boost_ghost", {160, 160}, BoostGhost);
+  ok &= G::Make(atlas, "boost_calm", {160, 160}, BoostCalm);
+  ok &= G::Make(atlas, "boost_rainbow", {160, 160}, BoostRainbow);
+  ok &= G::Make(atlas, "boost_wings", {160, 160}, BoostWings);
   // The plain widgets go last, where they always were in the atlas.
   ok &= G::GenerateBasics(atlas);
   return ok;

@@ -2,6 +2,8 @@
 
 #include "Data/GameAssets.h"
 #include "Gameplay/Card/CardController.h"
+#include "Gameplay/Cube/CubeController.h"
+#include "Gameplay/Player/PlayerController.h"
 #include "Gameplay/Pyramid/PyramidManager.h"
 #include "Managers/AudioManager.h"
 #include "Managers/EventManager.h"
@@ -142,6 +144,9 @@ void CardManager::CloseOffer(const Data::Boost& boost) {
     choosingCard = false;
   }
   if (pyramid) pyramid->DefineTask();
+  // An offer that opened before any task left the shooter empty handed.
+  auto* player = levels_ ? levels_->currentPlayer : nullptr;
+  if (player && (!player->currentCube || !player->currentCube->gameObject().activeInHierarchy())) player->GetCubeByCards();
 }
 
 int CardManager::GetChanceOfCardIndex() {

@@ -17,7 +17,14 @@ void GameFlow::SetCollaborators(GameManager* game, LevelManager* levels) {
   levels_ = levels;
 }
 
-void GameFlow::StartLevel() { EventManager::Raise(GameState::InGame); }
+void GameFlow::StartLevel() {
+  EventManager::Raise(GameState::InGame);
+  // An offer owed when the game started waited for play to begin.
+  if (offerWaitsForPlay_) {
+    offerWaitsForPlay_ = false;
+    BeginLevelTask();
+  }
+}
 
 void GameFlow::RetryLevel() {
   if (!game_) return;
@@ -38,9 +45,19 @@ void GameFlow::ContinueAfterTutorial() {
 }
 
 void GameFlow::BeginLevelTask() {
-  auto* pyramid = levels_ ? levels_->CurrentPyramid() : nullptr;
-  if (game_ && game_->CardManager && game_->CardManager->CheckPlayerChosenCard()) return;
-  if (pyramid) pyramid->DefineTask();
+  offerWaitsForPlay_ = false;
+  CardManager* cards = game_ ? game_->CardManager : nullptr;
+  const auto* progress = game_ ? game_->Progress() : nullptr;
+  if (cards && progress && !progress->tookCurrentBoost) {
+    // Over the menu the row would hide the start button: the offer opens
+    // when play starts, and the task waits for it.
+    if (game_->CurrentState() != GameState::InGame) {
+      offerWaitsForPlay_ = true;
+      return;
+    }
+    if (cards->CheckPlayerChosenCard()) return;
+  }
+  if (auto* pyramid = levels_ ? levels_->CurrentPyramid() : nullptr) pyramid->DefineTask();
 }
 
 void GameFlow::TaskCompleted() {

@@ -52,6 +52,7 @@ class GameFlow : public engine::Component, public Interfaces::IGameFlow {
 
   GameManager* game_ = nullptr;
   LevelManager* levels_ = nullptr;
+  bool offerWaitsForPlay_ = false;
   bool warnedNoHub_ = false;
   bool warnedNoIsland_ = false;
 };
