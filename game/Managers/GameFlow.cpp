@@ -19,11 +19,13 @@ void GameFlow::SetCollaborators(GameManager* game, LevelManager* levels) {
 
 void GameFlow::StartLevel() {
   EventManager::Raise(GameState::InGame);
-  // An offer owed when the game started waited for play to begin.
-  if (offerWaitsForPlay_) {
-    offerWaitsForPlay_ = false;
-    BeginLevelTask();
-  }
+  // An offer owed when the game started waited for play to begin; one the
+  // menu closed is still owed.
+  const auto* progress = game_ ? game_->Progress() : nullptr;
+  const CardManager* cards = game_ ? game_->CardManager : nullptr;
+  const bool owed = progress && progress->playedMainTutorial && !progress->tookCurrentBoost && cards &&
+                    !cards->choosingCard;
+  if (offerWaitsForPlay_ || (owed && game_->GameElementsInitialized())) BeginLevelTask();
 }
 
 void GameFlow::RetryLevel() {
@@ -48,6 +50,7 @@ void GameFlow::BeginLevelTask() {
   offerWaitsForPlay_ = false;
   CardManager* cards = game_ ? game_->CardManager : nullptr;
   const auto* progress = game_ ? game_->Progress() : nullptr;
+  if (cards && cards->choosingCard) return;  // the row is already up
   if (cards && progress && !progress->tookCurrentBoost) {
     // Over the menu the row would hide the start button: the offer opens
     // when play starts, and the task waits for it.

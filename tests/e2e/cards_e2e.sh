@@ -20,17 +20,19 @@ json.dump({"groundedCubeData": board, "playerData": {"currentLevel": 1, "current
 P
 }
 run() {  # run DIR SCRIPT OUT
-  "$BRENVO" --headless --seed 7 --data-dir "$1" --script "$2" >"$3" 2>"$WORK/err" || fail "run $2: $(cat "$WORK/err")"
+  "$BRENVO" --headless --scene 1 --seed 7 --data-dir "$1" --script "$2" >"$3" 2>"$WORK/err" || fail "run $2: $(cat "$WORK/err")"
 }
 
-# 1. Win level 1, go on: the offer opens. First find a card whose boost is counted.
+# 1. Win level 1, go on through the hub: the offer opens. First find a card whose boost is counted.
 accept_terms "$WORK/a"; board_save "$WORK/a/GameData.json" won; cp "$WORK/a/GameData.json" "$WORK/won.json"
 cat >"$WORK/open.txt" <<'S'
 wait 1.1
 tap startButtonEventTrigger
 wait 7
 tap levelEndButton
-wait 1.5
+frames 2
+tap playBtn
+wait 1.2
 dump
 S
 run "$WORK/a" "$WORK/open.txt" "$WORK/open.out"
