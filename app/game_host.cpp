@@ -27,13 +27,20 @@ namespace brenvo_app {
 
 namespace {
 // Drawing the sprites takes a moment; every host of a process shares one copy.
-const engine::ui::SpriteAtlas& GeneratedSprites() {
-  static const engine::ui::SpriteAtlas atlas = [] {
+// A host that never draws takes a copy with the sprites' places and no pixels.
+const engine::ui::SpriteAtlas& GeneratedSprites(bool painted) {
+  auto make = [](bool paint) {
     engine::ui::SpriteAtlas a(1024, 1024);
+    a.SetPainting(paint);
     if (!Brenvo::Data::SpriteLibrary::Draw(a)) engine::Log::Warning("some sprites did not fit the atlas");
     return a;
-  }();
-  return atlas;
+  };
+  if (painted) {
+    static const engine::ui::SpriteAtlas atlas = make(true);
+    return atlas;
+  }
+  static const engine::ui::SpriteAtlas places = make(false);
+  return places;
 }
 }  // namespace
 
@@ -87,7 +94,7 @@ GameHost::GameHost(HostOptions options)
   if (window_) ui_->SetTextureStore(backend_.get());
   ui_->SetDrawingEnabled(window_ != nullptr);
   rt.SetService<engine::ui::UiSystem>(ui_.get());
-  sprites_ = std::make_unique<engine::ui::SpriteAtlas>(GeneratedSprites());
+  sprites_ = std::make_unique<engine::ui::SpriteAtlas>(GeneratedSprites(window_ != nullptr));
   sprites_->Upload(*backend_);
   rt.SetService<engine::ui::SpriteAtlas>(sprites_.get());
   rt.AddSystem(physics_.get());

@@ -26,6 +26,11 @@ class SpriteAtlas {
 
   Image& image() { return image_; }
   const Image& image() const { return image_; }
+  // A run that never draws (headless) still needs every sprite's place and
+  // size for layout and hit tests, but not its pixels: with painting off the
+  // generators reserve and name regions and paint nothing.
+  bool painting() const { return painting_; }
+  void SetPainting(bool paint) { painting_ = paint; }
   // nullptr when there is no sprite of that name.
   const Sprite* Find(std::string_view name) const;
   // The named sprite, or a plain white one (with a logged warning) when missing.
@@ -46,6 +51,7 @@ class SpriteAtlas {
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   TextureId texture_ = kWhiteTexture;
   bool uploaded_ = false;
+  bool painting_ = true;
 };
 
 }  // namespace engine::ui

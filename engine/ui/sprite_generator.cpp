@@ -120,8 +120,10 @@ bool SpriteGenerator::Make(SpriteAtlas& atlas, const std::string& name, glm::ive
                            const std::function<void(Painter&)>& draw, vec4 border) {
   glm::ivec2 origin;
   if (!atlas.Allocate(size.x, size.y, origin)) return false;
-  Painter p(atlas.image(), origin, size);
-  draw(p);
+  if (atlas.painting()) {
+    Painter p(atlas.image(), origin, size);
+    draw(p);
+  }
   atlas.Add(name, origin, size, border);
   return true;
 }
@@ -136,6 +138,10 @@ bool SpriteGenerator::Derive(SpriteAtlas& atlas, const std::string& name, std::s
                           static_cast<int>(from->uvMin.y * static_cast<float>(image.height) + 0.5f));
   glm::ivec2 origin;
   if (!atlas.Allocate(size.x, size.y, origin)) return false;
+  if (!atlas.painting()) {
+    atlas.Add(name, origin, size, border);
+    return true;
+  }
   const std::size_t row = static_cast<std::size_t>(size.x) * 4;
   for (int y = 0; y < size.y; ++y)
     std::memcpy(image.Pixel(origin.x, origin.y + y), image.Pixel(source.x, source.y + y), row);

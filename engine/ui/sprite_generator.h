@@ -82,7 +82,8 @@ class SpriteGenerator {
   };
 
   // Reserves a region of `size`, paints it with `draw` and names it; false
-  // (nothing added) when the atlas has no room left.
+  // (nothing added) when the atlas has no room left. An atlas with painting
+  // off gets the region and the name only (`draw` is not called).
   static bool Make(SpriteAtlas& atlas, const std::string& name, glm::ivec2 size,
                    const std::function<void(Painter&)>& draw, glm::vec4 border = glm::vec4(0.0f));
   // Like Make, but the new region starts as a copy of the sprite `base` (same

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -96,6 +98,33 @@ TEST(SpriteGenerator, DeriveCopiesTheBaseThenPaintsOverIt) {
   EXPECT_NE(Measure(atlas, atlas.Get("dot_derived")).hash, Measure(atlas, atlas.Get("dot")).hash);
   EXPECT_FALSE(G::Derive(atlas, "orphan", "no_such_base", [](G::Painter&) {}));
   EXPECT_EQ(atlas.Find("orphan"), nullptr);
+}
+
+// A run that never draws asks for the sprites' places only: the same names,
+// regions and borders as a painted atlas, and not one pixel painted.
+TEST(SpriteGenerator, AnAtlasWithoutPaintingGetsTheSamePlacesAndNoPixels) {
+  using G = engine::ui::SpriteGenerator;
+  auto fill = [](SpriteAtlas& atlas) {
+    EXPECT_TRUE(G::GenerateBasics(atlas));
+    EXPECT_TRUE(G::Derive(atlas, "close_marked", "close", [](G::Painter& p) {
+      p.Fill([](glm::vec2 q) { return G::Box(q, {4, 4}, {3, 3}, 0); }, G::Rgb(255, 0, 0));
+    }));
+  };
+  SpriteAtlas painted(512, 512), places(512, 512);
+  places.SetPainting(false);
+  fill(painted);
+  fill(places);
+  ASSERT_EQ(places.Names(), painted.Names());
+  for (const std::string& name : painted.Names()) {
+    SCOPED_TRACE(name);
+    const engine::ui::Sprite a = painted.Get(name), b = places.Get(name);
+    EXPECT_EQ(a.uvMin, b.uvMin);
+    EXPECT_EQ(a.uvMax, b.uvMax);
+    EXPECT_EQ(a.size, b.size);
+    EXPECT_EQ(a.border, b.border);
+  }
+  EXPECT_TRUE(std::all_of(places.image().rgba.begin(), places.image().rgba.end(), [](std::uint8_t v) { return v == 0; }));
+  EXPECT_FALSE(std::all_of(painted.image().rgba.begin(), painted.image().rgba.end(), [](std::uint8_t v) { return v == 0; }));
 }
 
 TEST(SpriteAtlas, MissingNamesGiveAWhiteSpriteAndSlicedSpritesKeepBorders) {
