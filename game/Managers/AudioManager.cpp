@@ -2,8 +2,9 @@
 
 #include "Data/GameAssets.h"
 #include "Data/PlayerSettings.h"
-#include "engine/audio/audio_source.h"
 #include "Data/SoundLibrary.h"
+#include "Managers/GameMusicManager.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -18,8 +19,13 @@ void AudioManager::Awake() {
     if (!clips_.back()) engine::Log::Error("sound {} has no clip named {}", entry.soundName, entry.clip);
   }
   played_.reserve(32);
-  engine::GameObject* music = runtime().CreateObject("MusicSource", &gameObject());
-  musicSource = music->AddComponent<engine::AudioSource>();
+  if (GameMusicManager* player = GameMusicManager::instance; player && player->audioSource) {
+    musicSource = player->audioSource;
+  } else {
+    engine::GameObject* music = runtime().CreateObject("MusicSource", &gameObject());
+    musicSource = music->AddComponent<engine::AudioSource>();
+  }
+  music_ = musicSource;
   for (int i = 0; i < kEffectSources; ++i) {
     engine::GameObject* go = runtime().CreateObject("SfxSource", &gameObject());
     sfxSources.push_back(go->AddComponent<engine::AudioSource>());
@@ -34,6 +40,7 @@ void AudioManager::Awake() {
 bool AudioManager::EffectsEnabled() const { return !settings_ || settings_->SfxEnabled(); }
 
 void AudioManager::ApplyMusicVolume() {
+  engine::AudioSource* musicSource = Music();
   if (!musicSource || !settings_) return;
   const Data::Audio* bg = sounds.Find("bg");
   musicSource->SetVolume(settings_->MusicEnabled() && bg ? bg->volume : 0.0f);
@@ -49,6 +56,7 @@ void AudioManager::Play(std::string_view soundName) {
   if (!entry) return;
   const Data::PlayerSettings* settings = settings_;
   if (entry->soundType == Data::SoundType::Music) {
+    engine::AudioSource* musicSource = Music();
     if (!musicSource) return;
     if (!settings || settings->MusicEnabled()) musicSource->SetVolume(entry->volume);
     musicSource->SetClip(clips_[static_cast<std::size_t>(entry - sounds.audios.data())]);
@@ -69,8 +77,16 @@ void AudioManager::Play(std::string_view soundName) {
 }
 
 void AudioManager::StartMusic() {
+  engine::AudioSource* musicSource = Music();
   const Data::Audio* bg = sounds.Find("bg");
   if (!bg || !musicSource) return;
+  if (GameMusicManager* player = GameMusicManager::instance; player && player->audioSource == musicSource) {
+    // Already playing since the first scene of the run, or stopped on
+    // purpose by the settings drawer: either way not ours to restart.
+    ApplyMusicVolume();
+    return;
+  }
+  if (musicSource->isPlaying()) return;
   musicSource->SetClip(clips_[static_cast<std::size_t>(bg - sounds.audios.data())]);
   musicSource->SetLoop(true);
   musicSource->Play();

@@ -8,13 +8,11 @@
 
 #include "Data/Sounds.h"
 #include "Interfaces/ISoundPlayer.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/handle.h"
 
-namespace engine {
-class AudioSource;
-class AudioClip;
-}
 
 namespace Brenvo::Data {
 class PlayerSettings;
@@ -29,6 +27,8 @@ class AudioManager : public engine::Component, public Interfaces::ISoundPlayer {
   static constexpr int kEffectSources = 6;
 
   Data::Sounds sounds;
+  // The music player's source when one is placed (the one "bg" of the run),
+  // else a source of this manager's own.
   engine::AudioSource* musicSource = nullptr;
   std::vector<engine::AudioSource*> sfxSources;
 
@@ -40,14 +40,18 @@ class AudioManager : public engine::Component, public Interfaces::ISoundPlayer {
   // Music at its volume or silent, effects on or off, by the player's switches.
   void ApplyMusicVolume();
   void ApplySfxVolume();
-  // Starts the "bg" music on the music source (at the volume the settings left it).
+  // Makes sure the "bg" music sounds at the volume the music switch wants:
+  // the music player keeps it playing across scene loads, so this starts it
+  // only when nothing plays it yet.
   void StartMusic();
 
   // Names started since the last call (for the script driver's dump).
   std::vector<std::string> TakePlayed();
 
  private:
+  engine::AudioSource* Music() const { return music_.Get(); }
   Data::PlayerSettings* settings_ = nullptr;  // on the same object, found when it wakes
+  engine::Handle<engine::AudioSource> music_;  // the music player may go before this manager
   engine::Subscription musicSwitched_, sfxSwitched_;
   std::vector<std::string> played_;
   std::vector<std::shared_ptr<const engine::AudioClip>> clips_;  // parallel to sounds.audios

@@ -1,10 +1,23 @@
 #include "Managers/GameMusicManager.h"
 
+#include "Data/GameAssets.h"
+#include "Data/SoundLibrary.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 
 GameMusicManager* GameMusicManager::instance = nullptr;
+
+GameMusicManager* GameMusicManager::Place(engine::Runtime& runtime) {
+  engine::GameObject* go = runtime.CreateObject("GameMusicManager");
+  // Inactive until the clip is set: the player starts it when it wakes.
+  go->SetActive(false);
+  auto* player = go->AddComponent<GameMusicManager>();
+  if (const Brenvo::Data::Audio* bg = Brenvo::Data::GameAssets::Get().sounds.Find("bg"))
+    player->musicClip = Brenvo::Data::SoundLibrary::Clip(bg->clip);
+  go->SetActive(true);
+  return instance;
+}
 
 void GameMusicManager::Awake() {
   if (instance && instance != this) {

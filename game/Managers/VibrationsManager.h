@@ -26,6 +26,8 @@ class VibrationsManager : public engine::Component {
   void Play(Preset preset);
   // `count` heavy-impact pulses 0.03 s apart; restarts a running series.
   void PlayContinuously(int count);
+  // A series is under way (its pulses are timed whether or not they are felt).
+  bool PlayingContinuously() const { return static_cast<bool>(_continuousRoutine); }
 
   // Presets felt since the last call (for the script driver's dump).
   std::vector<std::string> TakePlayed();

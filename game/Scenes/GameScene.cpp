@@ -12,6 +12,7 @@
 #include "Managers/EconomyManager.h"
 #include "Managers/EventManager.h"
 #include "Managers/GameFlow.h"
+#include "Managers/GameMusicManager.h"
 #include "Managers/GameManager.h"
 #include "Managers/LevelManager.h"
 #include "Managers/PoolLink.h"
@@ -94,6 +95,9 @@ void LinkTemplates(Data::GamePrefabsData& templates, const Interfaces::GameplayL
 
 void GameScene::Build(engine::Runtime& runtime, const GameSceneDef& def) {
   Managers::DataManager::Bind(runtime);
+  // Before the game root: its audio manager takes the player's source as its
+  // music source. A player from an earlier scene stays; this one removes itself.
+  GameMusicManager::Place(runtime);
   // Managers first, the game manager last: it looks them up when it wakes.
   engine::GameObject* root = runtime.CreateObject("GameManager");
   root->SetActive(false);

@@ -30,9 +30,10 @@ class SettingsDrawer : public test::GameFixture {
     drawer_->musicButton = Brenvo::UI::UiFactory::Button(*canvas, "musicButton", "", {0, 1}, {0, -100}, {96, 96}, {1, 1, 1, 1}, {});
     drawer_->vibrationButton =
         Brenvo::UI::UiFactory::Button(*canvas, "vibrationButton", "", {0, 1}, {0, -200}, {96, 96}, {1, 1, 1, 1}, {});
-    engine::GameObject* player = rt.CreateObject("music");
-    music_ = player->AddComponent<GameMusicManager>();
-    music_->musicClip = Brenvo::Data::SoundLibrary::Clip("bg");
+    // The scene placed the run's music player, playing "bg".
+    music_ = GameMusicManager::instance;
+    ASSERT_NE(music_, nullptr);
+    ASSERT_EQ(music_->musicClip, Brenvo::Data::SoundLibrary::Clip("bg"));
     music_->PlayMusic(music_->musicClip, 0.5f, true);
     Run(0.05);
   }
