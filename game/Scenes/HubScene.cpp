@@ -7,6 +7,7 @@
 #include "Gameplay/CameraControlMovement.h"
 #include "Managers/GameFlow.h"
 #include "Managers/GameManager.h"
+#include "Managers/GameMusicManager.h"
 #include "Scenes/SceneLook.h"
 #include "UI/UIs/HubUI.h"
 #include "UI/UiFactory.h"
@@ -106,6 +107,8 @@ void BuildWorld(engine::Runtime& rt, engine::GameObject& root, Island*& farm) {
 }  // namespace
 
 void HubScene::Build(engine::Runtime& runtime) {
+  // The run's music starts in whichever scene comes first and plays on.
+  GameMusicManager::Place(runtime);
   engine::GameObject* root = runtime.CreateObject("Hub");
   auto* look = root->AddComponent<SceneLook>();
   look->sky = std::make_shared<engine::Material>(engine::ShaderKind::Sky);

@@ -48,7 +48,7 @@ S
 run() {  # data folder, extra preferences
   mkdir -p "$WORK/$1"
   printf '{"TermsAndPrivacyAccepted": 1%s}\n' "$2" >"$WORK/$1/prefs.json"
-  "$BRENVO" --headless --seed 3 --debug-keys --data-dir "$WORK/$1" --script "$WORK/s.txt" >"$WORK/$1.out" 2>"$WORK/$1.err" ||
+  "$BRENVO" --headless --scene 1 --seed 3 --debug-keys --data-dir "$WORK/$1" --script "$WORK/s.txt" >"$WORK/$1.out" 2>"$WORK/$1.err" ||
     { cat "$WORK/$1.err"; fail "$1: exit $?"; }
 }
 run all ""

@@ -123,8 +123,9 @@ TEST_F(Feedback, OfTwoEntriesWithOneNameOnlyTheFirstPlays) {
   EXPECT_NE(audio.sfxSources[0]->volume(), 0.123f);
 }
 
-// The music player of the first scene plays on through every later load:
-// never restarted, never a second "bg".
+// The music player of the first scene plays on through every later load
+// (the game scene again, the hub, the game): never restarted, never a
+// second "bg".
 TEST_F(Feedback, LoadingTheGameSceneAgainNeitherRestartsNorDoublesTheMusic) {
   GameManager& gm = StartGame();
   engine::Runtime& rt = host_->runtime();
@@ -132,10 +133,10 @@ TEST_F(Feedback, LoadingTheGameSceneAgainNeitherRestartsNorDoublesTheMusic) {
   ASSERT_NE(player, nullptr);
   ASSERT_EQ(gm.AudioManager->musicSource, player->audioSource) << "one source carries the music";
   ASSERT_TRUE(player->audioSource->isPlaying());
-  for (int load = 0; load < 2; ++load) {
-    SCOPED_TRACE(load);
+  for (int scene : {1, 0, 1}) {
+    SCOPED_TRACE(scene);
     const float before = player->audioSource->time();
-    rt.LoadScene(1);
+    rt.LoadScene(scene);
     Run(0.5);
     EXPECT_EQ(GameMusicManager::instance, player);
     EXPECT_EQ(GameManager::Instance->AudioManager->musicSource, player->audioSource);
