@@ -1,5 +1,6 @@
 #include "Managers/VfxManager.h"
 
+#include "Managers/CameraShake.h"
 #include "Managers/EventManager.h"
 #include "engine/core/game_object.h"
 #include "engine/render/particle_system.h"
@@ -25,6 +26,10 @@ void VfxManager::PlayMergeEffect(const glm::vec3& position) {
 
 void VfxManager::PlayConfetti() {
   if (confettiFx) confettiFx->Play();
+}
+
+void VfxManager::ShakeCamera() {
+  if (cameraShake) cameraShake->Shake(shakeDuration, shakeAmount);
 }
 
 void VfxManager::ResetEffects() {

@@ -12,6 +12,7 @@
 namespace engine {
 class ParticleSystem;
 }
+class CameraShake;
 
 namespace Brenvo::Managers {
 
@@ -23,11 +24,15 @@ class VfxManager : public engine::Component, public Interfaces::IEffects {
 
   engine::ParticleSystem* vfxPrefab = nullptr;    // the merge sparkle
   engine::ParticleSystem* confettiFx = nullptr;   // over the board
+  CameraShake* cameraShake = nullptr;             // on the game camera
+  float shakeDuration = 0.25f;                    // real seconds
+  float shakeAmount = 0.18f;                      // world units
 
   void Initialize();
   void OnStateChanged(GameState state);
   void PlayMergeEffect(const glm::vec3& position);
   void PlayConfetti() override;
+  void ShakeCamera() override;
   void ResetEffects();
 
  private:

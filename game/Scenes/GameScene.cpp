@@ -6,6 +6,8 @@
 #include "Data/PlayerSettings.h"
 #include "Interfaces/GameplayLinks.h"
 #include "Managers/AudioManager.h"
+#include "Managers/CameraManager.h"
+#include "Managers/CameraShake.h"
 #include "Managers/CardManager.h"
 #include "Managers/CubeManager.h"
 #include "Managers/DataManager.h"
@@ -46,7 +48,8 @@ engine::ParticleSystem* PlaceEffect(engine::Runtime& runtime, engine::GameObject
   return effect;
 }
 
-void BuildStage(engine::Runtime& runtime, engine::GameObject& root, Managers::VfxManager& vfx, const GameSceneDef& def) {
+void BuildStage(engine::Runtime& runtime, engine::GameObject& root, Managers::VfxManager& vfx,
+                Managers::CameraManager& cameras, const GameSceneDef& def) {
   engine::GameObject* cameraObject = runtime.CreateObject("Main Camera", &root);
   cameraObject->SetTag("MainCamera");
   auto* camera = cameraObject->AddComponent<engine::Camera>();
@@ -54,6 +57,10 @@ void BuildStage(engine::Runtime& runtime, engine::GameObject& root, Managers::Vf
   camera->SetClearFlags(engine::CameraClear::Skybox);
   cameraObject->transform().SetPosition(def.camera.position);
   cameraObject->transform().LookAt(def.camera.lookAt);
+  vfx.cameraShake = cameraObject->AddComponent<CameraShake>();
+  cameras.horizontalFoV = def.camera.horizontalFoV;
+  cameras.minimumVerticalFoV = def.camera.minimumVerticalFoV;
+  cameras.SetGameCamera(camera);
 
   engine::GameObject* sun = runtime.CreateObject("Sun", &root);
   auto* light = sun->AddComponent<engine::Light>();
@@ -113,6 +120,7 @@ void GameScene::Build(engine::Runtime& runtime, const GameSceneDef& def) {
   root->AddComponent<Managers::EconomyManager>();
   root->AddComponent<Managers::DataManager>();
   auto* vfx = root->AddComponent<Managers::VfxManager>();
+  auto* cameras = root->AddComponent<Managers::CameraManager>();
   auto* flow = root->AddComponent<Managers::GameFlow>();
   auto* gate = root->AddComponent<Managers::TutorialGate>();
   auto* poolLink = root->AddComponent<Managers::PoolLink>();
@@ -143,7 +151,7 @@ void GameScene::Build(engine::Runtime& runtime, const GameSceneDef& def) {
     flow->SetCollaborators(game, levels);
     ui->SetCollaborators(flow, game, levels);
     cards->SetCollaborators(game, levels, ui->cardUI);
-    BuildStage(runtime, *root, *vfx, def);
+    BuildStage(runtime, *root, *vfx, *cameras, def);
   }
 
   engine::GameObject* tutorial = runtime.CreateObject("TutorialOverlay");

@@ -9,7 +9,12 @@
 namespace Brenvo::Scenes {
 
 struct CameraDef {
+  // The vertical angle on the portrait 1080 x 1920 screen; on other shapes
+  // the camera keeps the horizontal angle and never drops below the vertical
+  // one that holds the board's length.
   float fieldOfView = 52.0f;
+  float horizontalFoV = 45.0f;
+  float minimumVerticalFoV = 52.0f;
   glm::vec3 position{0, 17.5f, -13.0f};
   glm::vec3 lookAt{0, 0.0f, 13.0f};
 };

@@ -318,6 +318,7 @@ void PyramidManager::Push() {
   if (handsPushing || !hands) return;
   handsPushing = true;
   if (links_.sounds) links_.sounds->Play("HandsPush");
+  if (links_.effects) links_.effects->ShakeCamera();
   engine::Handle<PyramidManager> self(this);
   engine::Tween::PunchPosition(*hands, {0, 0, -0.5f}, 2.5f, 0, 0)
       .SetEase(engine::Ease::Linear)
@@ -331,6 +332,7 @@ engine::Routine PyramidManager::DestroyCubesAsync() {
   std::vector<CubeController*> taken = links_.board->TakeBoard();
   links_.board->SaveCubes();
   if (links_.sounds) links_.sounds->Play("PyramidLaser");
+  if (links_.effects) links_.effects->ShakeCamera();
   if (auto* player = links_.pieces ? links_.pieces->CurrentPlayer() : nullptr; player && player->currentCube)
     player->currentCube->gameObject().SetActive(false);
   auto pending = std::make_shared<int>(static_cast<int>(taken.size()));
