@@ -65,6 +65,11 @@ Level::File Level::LoadAll(const std::string& path) {
         engine::ThrowAssetError(path, Field(where, "levelID"), fmt::format("levelID {} is used twice", level.levelID));
     const engine::Json& objects = engine::RequireMember(list[i], "levelData", path, where);
     if (!objects.is_array()) engine::ThrowAssetError(path, Field(where, "levelData"), "expected an array");
+    // Every object is a pooled copy with a body: thousands would stall the
+    // level's start for minutes.
+    if (objects.size() > Level::kMaxObjects)
+      engine::ThrowAssetError(path, Field(where, "levelData"),
+                              fmt::format("{} objects, more than the {} a level may hold", objects.size(), Level::kMaxObjects));
     level.levelData.reserve(objects.size());
     for (std::size_t k = 0; k < objects.size(); ++k)
       level.levelData.push_back(ReadObject(objects[k], path, fmt::format("{}.levelData[{}]", where, k)));

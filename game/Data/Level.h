@@ -1,6 +1,7 @@
 #pragma once
 // Levels, authored in assets/data/levels.json: per level the objects to
 // place, each a pool template id with a local pose and optional extra data.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +47,9 @@ struct ObjectData {
 };
 
 struct Level {
+  // Objects one level may place; the shipped ones place a handful.
+  static constexpr std::size_t kMaxObjects = 256;
+
   int levelID = 0;
   std::vector<ObjectData> levelData;  // placed in this order
   ColorPalette palette;

@@ -104,7 +104,7 @@ TEST(AssetValues, OutOfRangeAndBrokenFilesStopTheLoadNamingFileAndPlace) {
   struct Case {
     const char* file;
     const char* from;  // text in the shipped file
-    const char* to;    // what it becomes
+    std::string to;    // what it becomes
     std::vector<const char*> messageHas;
   };
   const Case cases[] = {
@@ -112,6 +112,12 @@ TEST(AssetValues, OutOfRangeAndBrokenFilesStopTheLoadNamingFileAndPlace) {
       {"boosts.json", R"("id": 4,)", R"("id": 4294967300,)", {"boosts[3].id", "out of range"}},
       {"levels.json", R"("prefabID": )", R"("prefabID": 4294967316, "x": )", {"levels.json", "prefabID", "out of range"}},
       {"tasks.json", R"("numberOfMoves": )", R"("numberOfMoves": 4294967299, "x": )", {"tasks.json", "numberOfMoves", "out of range"}},
+      {"levels.json", R"("levelData": [)", std::string(R"("levelData": [)") + [] {
+         std::string many;
+         for (int i = 0; i < 300; ++i)
+           many += R"({"prefabID": 20, "transformData": {"position": [0, 0, 10], "rotation": [0, 0, 0], "scale": [1, 1, 1]}},)";
+         return many;
+       }(), {"levels.json", "levels[0].levelData", "more than the 256"}},
       {"sounds.json", R"("audios")", R"("audios": ], "y")", {"sounds.json", "line 2, column"}},
       {"currencies.json", R"("currencies")", R"("x": )" "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[" R"(, "currencies")",
        {"currencies.json", "nested deeper"}},

@@ -4,7 +4,7 @@ real files (tests/fuzz/seeds) and the inputs that once failed
 (tests/fuzz/regressions). A crashing input is written into the harness's
 regressions folder, where the ordinary test suite replays it from then on.
 
-usage: fuzz.py FUZZ_BUILD_DIR SECONDS
+usage: fuzz.py FUZZ_BUILD_DIR SECONDS [HARNESS...]
 """
 import os
 import re
@@ -18,7 +18,7 @@ def main():
     build, seconds = sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 60
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     failed = []
-    for h in HARNESSES:
+    for h in sys.argv[3:] or HARNESSES:
         corpus = os.path.join(build, "corpus", h)
         os.makedirs(corpus, exist_ok=True)
         seeds = os.path.join(root, "tests", "fuzz", "seeds", h)
