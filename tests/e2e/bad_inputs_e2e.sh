@@ -103,7 +103,7 @@ for i, (name, files, code, says, aside, check, script, args) in enumerate(cases)
         data = text if isinstance(text, bytes) else text.encode("utf-8", "surrogateescape")
         open(p, "wb").write(data)
         originals[os.path.basename(rel)] = data
-    cmd = [brenvo, "--headless", "--data-dir", os.path.join(run, "data"), "--assets", os.path.join(run, "assets")] + list(args)
+    cmd = [brenvo, "--headless", "--scene", "1", "--data-dir", os.path.join(run, "data"), "--assets", os.path.join(run, "assets")] + list(args)
     if script is not None:
         sp = os.path.join(run, "s.txt")
         open(sp, "wb").write(script.encode("latin-1"))
@@ -136,11 +136,11 @@ PY
 mkdir -p "$WORK/two"
 accept_terms "$WORK/two"
 printf 'wait 4\ndump\nquit\n' >"$WORK/long.txt"
-"$BRENVO" --headless --data-dir "$WORK/two" --script "$WORK/long.txt" >"$WORK/first.out" 2>"$WORK/first.err" &
+"$BRENVO" --headless --scene 1 --data-dir "$WORK/two" --script "$WORK/long.txt" >"$WORK/first.out" 2>"$WORK/first.err" &
 first=$!
 for _ in $(seq 1 200); do [ -s "$WORK/two/.lock" ] && break; sleep 0.02; done
 set +e
-"$BRENVO" --headless --data-dir "$WORK/two" --script "$WORK/long.txt" >/dev/null 2>"$WORK/second.err"
+"$BRENVO" --headless --scene 1 --data-dir "$WORK/two" --script "$WORK/long.txt" >/dev/null 2>"$WORK/second.err"
 code=$?
 set -e
 [ "$code" = 4 ] || fail "second instance exit $code: $(cat "$WORK/second.err")"

@@ -56,7 +56,7 @@ def main():
         save = os.path.join(data, "GameData.json")
         before = os.stat(save).st_mtime_ns
         log = open(os.path.join(work, "stderr.txt"), "w")
-        proc = subprocess.Popen([brenvo, "--headless", "--data-dir", data, "--seed", str(k + 1), "--script", script],
+        proc = subprocess.Popen([brenvo, "--headless", "--scene", "1", "--data-dir", data, "--seed", str(k + 1), "--script", script],
                                 stdout=subprocess.DEVNULL, stderr=log)
         # Wait for this run's first save, then kill somewhere among the next ones.
         deadline = time.time() + 10

@@ -58,7 +58,7 @@ def main():
         text, seconds = game(rng)
         script = os.path.join(work, "s.txt")
         open(script, "w").write(text)
-        r = subprocess.run([brenvo, "--headless", "--data-dir", data, "--seed", str(games + 1), "--script", script],
+        r = subprocess.run([brenvo, "--headless", "--scene", "1", "--data-dir", data, "--seed", str(games + 1), "--script", script],
                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env, text=True, errors="replace")
         games += 1
         played += seconds
