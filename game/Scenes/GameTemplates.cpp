@@ -10,6 +10,7 @@
 #include "Gameplay/Cube/CubeController.h"
 #include "Gameplay/DynamicFloatingText.h"
 #include "Gameplay/FailTrigger.h"
+#include "Gameplay/LavaWave.h"
 #include "Gameplay/Player/PlayerController.h"
 #include "Gameplay/Player/PlayerMovement.h"
 #include "Gameplay/Pyramid/PyramidManager.h"
@@ -20,6 +21,7 @@
 #include "Managers/CubeManager.h"
 #include "Managers/VfxManager.h"
 #include "Scenes/FaceMesh.h"
+#include "Scenes/LavaMesh.h"
 #include "Scenes/FruitModels.h"
 #include "Util/Extensions.h"
 #include "engine/audio/audio_source.h"
@@ -222,10 +224,12 @@ GameObject* BuildBoard(Runtime& rt, GameObject* parent) {
   Mesh(*Child(*root, "LaunchLine", {0, 0.015f, 3.5f - GameTemplates::kBoardOriginZ}), engine::CreateBoxMesh({w * 2 - 0.2f, 0.02f, 0.12f}),
        Mat({0.95f, 0.45f, 0.35f, 1}, 0.1f));
   // Lava on both sides.
-  auto lavaMesh = engine::CreatePlaneMesh({14.0f, length + 30.0f}, 1);
+  auto lavaMesh = LavaMesh::Create({14.0f, length + 30.0f});
   for (float side : {-1.0f, 1.0f}) {
     GameObject* lava = Child(*root, "Lava", {side * (w + 7.6f), -1.6f, midZ + 8});
-    Mesh(*lava, lavaMesh, Mat({1.0f, 0.42f, 0.06f, 1}, 0.7f))->material().SetEmission({0.35f, 0.08f, 0.0f});
+    auto* surface = Mesh(*lava, lavaMesh, Mat({1.0f, 0.42f, 0.06f, 1}, 0.7f));
+    surface->material().SetEmission({0.35f, 0.08f, 0.0f});
+    lava->AddComponent<LavaWave>()->mr = surface;
   }
   return root;
 }

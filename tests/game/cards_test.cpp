@@ -20,6 +20,10 @@
 #include "Util/Constants.h"
 #include "engine/core/game_object.h"
 #include "engine/core/json.h"
+#include "engine/core/runtime.h"
+#include "engine/input/input.h"
+#include "Gameplay/Cube/CubeController.h"
+#include "Gameplay/Player/PlayerController.h"
 #include "game_fixture.h"
 
 using Brenvo::Data::Boost;
@@ -217,4 +221,49 @@ TEST_F(CardOffer, LaserOnAnEmptyBoardEndsTheOfferAtOnce) {
   pyramid->KillAllCubes();
   EXPECT_FALSE(cards.choosingCard);
   EXPECT_NEAR(pyramid->head->transform().localEulerAngles().x, 0.0f, 1e-4f);
+}
+
+// --- the pyramid's developer keys ---
+
+TEST_F(CardOffer, DeveloperKeysMakeThePyramidHappyAndTakeTheLoadedCube) {
+  WritePlayedSave(1);
+  Start();
+  Run(1.2);
+  GameManager& gm = *GameManager::Instance;
+  gm.GameFlow->StartLevel();
+  Run(0.2);
+  auto* pyramid = gm.LevelManager->CurrentPyramid();
+  auto* player = gm.LevelManager->currentPlayer;
+  ASSERT_NE(pyramid, nullptr);
+  ASSERT_NE(player, nullptr);
+  ASSERT_NE(player->currentCube, nullptr);
+  auto& input = *host_->runtime().Service<engine::Input>();
+  auto press = [&](engine::Key key) {
+    input.KeyDown(key);
+    Frame();
+    input.KeyUp(key);
+  };
+  gm.debugKeys = false;
+  press(engine::Key::T);
+  EXPECT_NE(player->currentCube, nullptr) << "off without --debug-keys";
+  gm.debugKeys = true;
+  engine::Handle<Brenvo::Gameplay::Cube::CubeController> loaded(player->currentCube);
+  press(engine::Key::T);
+  EXPECT_EQ(player->currentCube, nullptr);
+  EXPECT_EQ(loaded.Get(), nullptr) << "the loaded cube went back to the pool";
+
+  // H: two full turns over 3 s, half of them in the first few tenths (out-expo).
+  press(engine::Key::H);
+  float turned = 0, last = 0;
+  for (int i = 0; i < 60; ++i) {
+    Frame();
+    const float y = pyramid->head->transform().localEulerAngles().y;
+    float step = y - last;
+    if (step < -180) step += 360;
+    turned += step;
+    last = y;
+  }
+  EXPECT_GT(turned, 360.0f) << "more than a turn within the first second";
+  Run(2.2);
+  EXPECT_NEAR(std::fmod(pyramid->head->transform().localEulerAngles().y + 360.0f, 360.0f), 0.0f, 0.5f);
 }
