@@ -368,9 +368,9 @@ GameObject* BuildLaserBeam(Runtime& rt, GameObject* parent) {
   GameObject* root = Root(rt, parent, "LaserBeam", Data::TemplateId::LaserBeam);
   auto* line = root->AddComponent<engine::LineRenderer>();
   line->SetUseWorldSpace(true);
-  line->SetWidth(0.35f, 0.18f);
-  line->SetColors({1.0f, 0.25f, 0.15f, 1}, {1.0f, 0.85f, 0.4f, 1});
-  line->SetAdditive(true);
+  line->SetWidth(0.3f, 0.2f);
+  // Plain red over the bright sand and sky, where a glow would wash out.
+  line->SetColors({1.0f, 0.12f, 0.08f, 1}, {1.0f, 0.35f, 0.15f, 1});
   line->SetPositionCount(2);
   return root;
 }

@@ -29,23 +29,24 @@ CardView BuildCard(engine::GameObject& row, int index, glm::vec2 offset, const C
   // The whole face is the select button, so a tap anywhere on the card picks it.
   v.selectButton = UiFactory::Button(*v.root, "selectButton", "", {0.5f, 0.5f}, {0, 0}, size, def.cardColor, {});
   engine::GameObject& face = v.selectButton->gameObject();
+  // Offsets from the card's centre, y up; the backdrop hangs from the top edge.
   const float top = size.y * 0.5f;
   engine::GameObject* backdrop = UiFactory::RoundedPanel(
-      face, "imageBackdrop", {0.5f, 1.0f}, {0, -24 - def.imageSize * 0.5f}, glm::vec2(size.x - 36, def.imageSize + 12),
+      face, "imageBackdrop", {0.5f, 1.0f}, {0, -24}, glm::vec2(size.x - 36, def.imageSize + 12),
       def.imageBackdrop);
   engine::GameObject* image =
       UiFactory::Panel(*backdrop, "cardImage", {0.5f, 0.5f}, {0, 0}, glm::vec2(def.imageSize - 20), {1, 1, 1, 1});
   v.cardImage = image->GetComponent<engine::ui::Image>();
   v.cardImage->SetPreserveAspect(true);
-  const float titleY = top - 24 - def.imageSize - 12 - 44;
+  const float titleY = top - 24 - (def.imageSize + 12) - 12 - 35;
   v.title = UiFactory::Label(face, "title", "", def.titleSize, def.titleColor, {0.5f, 0.5f}, {0, titleY},
                              {size.x - 24, 70});
   v.title->SetBold(true);
   v.description = UiFactory::Label(face, "description", "", def.descriptionSize, def.descriptionColor, {0.5f, 0.5f},
-                                   {0, titleY - 40 - 70}, {size.x - 40, 140});
+                                   {0, titleY - 37 - 74}, {size.x - 30, 148});
   // The pill only shows where to tap; taps land on the face underneath.
   engine::GameObject* pill =
-      UiFactory::RoundedPanel(face, "pick", {0.5f, 0.0f}, {0, 52}, {size.x - 90, 76}, def.pickColor);
+      UiFactory::RoundedPanel(face, "pick", {0.5f, 0.0f}, {0, 28}, {size.x - 90, 76}, def.pickColor);
   UiFactory::Label(*pill, "Caption", def.pickCaption, 40, kCream)->SetBold(true);
   return v;
 }

@@ -24,13 +24,13 @@ struct CardUIDef {
   LabelDef selectABoostText{"selectABoostText", "Pick a boost!", 96, {1.0f, 0.86f, 0.3f, 1}, {0.5f, 0.8f}, {0, 0}, {1000, 160}};
   int cardCount = Data::Boost::kCardsInOffer;
   glm::vec2 rowAnchor{0.5f, 0.5f};
-  glm::vec2 cardSize{320, 540};
+  glm::vec2 cardSize{320, 600};
   float cardGap = 28;
   glm::vec4 cardColor{1.0f, 0.97f, 0.9f, 1};
   glm::vec4 imageBackdrop{0.42f, 0.33f, 0.78f, 1};
   float imageSize = 220;
-  float titleSize = 44;
-  float descriptionSize = 30;
+  float titleSize = 40;
+  float descriptionSize = 29;
   glm::vec4 titleColor{0.2f, 0.14f, 0.36f, 1};
   glm::vec4 descriptionColor{0.35f, 0.3f, 0.45f, 1};
   std::string pickCaption = "PICK";
