@@ -22,6 +22,7 @@
 #include "Tutorial/TutorialOverlay.h"
 #include "UI/TermsAndConditionsController.h"
 #include "UI/UIBase.h"
+#include "engine/core/game_object.h"
 #include "engine/core/json.h"
 #include "engine/core/runtime.h"
 #include "engine/audio/audio_source.h"
@@ -72,7 +73,8 @@ std::string DumpState(engine::Runtime& runtime) {
     d["save"] = save ? *save : engine::Json(nullptr);
     d["moves"] = gm->currentTaskMoveCount;
     if (gm->LevelManager) d["level"] = gm->LevelManager->CurrentLevel();
-    d["gold"] = gm->gold;
+    // The stored gold: buying moves and gold packs write it directly.
+    d["gold"] = runtime.prefs().GetInt("gold", gm->gold);
     if (gm->EconomyManager) {
       auto amount = [&](Brenvo::Data::CurrencyType t) {
         auto it = gm->EconomyManager->CurrencyAmounts.find(t);
@@ -117,6 +119,16 @@ std::string DumpState(engine::Runtime& runtime) {
       if (gm->UIManager->LevelEnding) screens["LevelEnding"] = gm->UIManager->LevelEnding->activeSelf();
       if (gm->UIManager->levelFailed) screens["levelFailed"] = gm->UIManager->levelFailed->activeSelf();
       if (gm->UIManager->cardUI) screens["cardUI"] = gm->UIManager->cardUI->gameObject().activeSelf();
+      if (auto* failed = gm->UIManager->levelFailedUI) {
+        // A board of the panel is shown while the panel is and its scale is not zero.
+        auto shown = [](const engine::GameObject* go) {
+          return go && go->activeInHierarchy() && go->transform().localScale().x > 0.0f;
+        };
+        screens["movesPanel"] = shown(failed->movesPanel);
+        screens["tryAgainPanel"] = shown(failed->tryAgainPanel);
+        screens["shop"] = shown(failed->shop);
+        d["buyMovesTxt"] = failed->buyMovesTxt ? failed->buyMovesTxt->text() : std::string();
+      }
       d["screens"] = std::move(screens);
       engine::Json images = engine::Json::array();
       for (const auto& t : gm->UIManager->TaskImages()) {

@@ -88,6 +88,11 @@ void GameFlow::NextLevel() {
 }
 
 void GameFlow::ReturnToHub() {
+  // The pyramid's lasers clear the board while the player leaves.
+  if (auto* pyramid = levels_ ? levels_->CurrentPyramid() : nullptr) pyramid->KillAllCubes();
+  // Menu rebuilds the level, InGame leaves it ready for the hub's play.
+  EventManager::Raise(GameState::Menu);
+  EventManager::Raise(GameState::InGame);
   // The world waits, hidden, as it was left; the hub's play sets it up again.
   if (runtime().HasScene(kHubScene)) HideGameWorld();
   Leave(kHubScene, warnedNoHub_, "hub");

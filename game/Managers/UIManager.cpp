@@ -7,6 +7,7 @@
 
 #include "Data/GameAssets.h"
 #include "Data/PlayerSettings.h"
+#include "Data/StoreCatalogue.h"
 #include "Managers/AudioManager.h"
 #include "Managers/EconomyManager.h"
 #include "Managers/EventManager.h"
@@ -72,7 +73,9 @@ void UIManager::Build() {
 
   levenEnd = ::LevenEnd::Create(*canvas, levelEndDef);
   LevelEnding = &levenEnd->gameObject();
-  levelFailedUI = ::LevelFailed::Create(*canvas, levelFailedDef);
+  std::vector<GoldPackView> packs;
+  for (const engine::StoreProduct& p : Data::StoreCatalogue::Products()) packs.push_back({p.id, p.title, p.displayPrice});
+  levelFailedUI = ::LevelFailed::Create(*canvas, levelFailedDef, packs);
   levelFailed = &levelFailedUI->gameObject();
   loadingUI = UI::UIs::LoadingUI::Create(*canvas, loadingDef);
   SetCollaborators(flow_, game_, levels_);
@@ -87,7 +90,11 @@ void UIManager::SetCollaborators(Interfaces::IGameFlow* flow, GameManager* game,
   if (winUI) winUI->SetFlow(flow);
   if (failUI) failUI->SetFlow(flow);
   if (levenEnd) levenEnd->SetFlow(flow);
-  if (levelFailedUI) levelFailedUI->SetFlow(flow);
+  if (levelFailedUI) {
+    levelFailedUI->SetFlow(flow);
+    levelFailedUI->SetSession(game);
+    levelFailedUI->SetScreens(topMainPanel, goldText);
+  }
 }
 
 void UIManager::Initialize() {

@@ -1,9 +1,12 @@
 #include "Scenes/GameScene.h"
 
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "Data/PlayerSettings.h"
+#include "Economy/Economy.h"
+#include "Economy/IAPManager.h"
 #include "Interfaces/GameplayLinks.h"
 #include "Managers/AudioManager.h"
 #include "Managers/CameraManager.h"
@@ -151,6 +154,10 @@ void GameScene::Build(engine::Runtime& runtime, const GameSceneDef& def) {
     flow->SetCollaborators(game, levels);
     ui->SetCollaborators(flow, game, levels);
     cards->SetCollaborators(game, levels, ui->cardUI);
+    // The gold shop of the out-of-moves panel sells through the store.
+    auto* iap = ui->levelFailedUI->shop->AddComponent<IAPManager>();
+    iap->SetCollaborators(root->AddComponent<Economy>(), ui->goldText, ui->levelFailed);
+    ui->levelFailedUI->onPackPressed = [iap](std::string_view id) { iap->Buy(id); };
     BuildStage(runtime, *root, *vfx, *cameras, def);
   }
 

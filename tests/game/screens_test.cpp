@@ -89,7 +89,6 @@ TEST_F(Screens, EachButtonRaisesExactlyItsIntentOnce) {
       {"nextButton", [](UIManager& m) { m.Change(GameState::Win); }, "ContinueAfterTutorial", nullptr},
       {"retryButton", [](UIManager& m) { m.Change(GameState::Fail); }, "RetryLevel", nullptr},
       {"levelEndButton", [](UIManager& m) { m.ShowLevelEnd(); }, "NextLevel", [](UIManager& m) { return m.LevelEnding; }},
-      {"tryAgainButton", [](UIManager& m) { m.ShowOutOfMoves(); }, "RetryLevel", [](UIManager& m) { return m.levelFailed; }},
   };
   UIManager& m = Build();
   for (const Case& c : cases) {
@@ -111,8 +110,10 @@ TEST_F(Screens, ButtonsWithoutAFlowOnlyCloseTheirPanel) {
   UIManager& m = Build();
   m.SetCollaborators(nullptr, nullptr, nullptr);
   m.ShowOutOfMoves();
-  Frame();
-  TapNamed("tryAgainButton");
+  for (int i = 0; i < 20; ++i) Frame();
+  TapNamed("movesCloseBtn");
+  for (int i = 0; i < 40; ++i) Frame();
+  TapNamed("tyAgainCloseBtn");
   EXPECT_FALSE(m.levelFailed->activeSelf());
   m.Change(GameState::Menu);
   Frame();
@@ -134,7 +135,7 @@ TEST_F(Screens, DefinitionValuesReachTheBuiltObjects) {
     m.winDef.nextButton.anchor = {0.25f, 0.0f};
     m.failDef.panel.color = teal;
     m.levelEndDef.title.fontSize = 70;
-    m.levelFailedDef.tryAgainButton.caption = "AGAIN";
+    m.levelFailedDef.tyAgainCloseBtn.caption = "AGAIN";
     m.loadingDef.loadingText.text = "Wait";
   });
   struct Expect {
@@ -155,7 +156,7 @@ TEST_F(Screens, DefinitionValuesReachTheBuiltObjects) {
       {"nextButton", nullptr, std::nullopt, std::nullopt, glm::vec2{460, 150}, glm::vec2{0.25f, 0.0f}, std::nullopt, std::nullopt},
       {"failPanel", nullptr, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, teal},
       {"levelEndTitle", nullptr, "Level complete!", 70.0f, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
-      {"tryAgainButton", "Caption", "AGAIN", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+      {"tyAgainCloseBtn", "Caption", "AGAIN", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
       {"loadingText", nullptr, "Wait", 72.0f, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
   };
   for (const Expect& e : table) {

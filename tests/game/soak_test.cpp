@@ -64,8 +64,18 @@ TEST_F(Soak, ManyShotsKeepTheBoardConsistent) {
     }
     if (gm.UIManager->levelFailed->activeSelf()) {
       ++outOfMoves;
-      Tap("tryAgainButton");
-      Run(1.3);
+      // Five more moves; when the gold is short, a pack from the shop first.
+      Run(0.3);
+      Tap("buyMoves");
+      Frame();
+      if (gm.UIManager->levelFailed->activeSelf()) {
+        Tap("gold_605");
+        Frame();
+        Tap("buyMoves");
+        Frame();
+      }
+      ASSERT_FALSE(gm.UIManager->levelFailed->activeSelf()) << "moves were bought";
+      ASSERT_EQ(gm.currentTaskMoveCount, 5);
     }
     if (gm.UIManager->LevelEnding->activeSelf()) {
       ++levelEnds;
