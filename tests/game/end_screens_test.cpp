@@ -31,6 +31,7 @@ class Flow : public Brenvo::Interfaces::IGameFlow {
   void ReturnToHub() override { calls.push_back("ReturnToHub"); }
   void OpenIsland() override { calls.push_back("OpenIsland"); }
   void PlayFromHub() override { calls.push_back("PlayFromHub"); }
+  void TaskCompleted() override { calls.push_back("TaskCompleted"); }
   std::vector<std::string> calls;
 };
 
