@@ -1,5 +1,7 @@
 #include "UI/UIs/HubUI.h"
 
+#include "Tweens/RotateOverTime.h"
+#include "Tweens/ScaleYoYoTween.h"
 #include "UI/UiFactory.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -18,6 +20,7 @@ HubUI* HubUI::Create(engine::GameObject& canvas, const HubUIDef& def) {
   engine::GameObject* goldBox = UiFactory::RoundedPanel(*go, def.goldBox);
   engine::GameObject* coin = UiFactory::Panel(*goldBox, "goldIcon", {0.0f, 0.5f}, {24, 0}, {90, 90}, {1, 1, 1, 1});
   UiFactory::UseSprite(*coin->GetComponent<engine::ui::Image>(), "coin");
+  coin->AddComponent<RotateOverTime>();  // a coin that spins in place
   screen->goldText = UiFactory::Label(*goldBox, def.gold);
 
   engine::GameObject* energyBox = UiFactory::RoundedPanel(*go, def.energyBox);
@@ -26,6 +29,7 @@ HubUI* HubUI::Create(engine::GameObject& canvas, const HubUIDef& def) {
 
   // Taps go to whoever listens on the button (the energy manager).
   screen->playBtn = UiFactory::Button(*go, def.playButton, {});
+  screen->playBtn->gameObject().AddComponent<Tweens::ScaleYoYoTween>();  // play is what the hub is for
   screen->playBtnText = screen->playBtn->gameObject().GetComponentInChildren<engine::ui::Text>();
   UiFactory::Label(*go, def.cost);
 
