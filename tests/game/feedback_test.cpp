@@ -7,6 +7,9 @@
 
 #include "Data/PlayerSettings.h"
 #include "Managers/AudioManager.h"
+#include "Managers/EventManager.h"
+#include "Managers/VfxManager.h"
+#include "engine/render/particle_system.h"
 #include "Managers/GameManager.h"
 #include "Managers/GameMusicManager.h"
 #include "Managers/VibrationsManager.h"
@@ -211,4 +214,31 @@ TEST_F(Feedback, WinAndFailAnswerWithTheirPresetsUnlessVibrationsAreOff) {
     EXPECT_EQ(Felt("HeavyImpact"), 0);
     host_.reset();
   }
+}
+
+// Winning plays the confetti; back to the menu (or into play) it stops and
+// every confetti particle is gone at once. Each merge bursts sparkles where
+// it happened.
+TEST_F(Feedback, ConfettiOnWinIsClearedAtOnceOnMenuAndMergesSparkle) {
+  using Brenvo::Managers::EventManager;
+  using Brenvo::Managers::GameState;
+  GameManager& gm = StartGame();
+  engine::ParticleSystem& confetti = *gm.VfxManager->confettiFx;
+  for (GameState back : {GameState::Menu, GameState::InGame}) {
+    EventManager::Raise(GameState::Win);
+    Run(0.5);
+    EXPECT_TRUE(confetti.isPlaying());
+    EXPECT_GT(confetti.particleCount(), 0);
+    EventManager::Raise(back);
+    EXPECT_FALSE(confetti.isPlaying());
+    EXPECT_EQ(confetti.particleCount(), 0);
+  }
+  EventManager::Raise(GameState::Fail);
+  Run(0.3);
+  EXPECT_EQ(confetti.particleCount(), 0) << "a fail has no confetti";
+
+  engine::ParticleSystem& sparkle = *gm.VfxManager->vfxPrefab;
+  const int before = sparkle.particleCount();
+  gm.VfxManager->PlayMergeEffect({1, 0.5f, 12});
+  EXPECT_GT(sparkle.particleCount(), before);
 }
