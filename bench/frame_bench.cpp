@@ -16,7 +16,11 @@
 #include "Gameplay/Cube/CubeController.h"
 #include "Managers/CubeManager.h"
 #include "Managers/EventManager.h"
+#include "Managers/AudioManager.h"
 #include "Managers/GameManager.h"
+#include "Managers/VfxManager.h"
+#include "Managers/VibrationsManager.h"
+#include "engine/audio/audio_source.h"
 #include "bench/alloc_counter.h"
 #include "engine/core/save_service.h"
 #include "engine/input/input.h"
@@ -225,6 +229,42 @@ void BM_SaveRequest(benchmark::State& state) {
 BENCHMARK(BM_SaveRequest)->Arg(12000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// A game frame full of feedback: every 12th frame a merge's sound, haptic and
+// sparkle, every 30th a throw's sound, every 90th the confetti; the music
+// plays throughout. `allocs_per_frame` counts every allocation.
+void BM_FeedbackFrame(benchmark::State& state) {
+  Brenvo::Data::GameAssets::Load(BRENVO_ASSET_DIR);
+  auto host = StartGame((std::filesystem::temp_directory_path() / "brenvo-feedback-bench").string());
+  FillBoard(*host, 20);
+  auto& gm = *Brenvo::Managers::GameManager::Instance;
+  std::uint64_t frame = 0;
+  auto step = [&] {
+    if (frame % 12 == 0) {
+      gm.AudioManager->Play("MergeCube");
+      gm.VibrationsManager->Play(Brenvo::Managers::VibrationsManager::Preset::HeavyImpact);
+      gm.VfxManager->PlayMergeEffect({static_cast<float>(frame % 5) - 2.0f, 0.7f, 8.0f});
+    }
+    if (frame % 30 == 0) gm.AudioManager->Play("ThrowCube");
+    if (frame % 90 == 0) gm.VfxManager->PlayConfetti();
+    if (frame % 300 == 0) gm.VfxManager->ShakeCamera();
+    host->Frame(brenvo_app::GameHost::kFixedFrame);
+    ++frame;
+  };
+  // Buffers reach their working size, and the records of what was played
+  // (kept for the dump, capped) fill up.
+  for (int i = 0; i < 3600; ++i) step();
+  std::uint64_t allocations = 0, frames = 0;
+  for (auto _ : state) {
+    const std::uint64_t before = AllocationCount();
+    step();
+    allocations += AllocationCount() - before;
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+  state.counters["music_playing"] = gm.AudioManager->musicSource && gm.AudioManager->musicSource->isPlaying();
+}
+BENCHMARK(BM_FeedbackFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
 

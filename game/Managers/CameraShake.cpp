@@ -24,6 +24,26 @@ void CameraShake::Update() {
   _fakeDelta = now - _timeAtLastFrame;
   _timeAtLastFrame = now;
   _timeAtCurrentFrame = now;
+  if (!_isShaking) return;
+  if (!returning_) {
+    Step();
+    return;
+  }
+  pauseLeft_ -= runtime().time().deltaTime;
+  if (pauseLeft_ > 0) return;
+  engine::Tween::Move(transform(), _originalPos, kReturnDuration);
+  _isShaking = false;
+}
+
+// One frame of shaking: a short glide toward a new point near the start.
+void CameraShake::Step() {
+  if (remaining_ > 0) {
+    engine::Tween::Move(transform(), _originalPos + InsideUnitSphere() * amount_, kStepDuration);
+    remaining_ -= _fakeDelta;
+    return;
+  }
+  returning_ = true;
+  pauseLeft_ = kPauseBeforeReturn;
 }
 
 void CameraShake::Shake(float duration, float amount) {
@@ -31,7 +51,10 @@ void CameraShake::Shake(float duration, float amount) {
   _isShaking = true;
   _originalPos = transform().position();
   StopAllRoutines();
-  StartRoutine(Shaking(duration, amount));
+  remaining_ = duration;
+  amount_ = amount;
+  returning_ = false;
+  Step();
 }
 
 glm::vec3 CameraShake::InsideUnitSphere() {
@@ -42,16 +65,4 @@ glm::vec3 CameraShake::InsideUnitSphere() {
     const glm::vec3 p{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
     if (glm::dot(p, p) <= 1.0f) return p;
   }
-}
-
-engine::Routine CameraShake::Shaking(float duration, float amount) {
-  float remaining = duration;
-  while (remaining > 0) {
-    engine::Tween::Move(transform(), _originalPos + InsideUnitSphere() * amount, kStepDuration);
-    remaining -= _fakeDelta;
-    co_await engine::NextFrame{};
-  }
-  co_await engine::WaitForSeconds{kPauseBeforeReturn};
-  engine::Tween::Move(transform(), _originalPos, kReturnDuration);
-  _isShaking = false;
 }

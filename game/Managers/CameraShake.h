@@ -6,7 +6,6 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
-#include "engine/core/routine.h"
 
 class CameraShake : public engine::Component {
  public:
@@ -27,8 +26,14 @@ class CameraShake : public engine::Component {
   static constexpr float kStepDuration = 0.1f;  // each frame's move toward a new point
 
  private:
-  engine::Routine Shaking(float duration, float amount);
+  // The shake runs from Update rather than as a routine: a shake then costs
+  // no allocation at all.
+  void Step();
   glm::vec3 InsideUnitSphere();
+  float remaining_ = 0;      // real seconds of shaking left
+  float amount_ = 0;
+  float pauseLeft_ = 0;      // game seconds before the return
+  bool returning_ = false;   // shaking done, waiting to glide back
   glm::vec3 _originalPos{0.0f};
   float _timeAtCurrentFrame = 0, _timeAtLastFrame = 0;
   float _fakeDelta = 0;
