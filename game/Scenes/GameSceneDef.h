@@ -58,24 +58,24 @@ struct GameSceneDef {
                           .shape = engine::ParticleShape::Sphere,
                           .additive = true}};
   // The confetti of a completed task, raining over the board.
-  EffectDef confetti{"Confetti", {0, 14, 10}, {90, 0, 0},
+  EffectDef confetti{"Confetti", {0, 11, 5}, {90, 0, 0},
                      {.duration = 1.5f,
-                      .maxParticles = 400,
-                      .burstCount = 60,
-                      .emissionRate = 160,
-                      .lifetimeMin = 1.5f,
-                      .lifetimeMax = 2.5f,
-                      .speedMin = 2.0f,
-                      .speedMax = 6.0f,
-                      .sizeMin = 0.2f,
-                      .sizeMax = 0.4f,
-                      .startColorA = {1.0f, 0.3f, 0.4f, 1},
-                      .startColorB = {0.3f, 0.8f, 1.0f, 1},
+                      .maxParticles = 600,
+                      .burstCount = 140,
+                      .emissionRate = 240,
+                      .lifetimeMin = 1.8f,
+                      .lifetimeMax = 2.8f,
+                      .speedMin = 1.5f,
+                      .speedMax = 4.5f,
+                      .sizeMin = 0.3f,
+                      .sizeMax = 0.55f,
+                      .startColorA = {1.0f, 0.25f, 0.45f, 1},
+                      .startColorB = {0.25f, 0.85f, 1.0f, 1},
                       .endAlphaFactor = 0.8f,
                       .gravityModifier = 0.35f,
                       .shape = engine::ParticleShape::Cone,
-                      .coneAngle = 50,
-                      .shapeRadius = 6}};
+                      .coneAngle = 60,
+                      .shapeRadius = 7}};
   // Ten copies at a time: a growth covers a burst of merges without a long hitch.
   int poolExtendSize = 10;
 };
