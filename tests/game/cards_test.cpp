@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <algorithm>
 #include <array>
@@ -12,6 +13,7 @@
 #include "Gameplay/Pyramid/PyramidManager.h"
 #include "Managers/CardManager.h"
 #include "Gameplay/TrackerEye.h"
+#include "Managers/CubeManager.h"
 #include "Managers/GameFlow.h"
 #include "Managers/GameManager.h"
 #include "Managers/UIManager.h"
@@ -266,4 +268,75 @@ TEST_F(CardOffer, DeveloperKeysMakeThePyramidHappyAndTakeTheLoadedCube) {
   EXPECT_GT(turned, 360.0f) << "more than a turn within the first second";
   Run(2.2);
   EXPECT_NEAR(std::fmod(pyramid->head->transform().localEulerAngles().y + 360.0f, 360.0f), 0.0f, 0.5f);
+}
+
+// --- the laser clear-out ---
+
+namespace {
+int ActiveNamed(engine::Runtime& rt, std::string_view name) {
+  int n = 0;
+  std::function<void(const engine::GameObject&)> walk = [&](const engine::GameObject& go) {
+    if (!go.activeInHierarchy()) return;
+    if (go.name() == name) ++n;
+    for (const engine::Transform* c : go.transform().children()) walk(c->gameObject());
+  };
+  for (const engine::GameObject* r : rt.roots()) walk(*r);
+  return n;
+}
+}  // namespace
+
+TEST_F(CardOffer, LaserSweepsThreeCubesOnItsTimetable) {
+  WriteSave(R"({"groundedCubeData": [
+      {"number": 2, "Position": {"X": -2.5, "Y": 0.8, "Z": 12.0}, "Rotation": {"X": 0, "Y": 0, "Z": 0}, "isRainbow": false,
+       "RigidbodyVelocity": {"X": 0, "Y": 0, "Z": 0}, "RigidbodyAngularVelocity": {"X": 0, "Y": 0, "Z": 0}, "fruitType": 0},
+      {"number": 16, "Position": {"X": 2.5, "Y": 0.8, "Z": 12.0}, "Rotation": {"X": 0, "Y": 0, "Z": 0}, "isRainbow": false,
+       "RigidbodyVelocity": {"X": 0, "Y": 0, "Z": 0}, "RigidbodyAngularVelocity": {"X": 0, "Y": 0, "Z": 0}, "fruitType": 1},
+      {"number": 32, "Position": {"X": 0.0, "Y": 0.8, "Z": 17.0}, "Rotation": {"X": 0, "Y": 0, "Z": 0}, "isRainbow": false,
+       "RigidbodyVelocity": {"X": 0, "Y": 0, "Z": 0}, "RigidbodyAngularVelocity": {"X": 0, "Y": 0, "Z": 0}, "fruitType": 2}],
+    "playerData": {"currentLevel": 2, "currentRound": 0, "collectedBoostsIds": {"1": 0, "2": 0, "3": 0, "4": 0, "6": 0},
+                   "playedMainTutorial": true, "playedHandPushTutorial": true, "tookCurrentBoost": false}})");
+  Start();
+  Run(1.2);
+  GameManager& gm = *GameManager::Instance;
+  gm.GameFlow->StartLevel();
+  Run(0.1);
+  auto& rt = host_->runtime();
+  auto* pyramid = gm.LevelManager->CurrentPyramid();
+  ASSERT_NE(pyramid, nullptr);
+  ASSERT_EQ(gm.CubeManager->cubesInScene().size(), 3u);
+  ASSERT_TRUE(gm.CardManager->choosingCard);
+  const auto board = gm.GameData.groundedCubeData;
+  pyramid->KillAllCubes();
+  EXPECT_NEAR(pyramid->head->transform().localEulerAngles().x, 15.0f, 1e-3f);
+  Run(0.9);
+  EXPECT_EQ(gm.CubeManager->cubesInScene().size(), 3u) << "the board list empties after the 1 s tilt";
+  EXPECT_EQ(ActiveNamed(rt, "LaserBeam"), 0);
+  Run(0.2);  // 1.1 s
+  EXPECT_TRUE(gm.CubeManager->cubesInScene().empty());
+  EXPECT_EQ(ActiveNamed(rt, "LaserBeam"), 3);
+  EXPECT_EQ(ActiveNamed(rt, "LaserParticle"), 3);
+  EXPECT_NE(ReadSave().find(R"("groundedCubeData": [])"), std::string::npos);
+  Run(0.3);  // 1.4 s: the cubes still stand under the beams
+  EXPECT_EQ(ActiveNamed(rt, "Explosion"), 0);
+  Run(0.2);  // 1.6 s: they burst, the beams are gone
+  EXPECT_EQ(ActiveNamed(rt, "Explosion"), 3);
+  EXPECT_EQ(ActiveNamed(rt, "LaserBeam"), 0);
+  EXPECT_TRUE(gm.CardManager->choosingCard);
+  EXPECT_NEAR(pyramid->head->transform().localEulerAngles().x, 15.0f, 1e-3f);
+  Run(1.0);  // 2.6 s: the explosions are back, the offer over, the head up again
+  EXPECT_EQ(ActiveNamed(rt, "Explosion"), 0);
+  EXPECT_FALSE(gm.CardManager->choosingCard);
+  EXPECT_NEAR(pyramid->head->transform().localEulerAngles().x, 0.0f, 1e-3f);
+
+  // Started again on a new board and left for the hub at once (the failed
+  // level's way home): the sweep ends without touching what went away.
+  gm.GameData.groundedCubeData = board;
+  gm.CubeManager->InstantiateCubes();
+  ASSERT_EQ(gm.CubeManager->cubesInScene().size(), 3u);
+  pyramid->KillAllCubes();
+  gm.GameFlow->ReturnToHub();
+  Run(3.0);
+  EXPECT_EQ(rt.activeScene(), 0);
+  EXPECT_EQ(ActiveNamed(rt, "LaserBeam"), 0);
+  EXPECT_EQ(ActiveNamed(rt, "Explosion"), 0);
 }
