@@ -213,7 +213,8 @@ void PyramidManager::LevelEnding() {
 void PyramidManager::CompleteTask() {
   Interfaces::IGameSession* session = links_.session;
   if (!session) return;
-  if (!(links_.tutorial && links_.tutorial->MainTutorialPlayed())) {
+  const bool realTask = links_.tutorial && links_.tutorial->MainTutorialPlayed();
+  if (!realTask) {
     session->FinishTutorial();
     if (auto* movement = Movement()) {
       movement->canMove = true;
@@ -225,7 +226,7 @@ void PyramidManager::CompleteTask() {
   }
   if (links_.sounds) links_.sounds->Play("TaskCompleted");
   if (links_.effects) links_.effects->PlayConfetti();
-  if (links_.flow) links_.flow->TaskCompleted();
+  if (realTask && links_.flow) links_.flow->TaskCompleted();  // the tutorial's win earns no card
   if (auto* progress = session->Progress()) progress->currentLevel += 1;
   if (links_.board) links_.board->SaveCubes();
   runtime().StartAsync(DestroyCubesAsync());
