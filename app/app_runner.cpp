@@ -23,6 +23,14 @@ ScriptHooks HooksFor(GameHost& host) {
     return true;
   };
   hooks.screenshot = [&host](const std::string& file, std::string& why) { return host.Screenshot(file, why); };
+  hooks.windowEvent = [&host](const std::string& event, glm::vec2 p, bool logical, std::string& why) {
+    return host.PushWindowEvent(event, p, logical, why);
+  };
+  // A scripted run ignores the focus: the script says when the game is away.
+  hooks.pumpEvents = [&host] {
+    bool focused = true;
+    host.PumpEvents(focused);
+  };
   return hooks;
 }
 

@@ -142,6 +142,18 @@ bool GameHost::PumpEvents(bool& focused) {
   return !ev.quitRequested;
 }
 
+bool GameHost::PushWindowEvent(const std::string& event, glm::vec2 point, bool logical, std::string& why) {
+  if (!window_) {
+    why = "window events need a window (not --headless)";
+    return false;
+  }
+  if (!engine::SdlEventPump::Push(*window_, event, logical ? window_->LogicalToWindow(point) : point)) {
+    why = "SDL did not take the event";
+    return false;
+  }
+  return true;
+}
+
 bool GameHost::Screenshot(const std::string& path, std::string& why) {
   if (!window_) {
     why = "screenshots need a window (not --headless)";

@@ -64,6 +64,10 @@ class GameHost {
   // Windowed only: reads window events into input; false when the window
   // asked to close. `focused` tells whether the game should run.
   bool PumpEvents(bool& focused);
+  // Windowed only: queues a real window event for the next PumpEvents
+  // (names as SdlEventPump::Push takes them) at a point in window points, or
+  // in logical pixels when `logical`.
+  bool PushWindowEvent(const std::string& event, glm::vec2 point, bool logical, std::string& why);
   // Windowed only: writes the last drawn frame as a PNG.
   bool Screenshot(const std::string& path, std::string& why);
 

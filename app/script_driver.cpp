@@ -1,6 +1,8 @@
 #include "script_driver.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <cmath>
 #include <ostream>
 #include <sstream>
@@ -97,6 +99,19 @@ std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, S
                                     : ScriptCommand::Kind::Screenshot;
       if (c.kind == ScriptCommand::Kind::Key && engine::KeyFromName(c.text) == engine::Key::Unknown)
         return fail(fmt::format("unknown key '{}'", Printable(c.text)));
+    } else if (name == "window") {
+      static constexpr std::string_view kEvents[] = {"mousedown",  "mouseup",  "mousemove",      "fingerdown",
+                                                     "fingermove", "fingerup", "touchmousedown", "touchmouseup"};
+      double x = 0, y = 0;
+      const bool atElement = w.size() == 3;
+      if (!atElement && (w.size() != 4 || !ParseNumber(w[2], x) || !ParseNumber(w[3], y)))
+        return fail("'window' needs an event and X Y in window points, or an element's name");
+      if (atElement) c.name = w[2];
+      if (std::find(std::begin(kEvents), std::end(kEvents), w[1]) == std::end(kEvents))
+        return fail(fmt::format("unknown window event '{}'", Printable(w[1])));
+      c.kind = ScriptCommand::Kind::Window;
+      c.text = w[1];
+      c.point = {static_cast<float>(x), static_cast<float>(y)};
     } else if (name == "clock") {
       if (!needArgs(1) || w[1].empty() || w[1][0] != '+' || !ParseNumber(w[1], c.number) || c.number < 0 ||
           c.number > 1e10)
@@ -120,7 +135,10 @@ std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, S
 bool RunScript(GameHost& host, const std::vector<ScriptCommand>& commands, const ScriptHooks& hooks,
                std::ostream& out, ScriptError& error) {
   const float dt = GameHost::kFixedFrame;
+  bool queued = false;  // window events wait for the next frame's pump
   auto frame = [&] {
+    if (queued && hooks.pumpEvents) hooks.pumpEvents();
+    queued = false;
     host.Frame(dt);
     if (hooks.afterFrame) hooks.afterFrame();
     host.BeginInput();
@@ -218,6 +236,20 @@ bool RunScript(GameHost& host, const std::vector<ScriptCommand>& commands, const
       case K::Dump:
         out << DumpState(host.runtime()) << '\n' << std::flush;
         break;
+      case K::Window: {
+        std::string why = "window events need a window (not --headless)";
+        glm::vec2 point = c.point;
+        if (!c.name.empty() && (!hooks.findTapPoint || !hooks.findTapPoint(c.name, point))) {
+          error = {c.line, fmt::format("no visible element named '{}' for the window event", c.name)};
+          return false;
+        }
+        if (!hooks.windowEvent || !hooks.windowEvent(c.text, point, !c.name.empty(), why)) {
+          error = {c.line, fmt::format("window {} failed: {}", c.text, why)};
+          return false;
+        }
+        queued = true;
+        break;
+      }
       case K::Screenshot: {
         std::string why = "screenshots need a window (not --headless)";
         if (!hooks.screenshot || !hooks.screenshot(c.text, why)) {

@@ -16,12 +16,13 @@ namespace brenvo_app {
 class GameHost;
 
 struct ScriptCommand {
-  enum class Kind { Wait, Frames, Press, Move, Release, Drag, Tap, Key, Clock, Background, Purchase, Quit, Dump, Screenshot };
+  enum class Kind { Wait, Frames, Press, Move, Release, Drag, Tap, Key, Clock, Background, Purchase, Quit, Dump, Screenshot, Window };
   Kind kind;
   int line = 0;
   double number = 0;     // seconds, frames, DX
   glm::vec2 point{0.0f}; // press/move/release
-  std::string text;      // tap name, key, purchase id, file
+  std::string text;      // tap name, key, purchase id, file, window event
+  std::string name;      // window event: the element whose centre it is at
 };
 
 struct ScriptError {
@@ -41,6 +42,13 @@ struct ScriptHooks {
   std::function<bool(const std::string& file, std::string& why)> screenshot;
   // Called after each frame (windowed runs render here).
   std::function<void()> afterFrame;
+  // Windowed only: queues a real window event (mousedown, mouseup, mousemove,
+  // fingerdown, fingermove, fingerup, touchmousedown, touchmouseup) at a point
+  // in window points, origin top-left, or (`logical`) at a logical screen
+  // point; the next frame reads the queue.
+  std::function<bool(const std::string& event, glm::vec2 point, bool logical, std::string& why)> windowEvent;
+  // Windowed only: reads the window's event queue into the input.
+  std::function<void()> pumpEvents;
 };
 
 // Runs the commands; dumps go to `out`. Returns false with `error` filled

@@ -35,7 +35,12 @@ void Input::PointerDown(glm::vec2 p) {
   primary_.held = true;
   primary_.position = primary_.pressPosition = p;
 }
-void Input::PointerMove(glm::vec2 p) { primary_.position = p; }
+void Input::PointerMove(glm::vec2 p) {
+  // A release is judged where it happened: a move queued after it in the same
+  // frame would otherwise carry the click off its button.
+  if (primary_.released && !primary_.held) return;
+  primary_.position = p;
+}
 void Input::PointerUp(glm::vec2 p) {
   if (!primary_.held) return;
   primary_.held = false;

@@ -24,6 +24,44 @@ Key SdlEventPump::MapKey(std::int32_t k) {
   }
 }
 
+bool SdlEventPump::Push(const SdlWindow& window, std::string_view event, glm::vec2 p) {
+  SDL_Event e{};
+  const Uint32 windowId = window.native() ? SDL_GetWindowID(window.native()) : 0;
+  const auto button = [&](Uint32 type, Uint32 which) {
+    e.type = type;
+    e.button.windowID = windowId;
+    e.button.which = which;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = static_cast<Sint32>(p.x);
+    e.button.y = static_cast<Sint32>(p.y);
+  };
+  const auto finger = [&](Uint32 type) {
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = 1;
+    e.tfinger.x = window.width() > 0 ? p.x / static_cast<float>(window.width()) : 0.0f;
+    e.tfinger.y = window.height() > 0 ? p.y / static_cast<float>(window.height()) : 0.0f;
+    e.tfinger.pressure = type == SDL_FINGERUP ? 0.0f : 1.0f;
+    e.tfinger.windowID = windowId;
+  };
+  if (event == "mousedown") button(SDL_MOUSEBUTTONDOWN, 0);
+  else if (event == "mouseup") button(SDL_MOUSEBUTTONUP, 0);
+  else if (event == "touchmousedown") button(SDL_MOUSEBUTTONDOWN, SDL_TOUCH_MOUSEID);
+  else if (event == "touchmouseup") button(SDL_MOUSEBUTTONUP, SDL_TOUCH_MOUSEID);
+  else if (event == "mousemove") {
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = windowId;
+    e.motion.x = static_cast<Sint32>(p.x);
+    e.motion.y = static_cast<Sint32>(p.y);
+  } else if (event == "fingerdown") finger(SDL_FINGERDOWN);
+  else if (event == "fingermove") finger(SDL_FINGERMOTION);
+  else if (event == "fingerup") finger(SDL_FINGERUP);
+  else return false;
+  return SDL_PushEvent(&e) == 1;
+}
+
 WindowEvents SdlEventPump::Poll(SdlWindow& window, Input& input) {
   WindowEvents out;
   SDL_Event e;
@@ -50,12 +88,17 @@ WindowEvents SdlEventPump::Poll(SdlWindow& window, Input& input) {
         }
         break;
       case SDL_MOUSEBUTTONDOWN:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        mouseDown_ = true;
-        input.PointerDown(window.WindowToLogical({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}));
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || primaryFinger_ >= 0) break;
+        {
+          const glm::vec2 p = window.WindowToLogical({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+          // A press in the black bars is not on the game's screen.
+          if (!window.OnLogicalScreen(p)) break;
+          mouseDown_ = true;
+          input.PointerDown(p);
+        }
         break;
       case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
         mouseDown_ = false;
         input.PointerUp(window.WindowToLogical({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}));
         break;
@@ -69,6 +112,7 @@ WindowEvents SdlEventPump::Poll(SdlWindow& window, Input& input) {
         break;
       case SDL_FINGERDOWN: {
         const glm::vec2 p = fingerPoint(e.tfinger.x, e.tfinger.y);
+        if (!window.OnLogicalScreen(p)) break;
         if (primaryFinger_ < 0 && !mouseDown_) {
           primaryFinger_ = e.tfinger.fingerId;
           input.PointerDown(p);

@@ -9,6 +9,9 @@
 // then react to e (quit, pause while unfocused) and tick the runtime.
 
 #include <cstdint>
+#include <string_view>
+
+#include <glm/glm.hpp>
 
 #include "engine/input/input.h"
 
@@ -27,6 +30,12 @@ class SdlEventPump {
  public:
   WindowEvents Poll(SdlWindow& window, Input& input);
   bool focused() const { return focused_; }
+
+  // Puts a real event on SDL's queue, as the system would, for scripted
+  // windowed runs: mousedown, mouseup, mousemove, fingerdown, fingermove,
+  // fingerup, and touchmousedown / touchmouseup (SDL's mouse copy of a touch).
+  // The point is in window points, origin top-left. False for other names.
+  static bool Push(const SdlWindow& window, std::string_view event, glm::vec2 windowPoint);
 
   // The engine key for an SDL keycode; Key::Unknown for the rest.
   static Key MapKey(std::int32_t sdlKeycode);

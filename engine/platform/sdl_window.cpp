@@ -107,4 +107,14 @@ glm::vec2 SdlWindow::WindowToLogical(glm::vec2 p) const {
   return letterbox().WindowToLogical(p * toPixels, dh);
 }
 
+glm::vec2 SdlWindow::LogicalToWindow(glm::vec2 logical) const {
+  const int w = width(), h = height();
+  const int dw = drawableWidth(), dh = drawableHeight();
+  const Letterbox box = letterbox();
+  const glm::vec2 pixels{static_cast<float>(box.x) + logical.x * box.scale,
+                         static_cast<float>(dh) - (static_cast<float>(box.y) + logical.y * box.scale)};
+  return {dw > 0 ? pixels.x * static_cast<float>(w) / static_cast<float>(dw) : pixels.x,
+          dh > 0 ? pixels.y * static_cast<float>(h) / static_cast<float>(dh) : pixels.y};
+}
+
 }  // namespace engine

@@ -55,6 +55,13 @@ class SdlWindow {
   Letterbox letterbox() const;
   // A point in window points (top-left origin) to logical pixels (bottom-left origin).
   glm::vec2 WindowToLogical(glm::vec2 windowPoint) const;
+  // The inverse: logical pixels to window points.
+  glm::vec2 LogicalToWindow(glm::vec2 logical) const;
+  // Whether a logical point lies on the logical screen (not in the bars).
+  bool OnLogicalScreen(glm::vec2 logical) const {
+    return logical.x >= 0 && logical.y >= 0 && logical.x <= static_cast<float>(logicalWidth_) &&
+           logical.y <= static_cast<float>(logicalHeight_);
+  }
 
   SDL_Window* native() const { return window_; }
 

@@ -261,7 +261,8 @@ void UiSystem::ProcessPointer() {
     pressed_.Reset();
     dragged_.Reset();
     eligibleForClick_ = true;
-    if (GameObject* hit = Raycast(p.position)) {
+    // Where it went down, even when it moved or lifted within the same frame.
+    if (GameObject* hit = Raycast(p.pressPosition)) {
       GameObject* down = FindHandler(hit, kPointerDown);
       GameObject* drag = FindHandler(hit, kPointerDrag);
       pressed_ = down ? down : FindHandler(hit, kPointerClick);

@@ -48,8 +48,9 @@ void EnergyManager::RefreshGold() {
 }
 
 std::string EnergyManager::PlayButtonLabel() const {
-  // Without a save the player has not played yet: the first level is next.
-  const int level = GameData && GameData->playerData ? GameData->playerData->currentLevel + 1 : 1;
+  // The level the play button starts, numbered as the game shows it; without
+  // a save the player has not played yet: the first level.
+  const int level = GameData && GameData->playerData ? std::max(1, GameData->playerData->currentLevel) : 1;
   return "Level: " + std::to_string(level);
 }
 

@@ -62,7 +62,7 @@ void UIManager::Build() {
   taskImagePrefab = top->taskPanel;
 
   menuUI = UI::UIs::MenuUI::Create(*canvas, Data::GameAssets::Get().sprites, menuDef);
-  inGameUI = UI::UIs::InGameUI::Create(*canvas, playerLvl, inGameDef);
+  inGameUI = UI::UIs::InGameUI::Create(*canvas, inGameDef);
   winUI = UI::UIs::WinUI::Create(*canvas, winDef);
   failUI = UI::UIs::FailUI::Create(*canvas, failDef);
   // Over the play screens; the card manager shows and hides it.
@@ -136,7 +136,14 @@ void UIManager::ChangeStateUI(GameState state) {
     return;
   }
   if (state == GameState::InGame && levels_ && inGameUI) inGameUI->UpdateCurrentLevelText(levels_->CurrentLevel());
-  if (state == GameState::Menu && levels_ && menuUI) menuUI->SetLevel(levels_->CurrentLevel());
+  // One number for the player, on the menu and the top panel alike: the
+  // save's level, as the hub and the level end show it.
+  if (state == GameState::Menu || state == GameState::InGame) {
+    if (const int level = PlayerLevel(); level > 0) {
+      SetLevelText(level);
+      if (state == GameState::Menu && menuUI) menuUI->SetLevel(level);
+    }
+  }
   Change(state);
 }
 
@@ -244,6 +251,11 @@ void UIManager::SetMovesText(int moves) {
 void UIManager::SetGoldText(int gold) {
   if (goldText) goldText->SetText(std::to_string(gold));
 }
+int UIManager::PlayerLevel() const {
+  if (game_ && game_->GameData.playerData) return game_->GameData.playerData->currentLevel;
+  return levels_ ? levels_->CurrentLevel() : 0;
+}
+
 void UIManager::SetLevelText(int level) {
   if (playerLvl) playerLvl->SetText(fmt::format("Level {}", level));
 }

@@ -99,6 +99,9 @@ class UIManager : public engine::Component {
   void SetMovesText(int moves);
   void SetGoldText(int gold);
   void SetLevelText(int level);
+  // The level number the player sees: the save's, else the level list's
+  // (0 with neither).
+  int PlayerLevel() const;
   void SetTaskPanelVisible(bool visible);
   // Opens the level-end panel; what the level earned flies from it to the
   // currency counters, which count up to the balances.

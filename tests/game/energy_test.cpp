@@ -129,7 +129,9 @@ TEST_F(EnergyTest, PlaySpendsFiveAndLoadsTheLevelUntilTooLittleIsLeft) {
   Frame();
   EnergyManager& hub = Energy();
   EXPECT_EQ(hub.currentEnergy, 5);
-  EXPECT_EQ(hub.playBtnText->text(), "Level: 2");  // the saved level plus one
+  // The saved level, numbered as the game's top panel shows it.
+  EXPECT_EQ(hub.playBtnText->text(), "Level: 1");
+  EXPECT_EQ(gm->GameData.playerData->currentLevel, 1);
   hub.playBtn->Click();
   EXPECT_EQ(hub.currentEnergy, 0);
   Frame();

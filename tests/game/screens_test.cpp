@@ -243,8 +243,15 @@ TEST_F(Screens, CaptionsComeFromTheManagersHandedOver) {
   game->GameData.playerData->currentLevel = 4;
   m.SetCollaborators(&flow_, game, levels);
 
+  EventManager::Raise(GameState::Menu);
+  EXPECT_EQ(Named("menuLevel").GetComponent<engine::ui::Text>()->text(), "Level 4");
   EventManager::Raise(GameState::InGame);
-  EXPECT_EQ(m.playerLvl->text(), "Level 7");
+  // One number for the player: the save's, as the hub and the level end show
+  // it; the level list's own count stays in the in-game screen's hidden caption.
+  EXPECT_EQ(m.playerLvl->text(), "Level 4");
+  ASSERT_NE(m.inGameUI->currentLevelText, nullptr);
+  EXPECT_EQ(m.inGameUI->currentLevelText->text(), "Level 7");
+  EXPECT_FALSE(m.inGameUI->currentLevelText->gameObject().activeInHierarchy());
   m.ShowLevelEnd();
   EXPECT_TRUE(m.LevelEnding->activeSelf());
   EXPECT_EQ(Named("levelEndTitle").GetComponent<engine::ui::Text>()->text(), "Level 4 reached!");
