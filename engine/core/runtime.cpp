@@ -141,6 +141,7 @@ void Runtime::LoadSceneNow(int buildIndex) {
   }
   UnloadSceneObjects();
   FlushSaves();  // what the scene saved on its way out is on disk before the next one starts
+  previousScene_ = activeScene_;
   activeScene_ = buildIndex;
   it->second.builder(*this);
 }

@@ -108,6 +108,8 @@ class Runtime {
   // Loads at once; only for runners and tests before the first frame.
   void LoadSceneNow(int buildIndex);
   int activeScene() const { return activeScene_; }
+  // The scene that was active before the last load (-1 before the second).
+  int previousScene() const { return previousScene_; }
   bool HasScene(int buildIndex) const { return scenes_.count(buildIndex) != 0; }
 
   // Async routines not owned by any object; they must check their handles.
@@ -189,6 +191,7 @@ class Runtime {
   };
   std::unordered_map<int, SceneEntry> scenes_;
   int activeScene_ = -1;
+  int previousScene_ = -1;
   int pendingScene_ = -1;
   double fixedAccumulator_ = 0;
   bool quitRequested_ = false;

@@ -95,6 +95,7 @@ void GameManager::Initialize() {
   if (UIManager) UIManager->SetGoldText(gold);
   if (AudioManager) AudioManager->StartMusic();
   EventManager::Raise(GameState::Menu);
+  if (playOnStart) EventManager::Raise(GameState::InGame);
 }
 
 engine::Routine GameManager::InitializeGameElements() {

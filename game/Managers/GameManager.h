@@ -53,6 +53,9 @@ class GameManager : public engine::Component, public Interfaces::IGameSession {
   GameState PreviousState() const { return previousState_; }
   SaveData GameData;
   int gold = 0;
+  // Starts play once set up instead of waiting on the menu (entered from the
+  // hub's play).
+  bool playOnStart = false;
   bool debugKeys = false;  // Manipulation() each frame (debug builds or --debug-keys)
 
   // Managers on the same object, found at creation (null when absent).

@@ -159,6 +159,9 @@ void GameScene::Build(engine::Runtime& runtime, const GameSceneDef& def) {
     iap->SetCollaborators(root->AddComponent<Economy>(), ui->goldText, ui->levelFailed);
     ui->levelFailedUI->onPackPressed = [iap](std::string_view id) { iap->Buy(id); };
     BuildStage(runtime, *root, *vfx, *cameras, def);
+    // The hub's play already chose to play: the first start from there goes
+    // straight into the level, as every later play from the hub does.
+    game->playOnStart = runtime.previousScene() == Managers::GameFlow::kHubScene;
   }
 
   engine::GameObject* tutorial = runtime.CreateObject("TutorialOverlay");

@@ -39,9 +39,7 @@ wait 1.1
 dump
 tap playBtn
 dump
-wait 1.2
-tap startButtonEventTrigger
-wait 8
+wait 9.2
 tap levelEndButton
 frames 2
 dump

@@ -123,6 +123,9 @@ TEST_F(EnergyTest, PlaySpendsFiveAndLoadsTheLevelUntilTooLittleIsLeft) {
   Run(1.5);
   auto* gm = Brenvo::Managers::GameManager::Instance;
   ASSERT_NE(gm, nullptr);
+  // The first start from the hub goes straight into the level: the hub's
+  // play was the tap, the menu's start area does not ask for a second one.
+  EXPECT_EQ(gm->CurrentState(), Brenvo::Managers::GameState::InGame);
   gm->gameObject().GetComponent<Brenvo::Managers::GameFlow>()->ReturnToHub();
   Frame();
   ASSERT_EQ(host_->runtime().activeScene(), 0);
