@@ -156,6 +156,11 @@ void UIManager::Change(GameState state) {
       screen->OnHide();
     }
   }
+  // One end screen at a time: the win or fail screen closes the level's
+  // panels; any other state closes them too, since they belong to play.
+  if (LevelEnding) LevelEnding->SetActive(false);
+  if (levelFailed) levelFailed->SetActive(false);
+  endStateShown_ = state == GameState::Win || state == GameState::Fail;
 }
 
 void UIManager::ActivateLoadingScreen() {
@@ -265,6 +270,11 @@ void UIManager::SetTaskPanelVisible(bool visible) {
 
 void UIManager::ShowLevelEnd() {
   if (!levenEnd) return;
+  // The win or fail screen already ends this play (the tutorial's win leads
+  // on to the first task): a second end screen over it would be a second way out.
+  if (EndStateScreenShown()) return;
+  // A completed level outranks running out of moves on the same shot.
+  if (levelFailed) levelFailed->SetActive(false);
   // Without a game manager the panel keeps the caption it was built with.
   if (game_ && game_->GameData.playerData) {
     levenEnd->Open(game_->GameData.playerData->currentLevel);
@@ -291,6 +301,7 @@ void UIManager::ShowLevelEarnings() {
 }
 
 void UIManager::ShowOutOfMoves() {
+  if (EndStateScreenShown() || (LevelEnding && LevelEnding->activeSelf())) return;
   if (levelFailedUI) levelFailedUI->Open();
 }
 

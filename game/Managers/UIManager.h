@@ -106,7 +106,10 @@ class UIManager : public engine::Component {
   // Opens the level-end panel; what the level earned flies from it to the
   // currency counters, which count up to the balances.
   void ShowLevelEnd();
+  // Opens the out-of-moves panel, unless another end screen is up.
   void ShowOutOfMoves();
+  // Whether the screens last switched to the win or the fail screen.
+  bool EndStateScreenShown() const { return endStateShown_; }
 
   // Names of the task images and whether each is marked delivered, for dumps.
   struct TaskImageState {
@@ -129,6 +132,7 @@ class UIManager : public engine::Component {
   engine::Subscription stateSubscription_;
   engine::Subscription currencySubscription_;
   bool built_ = false;
+  bool endStateShown_ = false;
 };
 
 }  // namespace Brenvo::Managers

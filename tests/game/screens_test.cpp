@@ -230,6 +230,52 @@ TEST_F(Screens, LateWinOvertakesAMenuBroadcastInTheMeantime) {
   EXPECT_EQ(Shown(), (std::vector<bool>{false, false, true, false, false}));
 }
 
+// Whatever order the ends of a play come in, one end screen is visible: the
+// win or fail screen holds over the level's panels (after the tutorial the
+// win leads on to the first task), a completed level over running out of moves.
+TEST_F(Screens, OnlyOneEndScreenIsEverShown) {
+  enum class End { Win, Fail, LevelEnd, OutOfMoves };
+  struct Case {
+    const char* name;
+    std::vector<End> order;
+    const char* expected;  // the one left shown
+  };
+  const std::vector<Case> cases = {
+      {"level end after the win", {End::Win, End::LevelEnd}, "winUI"},
+      {"win after the level end", {End::LevelEnd, End::Win}, "winUI"},
+      {"level end after a fail", {End::Fail, End::LevelEnd}, "failUI"},
+      {"out of moves after the win", {End::Win, End::OutOfMoves}, "winUI"},
+      {"level end after out of moves", {End::OutOfMoves, End::LevelEnd}, "LevelEnding"},
+      {"out of moves after the level end", {End::LevelEnd, End::OutOfMoves}, "LevelEnding"},
+  };
+  UIManager& m = Build();
+  m.Initialize();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EventManager::Raise(GameState::InGame);
+    Frame();
+    ASSERT_FALSE(m.LevelEnding->activeSelf());
+    ASSERT_FALSE(m.levelFailed->activeSelf());
+    for (End e : c.order) {
+      if (e == End::Win) EventManager::Raise(GameState::Win);
+      if (e == End::Fail) EventManager::Raise(GameState::Fail);
+      if (e == End::LevelEnd) m.ShowLevelEnd();
+      if (e == End::OutOfMoves) m.ShowOutOfMoves();
+      for (int i = 0; i < 9; ++i) Frame();  // past the late switch of Win and Fail
+    }
+    const std::pair<const char*, bool> shown[] = {{"winUI", m.winUI->gameObject().activeSelf()},
+                                                  {"failUI", m.failUI->gameObject().activeSelf()},
+                                                  {"LevelEnding", m.LevelEnding->activeSelf()},
+                                                  {"levelFailed", m.levelFailed->activeSelf()}};
+    int count = 0;
+    for (const auto& [name, on] : shown) {
+      count += on ? 1 : 0;
+      EXPECT_EQ(on, std::string(name) == c.expected) << name;
+    }
+    EXPECT_EQ(count, 1);
+  }
+}
+
 TEST_F(Screens, CaptionsComeFromTheManagersHandedOver) {
   UIManager& m = Build();
   m.Initialize();
