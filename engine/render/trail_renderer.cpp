@@ -22,6 +22,11 @@ void TrailRenderer::LateUpdate() {
     --count_;
   }
   if (!emitting_) return;
+  // A resting object (most cubes on a board) adds nothing: its last point is
+  // where it still stands.
+  const std::uint64_t version = transform().hierarchyVersion();
+  if (count_ > 0 && version == sampledVersion_ && minVertexDistance_ > 0.0f) return;
+  sampledVersion_ = version;
   const glm::vec3 p = transform().position();
   if (count_ > 0) {
     const glm::vec3 last = At(count_ - 1).position;

@@ -4,6 +4,7 @@
 // `time` seconds (game time) later. Start values apply at the object, end
 // values at the oldest point. Keeps at most 256 points, allocated once.
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -63,6 +64,7 @@ class TrailRenderer : public RenderComponent {
   glm::vec4 startColor_{1.0f}, endColor_{1.0f, 1.0f, 1.0f, 0.0f};
   float minVertexDistance_ = 0.1f;
   bool emitting_ = true;
+  std::uint64_t sampledVersion_ = ~std::uint64_t{0};  // hierarchyVersion at the last sample
 };
 
 }  // namespace engine
