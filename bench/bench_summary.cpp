@@ -61,6 +61,6 @@ int main(int argc, char** argv) {
   Row("worst frame / median frame, shots and merges",
       Counter(frame, "BM_ShotAndSaveFrames/iterations:100", "worst_over_median"), "<= 2");
   Row("render frame / one-draw reference scene", Counter(render, "BM_GameRenderFrame", "ratio"), "<= 1.5");
-  Row("exec to first frame / bare SDL2 + GL program", Counter(start, "BM_ExecToFirstFrame", "ratio"), "<= 1.3");
+  Row("exec to first frame / bare SDL2 + GL program", Counter(start, "BM_ExecToFirstFrame/iterations:15", "ratio"), "<= 1.3");
   return 0;
 }

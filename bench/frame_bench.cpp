@@ -47,6 +47,8 @@ glm::vec3 Spot(int i) {
 std::unique_ptr<brenvo_app::GameHost> StartGame(const std::string& dir) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
+  // A player who accepted the terms in an earlier run: nothing covers the board.
+  std::ofstream(dir + "/prefs.json") << R"({"TermsAndPrivacyAccepted": 1})";
   std::ofstream(dir + "/GameData.json") << R"({"groundedCubeData": [], "playerData": {"currentLevel": 5,
       "currentRound": 0, "collectedBoostsIds": {"1": 0, "2": 0, "3": 0, "4": 0, "6": 0},
       "playedMainTutorial": true, "playedHandPushTutorial": true, "tookCurrentBoost": true}})";
