@@ -119,6 +119,15 @@ std::string DumpState(engine::Runtime& runtime) {
       if (gm->UIManager->LevelEnding) screens["LevelEnding"] = gm->UIManager->LevelEnding->activeSelf();
       if (gm->UIManager->levelFailed) screens["levelFailed"] = gm->UIManager->levelFailed->activeSelf();
       if (gm->UIManager->cardUI) screens["cardUI"] = gm->UIManager->cardUI->gameObject().activeSelf();
+      if (auto* end = gm->UIManager->levenEnd) {
+        engine::Json levelEnd = engine::Json::object();
+        levelEnd["shown"] = end->gameObject().activeSelf();
+        engine::Json fills = engine::Json::array();
+        for (const auto* star : end->stars) fills.push_back(Round3(star->fillAmount()));
+        levelEnd["stars"] = std::move(fills);
+        levelEnd["count"] = end->movesCount ? end->movesCount->text() : std::string();
+        d["levelEnd"] = std::move(levelEnd);
+      }
       if (auto* failed = gm->UIManager->levelFailedUI) {
         // A board of the panel is shown while the panel is and its scale is not zero.
         auto shown = [](const engine::GameObject* go) {

@@ -73,6 +73,7 @@ void UIManager::Build() {
 
   levenEnd = ::LevenEnd::Create(*canvas, levelEndDef);
   LevelEnding = &levenEnd->gameObject();
+  levenEnd->SetLevelCaption(playerLvl);
   std::vector<GoldPackView> packs;
   for (const engine::StoreProduct& p : Data::StoreCatalogue::Products()) packs.push_back({p.id, p.title, p.displayPrice});
   levelFailedUI = ::LevelFailed::Create(*canvas, levelFailedDef, packs);
@@ -281,6 +282,7 @@ void UIManager::ShowLevelEnd() {
   } else {
     LevelEnding->SetActive(true);
   }
+  levenEnd->GiveStars(0, numberOfMoves);
   ShowLevelEarnings();
 }
 

@@ -29,7 +29,7 @@ cat >"$WORK/open.txt" <<'S'
 wait 1.1
 tap startButtonEventTrigger
 wait 7
-tap levelEndButton
+tap nextLevelBtn
 frames 2
 tap playBtn
 wait 1.2

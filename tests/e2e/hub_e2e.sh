@@ -40,7 +40,7 @@ dump
 tap playBtn
 dump
 wait 9.2
-tap levelEndButton
+tap nextLevelBtn
 frames 2
 dump
 tap playBtn

@@ -15,7 +15,9 @@
 #include "Managers/LevelManager.h"
 #include "Managers/UIManager.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 using Brenvo::Managers::EventManager;
@@ -88,7 +90,7 @@ TEST_F(Screens, EachButtonRaisesExactlyItsIntentOnce) {
       {"startButtonEventTrigger", [](UIManager& m) { m.Change(GameState::Menu); }, "StartLevel", nullptr},
       {"nextButton", [](UIManager& m) { m.Change(GameState::Win); }, "ContinueAfterTutorial", nullptr},
       {"retryButton", [](UIManager& m) { m.Change(GameState::Fail); }, "RetryLevel", nullptr},
-      {"levelEndButton", [](UIManager& m) { m.ShowLevelEnd(); }, "NextLevel", [](UIManager& m) { return m.LevelEnding; }},
+      {"nextLevelBtn", [](UIManager& m) { m.ShowLevelEnd(); }, "NextLevel", [](UIManager& m) { return m.LevelEnding; }},
   };
   UIManager& m = Build();
   for (const Case& c : cases) {
@@ -96,7 +98,7 @@ TEST_F(Screens, EachButtonRaisesExactlyItsIntentOnce) {
     flow_.calls.clear();
     m.Change(GameState::InGame);
     c.show(m);
-    Frame();
+    for (int i = 0; i < 15; ++i) Frame();  // panels scale in over 0.2 s
     TapNamed(c.button);
     Frame();
     EXPECT_EQ(flow_.calls, std::vector<std::string>{c.intent});
@@ -300,7 +302,51 @@ TEST_F(Screens, CaptionsComeFromTheManagersHandedOver) {
   EXPECT_FALSE(m.inGameUI->currentLevelText->gameObject().activeInHierarchy());
   m.ShowLevelEnd();
   EXPECT_TRUE(m.LevelEnding->activeSelf());
-  EXPECT_EQ(Named("levelEndTitle").GetComponent<engine::ui::Text>()->text(), "Level 4 reached!");
+  EXPECT_EQ(Named("levelEndReached").GetComponent<engine::ui::Text>()->text(), "Level 4 reached!");
+  EXPECT_EQ(m.playerLvl->text(), "Level: 4") << "the level caption shows the raised level while the panel is open";
+}
+
+TEST_F(Screens, LevelEndCountsSixteenDownWhileTheStarsFillInTurn) {
+  // stars, the moments sampled and, at each, the count and every star's fill
+  struct Sample {
+    float at;
+    int count;
+    std::vector<float> fills;
+  };
+  struct Case {
+    int stars;
+    std::vector<Sample> samples;
+  };
+  const std::vector<Case> cases = {
+      {3, {{0.0f, 16, {0, 0, 0}}, {0.5f, 12, {0.75f, 0, 0}}, {1.0f, 8, {1, 0.5f, 0}}, {1.5f, 4, {1, 1, 0.25f}}, {2.1f, 0, {1, 1, 1}}}},
+      {1, {{0.0f, 16, {0}}, {1.0f, 8, {0.5f}}, {2.1f, 0, {1}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stars);
+    UIManager& m = Build([&](UIManager& ui) { ui.levelEndDef.starCount = c.stars; });
+    m.SetMovesText(3);  // whatever was left: the count still starts at 16
+    m.ShowLevelEnd();
+    ASSERT_EQ(m.levenEnd->stars.size(), static_cast<std::size_t>(c.stars));
+    float t = 0;
+    int last = 16;
+    for (const Sample& s : c.samples) {
+      // Frames of 1/60 s; the count never goes up on the way.
+      while (t + 1e-4f < s.at) {
+        Frame();
+        t += kFrame;
+        const int shown = std::stoi(m.numberOfMoves->text());
+        ASSERT_LE(shown, last);
+        last = shown;
+      }
+      SCOPED_TRACE(s.at);
+      EXPECT_EQ(m.numberOfMoves->text(), std::to_string(s.count));
+      EXPECT_EQ(Named("levelEndMoves").GetComponent<engine::ui::Text>()->text(), std::to_string(s.count));
+      for (int i = 0; i < c.stars; ++i) EXPECT_NEAR(m.levenEnd->stars[i]->fillAmount(), s.fills[i], 0.03f) << i;
+    }
+    EXPECT_EQ(engine::ui::RectTransform::Of(Named("levelEndPanel")).gameObject().transform().localScale().x, 1.0f);
+    runtime.Destroy(&m.gameObject());
+    Frame();
+  }
 }
 
 }  // namespace

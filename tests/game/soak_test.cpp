@@ -79,7 +79,7 @@ TEST_F(Soak, ManyShotsKeepTheBoardConsistent) {
     }
     if (gm.UIManager->LevelEnding->activeSelf()) {
       ++levelEnds;
-      Tap("levelEndButton");
+      Tap("nextLevelBtn");
       Run(1.3);
     }
     if (gm.CurrentState() == GameState::Menu) Tap("startButtonEventTrigger");
