@@ -21,6 +21,7 @@
 #include "Data/PlayerSettings.h"
 #include "Tutorial/TutorialOverlay.h"
 #include "UI/TermsAndConditionsController.h"
+#include "UI/AdWheelArrow.h"
 #include "UI/UIBase.h"
 #include "engine/core/game_object.h"
 #include "engine/core/json.h"
@@ -127,6 +128,11 @@ std::string DumpState(engine::Runtime& runtime) {
         levelEnd["stars"] = std::move(fills);
         levelEnd["count"] = end->movesCount ? end->movesCount->text() : std::string();
         d["levelEnd"] = std::move(levelEnd);
+      }
+      if (auto* win = gm->UIManager->winUI; win && win->adWheelArrow) {
+        engine::Json wheel = engine::Json::object();
+        wheel["multiplier"] = win->adWheelArrow->Multiplier;
+        d["wheel"] = std::move(wheel);
       }
       if (auto* failed = gm->UIManager->levelFailedUI) {
         // A board of the panel is shown while the panel is and its scale is not zero.

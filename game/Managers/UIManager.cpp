@@ -100,6 +100,13 @@ void UIManager::SetCollaborators(Interfaces::IGameFlow* flow, GameManager* game,
 
 void UIManager::Initialize() {
   if (menuUI) menuUI->Initialize();
+  const bool ads = game_ && game_->adsIntegrated;
+  if (failUI) failUI->Initialize(ads);
+  if (winUI) {
+    EconomyManager* economy = game_ ? game_->EconomyManager : nullptr;
+    winUI->Initialize(economy ? economy->currencies : std::vector<Data::Currency>{}, ads);
+    winUI->SetEconomy(economyUI, economy ? &economy->CurrencyAmounts : nullptr);
+  }
   InitializeEconomy();
   ActivateLoadingScreen();
   stateSubscription_ = EventManager::OnGameStateChanged.Subscribe([this](GameState s) { ChangeStateUI(s); });
@@ -149,6 +156,7 @@ void UIManager::ChangeStateUI(GameState state) {
 }
 
 void UIManager::Change(GameState state) {
+  if (state == GameState::Win && winUI && levels_) winUI->SetEarned(levels_->earnedMoneyInLevel, levels_->earnedGemInLevel);
   for (UI::UIBase* screen : stateUis) {
     if (!screen) continue;
     if (screen->hasState && screen->state == state) {

@@ -14,6 +14,9 @@
 #include "Managers/GameManager.h"
 #include "Managers/LevelManager.h"
 #include "Managers/UIManager.h"
+#include "UI/AdWheelArrow.h"
+#include "Util/AbbreviationUtility.h"
+#include "engine/core/log.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/graphic.h"
@@ -347,6 +350,99 @@ TEST_F(Screens, LevelEndCountsSixteenDownWhileTheStarsFillInTurn) {
     runtime.Destroy(&m.gameObject());
     Frame();
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Screens, TheWheelsSectorSetsTheMultiplierAndTheInsideColour) {
+  UIManager& m = Build();
+  Brenvo::UI::AdWheelArrow& arrow = *m.winUI->adWheelArrow;
+  struct Case {
+    float degrees;
+    int multiplier;
+    glm::vec4 color;
+  };
+  const std::vector<Case> cases = {
+      {80, 2, arrow.x2Color}, {-80, 2, arrow.x2Color}, {45, 4, arrow.x4Color},
+      {-45, 4, arrow.x4Color}, {10, 8, arrow.x8Color}, {-10, 8, arrow.x8Color},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.degrees);
+    arrow.transform().SetLocalEulerAngles({0, 0, c.degrees});
+    arrow.Evaluate();
+    EXPECT_EQ(arrow.Multiplier, c.multiplier);
+    EXPECT_EQ(arrow.insideImage->color(), c.color);
+  }
+}
+
+TEST_F(Screens, TheWheelSwingsBetweenTheEdgesThroughEverySector) {
+  UIManager& m = Build();
+  m.winUI->Initialize({}, true);
+  Brenvo::UI::AdWheelArrow& arrow = *m.winUI->adWheelArrow;
+  m.Change(GameState::Win);
+  EXPECT_EQ(arrow.Multiplier, 2) << "the swing starts at an edge";
+  std::vector<int> seen;
+  for (int i = 0; i < 150; ++i) {  // 2.5 s: over and back and over again
+    Frame();
+    if (seen.empty() || seen.back() != arrow.Multiplier) seen.push_back(arrow.Multiplier);
+  }
+  EXPECT_EQ(seen, (std::vector<int>{2, 4, 8, 4, 2, 4, 8, 4, 2, 4, 8})) ;
+}
+
+TEST_F(Screens, WinButtonGroupsFollowTheAdvertFlag) {
+  struct Case {
+    bool ads;
+    std::vector<const char*> shown, hidden;
+  };
+  const std::vector<Case> cases = {
+      {false, {"nextButton", "retryButton"}, {"getButton", "earnButton", "adWheel", "noThanksButton", "continueButton"}},
+      {true, {"getButton", "earnButton", "adWheel", "noThanksButton", "continueButton"}, {"nextButton", "retryButton"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ads);
+    UIManager& m = Build();
+    m.winUI->Initialize({}, c.ads);
+    m.failUI->Initialize(c.ads);
+    for (const char* name : c.shown) EXPECT_TRUE(Named(name).activeSelf()) << name;
+    for (const char* name : c.hidden) EXPECT_FALSE(Named(name).activeSelf()) << name;
+    runtime.Destroy(&m.gameObject());
+    Frame();
+  }
+}
+
+TEST_F(Screens, AdvertButtonsPayNothingAndSayWhatTheyWouldHave) {
+  UIManager& m = Build();
+  m.winUI->Initialize({}, true);
+  m.failUI->Initialize(true);
+  // Nothing earned: "Get 0" and an earn of 0 whatever the wheel says.
+  m.winUI->SetEarned(0, 0);
+  m.Change(GameState::Win);
+  for (int i = 0; i < 40; ++i) {
+    Frame();
+    ASSERT_EQ(m.winUI->earnText->text(), "0");
+  }
+  EXPECT_EQ(m.winUI->getText->text(), "Get 0");
+  // Earned 1500: the earn text is the multiplier's share, abbreviated.
+  m.winUI->SetEarned(1500, 0);
+  m.Change(GameState::Win);
+  m.winUI->adWheelArrow->transform().SetLocalEulerAngles({0, 0, 0});
+  engine::Tween::KillByTarget(m.winUI->adWheelArrow->gameObject());
+  Frame();
+  EXPECT_EQ(m.winUI->earnText->text(), Brenvo::Util::AbbreviationUtility::Abbreviate(12000));
+  EXPECT_EQ(m.winUI->getText->text(), "Get " + Brenvo::Util::AbbreviationUtility::Abbreviate(1500));
+  engine::Log::StartCapture();
+  TapNamed("earnButton");
+  m.Change(GameState::Fail);
+  Frame();
+  TapNamed("continueButton");
+  engine::Log::StopCapture();
+  EXPECT_EQ(engine::Log::CountCaptured(Brenvo::Util::AbbreviationUtility::Abbreviate(12000)), 1);
+  EXPECT_EQ(engine::Log::CountCaptured("ContinueButton_OnClick"), 1);
+  EXPECT_TRUE(flow_.calls.empty()) << "neither advert button moves the game on";
+  TapNamed("noThanksButton");
+  EXPECT_EQ(flow_.calls, std::vector<std::string>{"RetryLevel"});
 }
 
 }  // namespace
