@@ -1,6 +1,5 @@
 #include "UI/UIs/HubUI.h"
 
-#include "Tweens/RotateOverTime.h"
 #include "Tweens/ScaleYoYoTween.h"
 #include "UI/UiFactory.h"
 #include "engine/core/game_object.h"
@@ -20,7 +19,6 @@ HubUI* HubUI::Create(engine::GameObject& canvas, const HubUIDef& def) {
   engine::GameObject* goldBox = UiFactory::RoundedPanel(*go, def.goldBox);
   engine::GameObject* coin = UiFactory::Panel(*goldBox, "goldIcon", {0.0f, 0.5f}, {24, 0}, {90, 90}, {1, 1, 1, 1});
   UiFactory::UseSprite(*coin->GetComponent<engine::ui::Image>(), "coin");
-  coin->AddComponent<RotateOverTime>();  // a coin that spins in place
   screen->goldText = UiFactory::Label(*goldBox, def.gold);
 
   engine::GameObject* energyBox = UiFactory::RoundedPanel(*go, def.energyBox);
