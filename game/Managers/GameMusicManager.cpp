@@ -2,6 +2,8 @@
 
 #include "Data/GameAssets.h"
 #include "Data/SoundLibrary.h"
+#include "Managers/DataManager.h"
+#include "Util/Constants.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
@@ -16,6 +18,13 @@ GameMusicManager* GameMusicManager::Place(engine::Runtime& runtime) {
   if (const Brenvo::Data::Audio* bg = Brenvo::Data::GameAssets::Get().sounds.Find("bg"))
     player->musicClip = Brenvo::Data::SoundLibrary::Clip(bg->clip);
   go->SetActive(true);
+  // The player's music switch, also in a scene without the settings that
+  // apply it (the hub): music switched off starts silent.
+  if (instance == player && player->audioSource) {
+    Brenvo::Managers::DataManager::Bind(runtime);
+    if (Brenvo::Managers::DataManager::GetData(Brenvo::Util::Constants::SettingsData::MusicEnabledPref, 1) != 1)
+      player->audioSource->SetVolume(0.0f);
+  }
   return instance;
 }
 

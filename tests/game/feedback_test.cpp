@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,18 @@ TEST_F(Feedback, LoadingTheGameSceneAgainNeitherRestartsNorDoublesTheMusic) {
     for (engine::AudioSource* s : PlayingSources(rt)) music += s->loop() ? 1 : 0;
     EXPECT_EQ(music, 1);
   }
+}
+
+// With music switched off, a run that starts in the hub (where no settings
+// apply the switch) plays its music silently.
+TEST_F(Feedback, MusicSwitchedOffIsSilentFromTheHubOn) {
+  std::ofstream(dir_ / "prefs.json") << R"({"TermsAndPrivacyAccepted": 1, "musicEnabled": 0})";
+  Start(0);
+  Run(0.2);
+  GameMusicManager* player = GameMusicManager::instance;
+  ASSERT_NE(player, nullptr);
+  EXPECT_TRUE(player->audioSource->isPlaying());
+  EXPECT_FLOAT_EQ(player->audioSource->volume(), 0.0f);
 }
 
 // A second series cancels what is left of the first and plays all its own
