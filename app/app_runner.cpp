@@ -5,9 +5,11 @@
 #include <iostream>
 #include <thread>
 
+#include "engine/platform/sdl_window.h"
 #include "engine/store/local_store.h"
 #include "engine/ui/ui_system.h"
 
+#include "frame_stats.h"
 #include "script_driver.h"
 
 namespace brenvo_app {
@@ -36,6 +38,12 @@ ScriptHooks HooksFor(GameHost& host) {
 
 // Interactive play: real time, paused while the window is in the background.
 int RunWindowed(const RunOptions& options) {
+  // Without a display the game would run unseen: say so and stop (a run
+  // without a window is asked for with --headless).
+  if (std::string why; !engine::SdlWindow::DisplayAvailable(why)) {
+    std::cerr << "brenvo: " << why << "; use --headless to run without a window\n";
+    return 2;
+  }
   GameHost host(options.host);
   if (!host.windowed()) {
     std::cerr << "brenvo: no window could be opened (is there a display?); try --headless\n";
@@ -43,6 +51,13 @@ int RunWindowed(const RunOptions& options) {
   }
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
+  // Presentation is capped at the display's rate, sleeping, for drivers that
+  // do not honour vsync; where they do, the swap already waits and the sleep
+  // is nothing.
+  const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / host.refreshRate()));
+  auto next = last + period;
+  FrameStats stats;
+  std::string statsLine;
   bool wasFocused = true;
   auto awaySince = last;
   while (!host.HasQuit()) {
@@ -76,6 +91,11 @@ int RunWindowed(const RunOptions& options) {
       continue;
     }
     host.Frame(dt);
+    if (options.verbose && stats.Add(dt, statsLine)) std::cout << statsLine << '\n' << std::flush;
+    const auto done = Clock::now();
+    if (done < next) std::this_thread::sleep_until(next);
+    // Behind by more than a frame (a stall): start counting again from now.
+    next = std::max(next + period, done);
   }
   return 0;
 }

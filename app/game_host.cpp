@@ -134,6 +134,8 @@ void GameHost::Draw() {
   drewFrame_ = true;
 }
 
+int GameHost::refreshRate() const { return window_ ? window_->refreshRate() : 60; }
+
 bool GameHost::PumpEvents(bool& focused) {
   focused = true;
   if (!window_ || !pump_) return true;

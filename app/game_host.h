@@ -53,6 +53,8 @@ class GameHost {
   engine::ui::UiSystem& ui() { return *ui_; }
   const HostOptions& options() const { return options_; }
   bool windowed() const { return window_ != nullptr; }
+  // The display's refresh rate (60 where unknown or headless).
+  int refreshRate() const;
 
   // One frame: the input fed since the last frame is seen by this frame;
   // windowed hosts draw it.

@@ -26,6 +26,13 @@ class SdlWindow {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
+  // Whether a window opened now would be seen: false, with the reason, when
+  // there is no display (no X or Wayland display named, or only SDL's
+  // invisible drivers are left) unless SDL_VIDEODRIVER asks for one.
+  static bool DisplayAvailable(std::string& why);
+  // The display's refresh rate in frames per second; 60 where unknown.
+  int refreshRate() const;
+
   // Starts SDL's video (and events) and opens the window. False, with a
   // logged error, when there is no display or no GL 3.3 core context.
   bool Create(const WindowConfig& config);
