@@ -74,6 +74,8 @@ void TutorialOverlay::AddCompletionHandlerOnce(std::function<void()> handler) {
 }
 
 void TutorialOverlay::Update() {
+  // The ring follows its target (the shooter's cube moves as the player aims).
+  if (!fading_ && tutorial_ && target_) FollowTarget();
   if (!fading_) return;
   fadeLeft_ -= runtime().time().deltaTime;
   SetViewVisible(true, std::max(0.0f, fadeLeft_ / kFadeSeconds));
@@ -83,6 +85,7 @@ void TutorialOverlay::Update() {
 void TutorialOverlay::Finish() {
   fading_ = false;
   tutorial_ = nullptr;
+  target_ = nullptr;
   name_.clear();
   step_ = 0;
   SetViewVisible(false, 0);
@@ -94,21 +97,28 @@ void TutorialOverlay::ShowStep() {
   PlaceHighlight();
 }
 
+bool TutorialOverlay::TargetPoint(glm::vec2& at) const {
+  engine::GameObject* go = target_.Get();
+  auto* canvas = view_ ? view_->GetComponent<engine::ui::Canvas>() : nullptr;
+  if (!go || !canvas || !go->activeInHierarchy()) return false;
+  if (auto* rect = go->GetComponent<engine::ui::RectTransform>()) return canvas->ScreenToCanvasPoint(rect->ScreenCenter(), at);
+  return canvas->WorldToCanvasPoint(go->transform().position(), at);
+}
+
+void TutorialOverlay::FollowTarget() {
+  engine::GameObject* ring = highlight_.Get();
+  glm::vec2 at{0.0f};
+  if (!ring || !TargetPoint(at)) return;
+  engine::ui::RectTransform::Of(*ring).SetAnchoredPosition(at);
+}
+
 void TutorialOverlay::PlaceHighlight() {
   engine::GameObject* ring = highlight_.Get();
   if (!ring) return;
   const std::string& target = tutorial_ ? tutorial_->steps[static_cast<std::size_t>(step_)].target : kEmpty;
-  engine::GameObject* go = target.empty() ? nullptr : runtime().Find(target);
-  auto* canvas = view_ ? view_->GetComponent<engine::ui::Canvas>() : nullptr;
+  target_ = target.empty() ? nullptr : runtime().Find(target);
   glm::vec2 at{0.0f};
-  bool found = false;
-  if (go && canvas) {
-    if (auto* rect = go->GetComponent<engine::ui::RectTransform>()) {
-      found = canvas->ScreenToCanvasPoint(rect->ScreenCenter(), at);
-    } else {
-      found = canvas->WorldToCanvasPoint(go->transform().position(), at);
-    }
-  }
+  const bool found = TargetPoint(at);
   ring->SetActive(found);
   // Keep the popup clear of what it points at.
   if (engine::GameObject* popup = popup_.Get())
@@ -138,7 +148,8 @@ void TutorialOverlay::BuildView() {
   if (auto* image = ring->GetComponent<engine::ui::Image>()) UI::UiFactory::UseSprite(*image, "soft_circle");
   highlight_ = ring;
   ring->SetActive(false);
-  auto* trigger = popup->AddComponent<engine::ui::EventTrigger>();
+  // A tap anywhere moves a text step on, not only one on the popup.
+  auto* trigger = shade->AddComponent<engine::ui::EventTrigger>();
   trigger->AddEntry(engine::ui::kPointerDown, [this](const engine::ui::PointerEvent&) { NextStep(); });
   group_ = canvas->AddComponent<engine::ui::CanvasGroup>();
 }

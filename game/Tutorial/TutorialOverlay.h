@@ -6,6 +6,7 @@
 // There is one overlay per game scene, handed to the tutorial gate when the
 // scene is built. Handlers added to the completion event are usually
 // one-shot: use AddCompletionHandlerOnce.
+#include <glm/glm.hpp>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,9 @@ class TutorialOverlay : public engine::Component {
   void ShowStep();
   // Puts the pulsing ring over the step's target (hidden when it has none).
   void PlaceHighlight();
+  void FollowTarget();
+  // The target's point on the overlay's canvas; false when it is gone or hidden.
+  bool TargetPoint(glm::vec2& at) const;
   void SetViewVisible(bool visible, float alpha);
   void Finish();
 
@@ -69,6 +73,7 @@ class TutorialOverlay : public engine::Component {
   engine::Handle<engine::GameObject> view_;
   engine::Handle<engine::GameObject> highlight_;
   engine::Handle<engine::GameObject> popup_;
+  engine::Handle<engine::GameObject> target_;  // what the ring points at, followed while it moves
   engine::ui::Text* text_ = nullptr;
   engine::ui::Text* hint_ = nullptr;
   engine::ui::CanvasGroup* group_ = nullptr;

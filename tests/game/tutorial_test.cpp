@@ -12,6 +12,7 @@
 #include "engine/physics/rigidbody.h"
 #include "Tutorial/TutorialOverlay.h"
 #include "engine/core/json.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "game_fixture.h"
 
@@ -91,6 +92,31 @@ TEST_F(TutorialTest, StepsWithATargetRingItAndMoveThePopupAside) {
   ASSERT_TRUE(host_->ui().FindTapPoint("tutorialPopup", popup));
   // The shooter sits in the lower half of the screen; the popup moved above it.
   EXPECT_GT(popup.y, 960.0f);
+}
+
+// A text step asks for a tap and takes one anywhere, not only on the popup;
+// the ring stays on its target while the target moves.
+TEST_F(TutorialTest, ATapAnywhereMovesAStepOnAndTheRingFollowsItsTarget) {
+  Start();
+  Run(0.1);
+  TutorialOverlay& overlay = *Brenvo::Managers::GameManager::Instance->TutorialGate->overlay();
+  overlay.LoadTutorial("1.1");  // step 0: no target; step 1: the shooter
+  Frame();
+  const glm::vec2 farFromThePopup{100.0f, 1800.0f};
+  host_->input().PointerDown(farFromThePopup);
+  Frame();
+  host_->input().PointerUp(farFromThePopup);
+  Frame();
+  ASSERT_EQ(overlay.CurrentStep(), 1);
+  engine::GameObject* ring = host_->runtime().Find("tutorialHighlight");
+  engine::GameObject* shooter = host_->runtime().Find("Shooter");
+  ASSERT_NE(ring, nullptr);
+  ASSERT_NE(shooter, nullptr);
+  const glm::vec2 before = engine::ui::RectTransform::Of(*ring).anchoredPosition();
+  shooter->transform().SetPosition(shooter->transform().position() + glm::vec3(3.0f, 0.0f, 0.0f));
+  Frame();
+  const glm::vec2 after = engine::ui::RectTransform::Of(*ring).anchoredPosition();
+  EXPECT_GT(std::abs(after.x - before.x), 20.0f) << "the ring stayed where the shooter was";
 }
 
 TEST_F(TutorialTest, TwoMergesBeforeTheStepClosesEndTheTutorialOnce) {
