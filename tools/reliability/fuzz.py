@@ -29,7 +29,7 @@ def main():
                corpus, seeds, kept]
         env = dict(os.environ, ASAN_OPTIONS="detect_leaks=1", UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1")
         r = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace", env=env)
-        runs = re.search(r"stat::number_executed_runs:\s*(\d+)", r.stdout)
+        runs = re.search(r"stat::number_of_executed_units:\s*(\d+)", r.stdout)
         new = sorted(set(os.listdir(kept)) - before)
         print(f"fuzz {h}: {runs.group(1) if runs else '?'} executions in {seconds} s, "
               f"exit {r.returncode}, {len(new)} new failing inputs")
