@@ -209,6 +209,16 @@ class GlBackend final : public RenderBackend {
     overlay_ = Link(gl::kOverlayVertex, gl::kSpriteFragment);
     if (!lit_.id || !sky_ || !sprite_ || !overlay_) return false;
     lit_.Locate();
+    // Every uniform is looked up once, here, not by name on every frame.
+    skyInvViewProj_ = glGetUniformLocation(sky_, "uInvViewProj");
+    skyCameraPos_ = glGetUniformLocation(sky_, "uCameraPos");
+    skyOrtho_ = glGetUniformLocation(sky_, "uOrtho");
+    skyTop_ = glGetUniformLocation(sky_, "uTop");
+    skyBottom_ = glGetUniformLocation(sky_, "uBottom");
+    spriteViewProj_ = glGetUniformLocation(sprite_, "uViewProj");
+    spriteTexture_ = glGetUniformLocation(sprite_, "uTexture");
+    overlayScreen_ = glGetUniformLocation(overlay_, "uScreen");
+    overlayTexture_ = glGetUniformLocation(overlay_, "uTexture");
 
     Image white(1, 1);
     std::fill(white.rgba.begin(), white.rgba.end(), 255);
@@ -555,13 +565,13 @@ class GlBackend final : public RenderBackend {
     glDisable(GL_BLEND);
     glUseProgram(sky_);
     const glm::mat4 inv = glm::inverse(viewProj_);
-    glUniformMatrix4fv(glGetUniformLocation(sky_, "uInvViewProj"), 1, GL_FALSE, glm::value_ptr(inv));
-    glUniform3fv(glGetUniformLocation(sky_, "uCameraPos"), 1, glm::value_ptr(viewInfo_.position));
-    glUniform1i(glGetUniformLocation(sky_, "uOrtho"), cam.orthographic() ? 1 : 0);
+    glUniformMatrix4fv(skyInvViewProj_, 1, GL_FALSE, glm::value_ptr(inv));
+    glUniform3fv(skyCameraPos_, 1, glm::value_ptr(viewInfo_.position));
+    glUniform1i(skyOrtho_, cam.orthographic() ? 1 : 0);
     const glm::vec4 top = sky.HasColor("_Top") ? sky.GetColor("_Top") : sky.color();
     const glm::vec4 bottom = sky.HasColor("_Bottom") ? sky.GetColor("_Bottom") : sky.color();
-    glUniform4fv(glGetUniformLocation(sky_, "uTop"), 1, glm::value_ptr(top));
-    glUniform4fv(glGetUniformLocation(sky_, "uBottom"), 1, glm::value_ptr(bottom));
+    glUniform4fv(skyTop_, 1, glm::value_ptr(top));
+    glUniform4fv(skyBottom_, 1, glm::value_ptr(bottom));
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.drawCalls;
@@ -571,8 +581,8 @@ class GlBackend final : public RenderBackend {
   void DrawQuads(TextureId texture, bool repeat, bool additive) {
     if (quads_.empty()) return;
     glUseProgram(sprite_);
-    glUniformMatrix4fv(glGetUniformLocation(sprite_, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj_));
-    glUniform1i(glGetUniformLocation(sprite_, "uTexture"), 0);
+    glUniformMatrix4fv(spriteViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj_));
+    glUniform1i(spriteTexture_, 0);
     glDisable(GL_CULL_FACE);
     if (additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     BindTexture(texture, repeat);
@@ -603,8 +613,8 @@ class GlBackend final : public RenderBackend {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(overlay_);
-    glUniform2f(glGetUniformLocation(overlay_, "uScreen"), static_cast<float>(screen_->width()), static_cast<float>(screen_->height()));
-    glUniform1i(glGetUniformLocation(overlay_, "uTexture"), 0);
+    glUniform2f(overlayScreen_, static_cast<float>(screen_->width()), static_cast<float>(screen_->height()));
+    glUniform1i(overlayTexture_, 0);
     glBindVertexArray(overlayVao_);
     glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
     UploadStream(GL_ARRAY_BUFFER, overlayVertexCapacity_, list.vertices().data(), list.vertices().size() * sizeof(Vertex2D));
@@ -645,6 +655,8 @@ class GlBackend final : public RenderBackend {
 
   LitProgram lit_;
   GLuint sky_ = 0, sprite_ = 0, overlay_ = 0;
+  GLint skyInvViewProj_ = -1, skyCameraPos_ = -1, skyOrtho_ = -1, skyTop_ = -1, skyBottom_ = -1;
+  GLint spriteViewProj_ = -1, spriteTexture_ = -1, overlayScreen_ = -1, overlayTexture_ = -1;
   GLuint repeatSampler_ = 0, clampSampler_ = 0;
   GLuint emptyVao_ = 0, spriteVao_ = 0, spriteVbo_ = 0, quadIbo_ = 0;
   GLuint overlayVao_ = 0, overlayVbo_ = 0, overlayIbo_ = 0;
