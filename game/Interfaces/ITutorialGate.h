@@ -37,6 +37,10 @@ class ITutorialGate {
   virtual void ShowTutorial(std::string_view name, std::function<void()> onClosed = {}) = 0;
   // The shoot step is on: a release may shoot.
   virtual void BeginShootStep() = 0;
+  // A release while the "let go" step is up is the action it asks for: the
+  // step closes, the shoot step begins and true is returned (the release
+  // shoots). False, doing nothing, at any other time.
+  virtual bool TakeLetGoRelease() = 0;
 };
 
 }  // namespace Brenvo::Interfaces

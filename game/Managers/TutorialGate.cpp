@@ -42,6 +42,14 @@ void TutorialGate::ShowTutorial(std::string_view name, std::function<void()> onC
   o->LoadTutorial(name, true);
 }
 
+bool TutorialGate::TakeLetGoRelease() {
+  Tutorial::TutorialOverlay* o = overlay_.Get();
+  if (!o || MainTutorialPlayed() || !o->IsOpen() || o->IsClosing() || o->CurrentName() != kLetGoTutorial) return false;
+  o->Close();
+  o->playingShootTutorial = true;
+  return true;
+}
+
 void TutorialGate::BeginShootStep() {
   if (Tutorial::TutorialOverlay* o = overlay_.Get()) o->playingShootTutorial = true;
 }

@@ -36,6 +36,9 @@ class TutorialGate : public engine::Component, public Interfaces::ITutorialGate 
   bool CanShowTutorials() const override;
   void ShowTutorial(std::string_view name, std::function<void()> onClosed = {}) override;
   void BeginShootStep() override;
+  bool TakeLetGoRelease() override;
+  // The tutorial that asks the player to let go of the aimed cube.
+  static constexpr std::string_view kLetGoTutorial = "1.2";
 
   void Awake() override;
 

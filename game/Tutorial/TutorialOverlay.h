@@ -44,6 +44,8 @@ class TutorialOverlay : public engine::Component {
   bool playingShootTutorial = false; // set and read by the aiming code only
 
   bool IsOpen() const { return tutorial_ != nullptr; }
+  // Open but fading out after its last step (or a close).
+  bool IsClosing() const { return fading_; }
   const std::string& CurrentName() const { return name_; }
   int CurrentStep() const { return step_; }
   const std::string& CurrentText() const;

@@ -15,11 +15,7 @@ wait 0.3
 press 540 700
 wait 1.2
 release 540 700
-tap tutorialPopup
 wait 1.5
-press 540 700
-release 540 700
-wait 0.8
 press 540 700
 release 540 700
 wait 2.0

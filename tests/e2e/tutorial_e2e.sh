@@ -14,11 +14,7 @@ wait 0.3
 press 540 700
 wait 1.2
 release 540 700
-tap tutorialPopup
 wait 1.5
-press 540 700
-release 540 700
-wait 0.8
 press 540 700
 release 540 700
 wait 2.0
@@ -80,4 +76,8 @@ rm -rf "$WORK/data3"; accept_terms "$WORK/data3"
 [ "$(json_get "$WORK/out3" "d[5]['shooter'] is not None")" = True ] || fail "no cube in the shooter after the win screen"
 [ "$(json_get "$WORK/out3" "d[5]['save']['playerData']['currentLevel']")" = 1 ] || fail "the run did not start at level 1"
 [ "$(json_get "$WORK/out3" "d[6]['moves'] == d[5]['moves'] - 1")" = True ] || fail "the shot after the win screen did not count"
+# One tap per text step and the "let go" step taken by the release itself
+# reached both shots above; at no point are two end screens shown at once.
+[ "$(json_get "$WORK/out3" "max(sum(1 for k in ('winUI', 'failUI', 'LevelEnding', 'levelFailed') if x['screens'].get(k)) for x in d)")" -le 1 ] \
+  || fail "two end screens were shown at once"
 echo ok

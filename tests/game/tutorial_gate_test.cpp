@@ -129,3 +129,37 @@ TEST_F(TutorialGateTest, AReloadedSceneHandsItsOverlayToTheGateThatStays) {
   gate_->ShowTutorial("PushTutorial");
   EXPECT_TRUE(overlay->IsOpen());
 }
+
+// Only the "let go" step takes a release, and only during the main tutorial:
+// it closes the step and begins the shoot step.
+TEST_F(TutorialGateTest, OnlyTheLetGoStepTakesTheRelease) {
+  struct Case {
+    const char* tutorial;  // open in the overlay, or null
+    bool played;
+    bool takes;
+  };
+  const Case cases[] = {
+      {TutorialGate::kLetGoTutorial.data(), false, true},
+      {TutorialGate::kLetGoTutorial.data(), true, false},
+      {"1.1", false, false},
+      {"1.3", false, false},
+      {nullptr, false, false},
+  };
+  Brenvo::Tutorial::TutorialOverlay& overlay = *gate_->overlay();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tutorial ? c.tutorial : "none");
+    Set(c.played, false);
+    if (c.tutorial) overlay.LoadTutorial(c.tutorial);
+    EXPECT_EQ(gate_->TakeLetGoRelease(), c.takes);
+    EXPECT_EQ(overlay.playingShootTutorial, c.takes);
+    if (c.takes) {
+      EXPECT_FALSE(gate_->TakeLetGoRelease()) << "the step took a second release while it fades";
+    }
+    Run(Brenvo::Tutorial::TutorialOverlay::kFadeSeconds + 0.05);
+    if (c.takes) {
+      EXPECT_FALSE(overlay.IsOpen());
+    }
+    overlay.Close();
+    Run(Brenvo::Tutorial::TutorialOverlay::kFadeSeconds + 0.05);
+  }
+}

@@ -55,7 +55,16 @@ void PlayerMovement::Update() {
     _pressInPlay = session && session->CurrentState() == Managers::GameState::InGame;
   if (!session || session->CurrentState() != Managers::GameState::InGame || session->IsDebug()) return;
   if (links_.cards && links_.cards->ChoosingCard()) return;
-  if (!canMove) return;
+  if (!canMove) {
+    // The "let go" step stops the aiming, but letting go is what it asks for:
+    // the release closes the step and shoots, though its overlay lies over
+    // everything.
+    auto* input = runtime().Service<engine::Input>();
+    if (input && input->pointer().released && _pressInPlay && canShoot && links_.tutorial &&
+        links_.tutorial->TakeLetGoRelease() && _controller)
+      _controller->Shoot();
+    return;
+  }
   ApplyHorizontalMovement(GetInput());
 }
 
