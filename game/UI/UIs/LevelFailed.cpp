@@ -36,6 +36,10 @@ LevelFailed* LevelFailed::Create(engine::GameObject& canvas, const LevelFailedDe
   panel->buyMoves = UiFactory::Button(*moves, def.buyMoves, nullptr);
   panel->buyMovesTxt = UiFactory::Label(panel->buyMoves->gameObject(), def.buyMovesTxt);
   panel->movesCloseBtn = UiFactory::Button(*moves, def.movesCloseBtn, nullptr);
+  engine::GameObject* goldBox = UiFactory::RoundedPanel(*moves, def.movesGoldBox);
+  engine::GameObject* coin = UiFactory::Panel(*goldBox, "coin", {0.0f, 0.5f}, {14, 0}, {72, 72}, {1, 1, 1, 1});
+  UiFactory::UseSprite(*coin->GetComponent<engine::ui::Image>(), "coin");
+  panel->movesGold = UiFactory::Label(*goldBox, def.movesGold);
 
   engine::GameObject* again = UiFactory::RoundedPanel(*go, def.tryAgainPanel, true);
   panel->tryAgainPanel = again;
@@ -59,8 +63,8 @@ LevelFailed* LevelFailed::Create(engine::GameObject& canvas, const LevelFailedDe
           if (panel->onPackPressed) panel->onPackPressed(id);
         });
     engine::GameObject& face = pack->gameObject();
-    engine::GameObject* coin = UiFactory::Panel(face, "coin", {0.5f, 1.0f}, {0, -24}, {96, 96}, {1, 1, 1, 1});
-    UiFactory::UseSprite(*coin->GetComponent<engine::ui::Image>(), "coin");
+    engine::GameObject* packCoin = UiFactory::Panel(face, "coin", {0.5f, 1.0f}, {0, -24}, {96, 96}, {1, 1, 1, 1});
+    UiFactory::UseSprite(*packCoin->GetComponent<engine::ui::Image>(), "coin");
     UiFactory::Label(face, "packAmount", packs[i].title, def.packAmountSize, Brenvo::UI::kInk, {0.5f, 0.5f}, {0, -20},
                      {def.packSize.x - 20, 90});
     engine::GameObject* priceTag =
@@ -79,6 +83,7 @@ void LevelFailed::OnEnable() {
   tryAgainPanel->transform().SetLocalScale(glm::vec3(0.0f));
   BindButtons();
   gold = runtime().prefs().GetInt(kGold, 0);
+  movesGold->SetText(std::to_string(gold));
   if (topPanel_) topPanel_->transform().SetLocalScale(glm::vec3(0.0f));
   // Exactly one of the two actions: what was bound on an earlier showing goes.
   buyMoves->onClick().Clear();

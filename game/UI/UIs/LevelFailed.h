@@ -28,13 +28,16 @@ class IGameSession;
 struct LevelFailedDef {
   glm::vec4 shade{0.2f, 0.05f, 0.08f, 0.6f};
   Brenvo::UI::PanelDef movesPanel{"movesPanel", {0.5f, 0.5f}, {0, 40}, {900, 820}, Brenvo::UI::kPanelShade};
-  Brenvo::UI::LabelDef movesTitle{"movesTitle", "Out of moves!", 88, Brenvo::UI::kCream, {0.5f, 1.0f}, {0, -90}, {800, 130}};
-  Brenvo::UI::PanelDef movesBadge{"movesBadge", {0.5f, 0.5f}, {0, 60}, {260, 260}, Brenvo::UI::kOrange};
+  Brenvo::UI::LabelDef movesTitle{"movesTitle", "Out of moves!", 88, Brenvo::UI::kCream, {0.5f, 1.0f}, {0, -120}, {800, 130}};
+  Brenvo::UI::PanelDef movesBadge{"movesBadge", {0.5f, 0.5f}, {0, 50}, {240, 240}, Brenvo::UI::kOrange};
   Brenvo::UI::LabelDef movesBadgeText{"movesBadgeText", "+5", 120, Brenvo::UI::kCream};
   Brenvo::UI::LabelDef movesOffer{"movesOffer", "5 more moves for 100 gold", 50, Brenvo::UI::kCream, {0.5f, 0.0f}, {0, 280}, {800, 80}};
   Brenvo::UI::ButtonDef buyMoves{"buyMoves", "", {0.5f, 0.0f}, {0, 80}, {600, 170}, Brenvo::UI::kGreen};
   // The caption inside the buy button; its text says which action is bound.
   Brenvo::UI::LabelDef buyMovesTxt{"buyMovesTxt", "Buy Moves", 72, Brenvo::UI::kCream};
+  // The gold the player has, in the corner opposite the close button.
+  Brenvo::UI::PanelDef movesGoldBox{"movesGoldBox", {0.0f, 1.0f}, {30, -30}, {240, 90}, {0.1f, 0.08f, 0.2f, 0.9f}};
+  Brenvo::UI::LabelDef movesGold{"movesGold", "0", 50, {0.98f, 0.8f, 0.25f, 1}, {1.0f, 0.5f}, {-20, 0}, {150, 90}};
   Brenvo::UI::ButtonDef movesCloseBtn{"movesCloseBtn", "X", {1.0f, 1.0f}, {-30, -30}, {120, 120}, {0.86f, 0.26f, 0.3f, 1}};
 
   Brenvo::UI::PanelDef tryAgainPanel{"tryAgainPanel", {0.5f, 0.5f}, {0, 40}, {900, 720}, Brenvo::UI::kPanelShade};
@@ -102,6 +105,7 @@ class LevelFailed : public engine::Component {
   engine::ui::Button* tyAgainCloseBtn = nullptr;
   engine::ui::Button* buyMoves = nullptr;
   engine::ui::Text* buyMovesTxt = nullptr;
+  engine::ui::Text* movesGold = nullptr;  // the gold read when shown
   int gold = 0;  // the gold read when last shown
 
  private:

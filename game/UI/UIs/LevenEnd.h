@@ -36,9 +36,9 @@ struct LevenEndDef {
   float bigStarLift = 40;
   glm::vec4 starColor{1.0f, 0.84f, 0.22f, 1};
   glm::vec4 stoneStarColor{0.35f, 0.33f, 0.45f, 1};
-  Brenvo::UI::LabelDef movesCaption{"levelEndMovesCaption", "MOVES", 40, {0.8f, 0.78f, 0.9f, 1}, {0.5f, 0.5f}, {0, -60}, {400, 60}};
-  Brenvo::UI::LabelDef moves{"levelEndMoves", "16", 120, Brenvo::UI::kCream, {0.5f, 0.5f}, {0, -150}, {400, 140}};
-  Brenvo::UI::LabelDef reached{"levelEndReached", "", 50, Brenvo::UI::kCream, {0.5f, 0.0f}, {0, 250}, {800, 70}};
+  Brenvo::UI::LabelDef movesCaption{"levelEndMovesCaption", "MOVES", 40, {0.8f, 0.78f, 0.9f, 1}, {0.5f, 0.5f}, {0, 20}, {400, 60}};
+  Brenvo::UI::LabelDef moves{"levelEndMoves", "16", 120, Brenvo::UI::kCream, {0.5f, 0.5f}, {0, -70}, {400, 140}};
+  Brenvo::UI::LabelDef reached{"levelEndReached", "", 50, {0.98f, 0.8f, 0.25f, 1}, {0.5f, 0.0f}, {0, 270}, {800, 70}};
   Brenvo::UI::ButtonDef nextLevelButton{"nextLevelBtn", "NEXT LEVEL", {0.5f, 0.0f}, {0, 70}, {560, 160}, Brenvo::UI::kGreen};
 };
 
