@@ -131,9 +131,28 @@ GameObject* BuildCube(Runtime& rt, GameObject* parent) {
   cube->rend = Mesh(*shell, Gameplay::Cube::CubeController::ShellMesh(glm::vec3(0.08f)),
                     Mat({1.0f, 1.0f, 1.0f, 0.32f}, 0.9f, true));
   GameObject* inside = Child(*shell, "Inside");
+  // Clear, colourless glass: the fruit inside keeps its own colour.
   cube->rendCubeInside = Mesh(*inside, Gameplay::Cube::CubeController::ShellMesh(glm::vec3(0.072f)),
-                              Mat({1, 1, 1, 0.4f}, 0.5f, true));
+                              Mat({1, 1, 1, 0.1f}, 0.5f, true));
   FaceLabels(*shell, cube->numbersText, {1, 1, 1, 1});
+  // The number's badge: an opaque plate in the number's colour, so nothing
+  // behind shows through the digits; the cube turns it to the camera.
+  {
+    using Gameplay::Cube::CubeController;
+    GameObject* badge = Child(*root, "NumberBadge");
+    GameObject* plate = Child(*badge, "Plate");
+    cube->badgePlate = Mesh(*plate, engine::CreateRoundedBoxMesh({1.0f, CubeController::kBadgeHeight, 0.03f},
+                                                                 0.015f, 2),
+                            Mat({1, 1, 1, 1}, 0.2f));
+    GameObject* text = Child(*badge, "BadgeText", {0, 0, -0.017f});
+    auto* label = text->AddComponent<engine::TextLabel>();
+    label->SetColor({1, 1, 1, 1});
+    label->SetFontSize(CubeController::kBadgeHeight * 0.85f);
+    label->SetAlignment(engine::TextAlign::Center);
+    label->SetVerticalAlignment(engine::VerticalAlign::Middle);
+    cube->badge = badge;
+    cube->badgeText = label;
+  }
   // Fruit visuals, five sizes each, centred in the cube.
   const float sizes[5] = {0.06f, 0.075f, 0.085f, 0.1f, 0.13f};
   for (FruitType f : {FruitType::Apple, FruitType::Aubergine, FruitType::Corn}) {

@@ -12,6 +12,8 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/text_label.h"
 #include "game_fixture.h"
 
@@ -155,4 +157,39 @@ TEST_F(MergeRules, TheShootersCubeIsNeverMergedAway) {
   EXPECT_EQ(player->currentCube, waiting);
   EXPECT_TRUE(waiting->gameObject().activeSelf());
   EXPECT_TRUE(pushed->gameObject().activeSelf());
+}
+
+// The number's colour lives on the badge only: the fruit, and the glass the
+// player sees it through, look the same at every number, while the badge
+// follows the number and its plate is opaque so nothing behind shows through.
+TEST_F(MergeRules, FruitKeepsItsColourWhateverTheNumber) {
+  struct Seen {
+    std::vector<glm::vec4> fruit;
+    glm::vec4 shell, inside, plate;
+  };
+  auto look = [&](int number) {
+    CubeController* c = Place(number, FruitType::Apple, {0, 1, 8});
+    Seen s;
+    std::vector<engine::MeshRenderer*> parts;
+    for (engine::GameObject* f : c->apple)
+      if (f->activeSelf()) f->GetComponentsInChildren<engine::MeshRenderer>(parts);
+    for (auto* r : parts) s.fruit.push_back(r->sharedMaterial()->color());
+    s.shell = c->rend->sharedMaterial()->color();
+    s.inside = c->rendCubeInside->sharedMaterial()->color();
+    s.plate = c->badgePlate->sharedMaterial()->color();
+    EXPECT_EQ(c->badgeText->text(), c->numbersText[0]->text());
+    return s;
+  };
+  const Seen two = look(2);
+  ASSERT_FALSE(two.fruit.empty());
+  EXPECT_FLOAT_EQ(two.plate.a, 1.0f);
+  for (int number : {64, 4096}) {
+    SCOPED_TRACE(number);
+    const Seen other = look(number);
+    if (number <= 128) EXPECT_EQ(other.fruit, two.fruit);  // past 128 no fruit is shown at all
+    EXPECT_EQ(other.shell, two.shell);
+    EXPECT_EQ(other.inside, two.inside);
+    EXPECT_NE(other.plate, two.plate);
+    EXPECT_FLOAT_EQ(other.plate.a, 1.0f);
+  }
 }

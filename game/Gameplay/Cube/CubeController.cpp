@@ -14,6 +14,7 @@
 #include "engine/core/runtime.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mesh_shapes.h"
@@ -72,7 +73,7 @@ void CubeController::OnPooled() {
 
 void CubeController::SetColor(const glm::vec4& c) {
   color = {c.r, c.g, c.b, 0.4f};
-  if (rendCubeInside) rendCubeInside->material().SetColor(color);
+  if (badgePlate) badgePlate->material().SetColor({c.r, c.g, c.b, 1.0f});
   if (trailRenderer) {
     trailRenderer->SetStartColor(color);
     trailRenderer->SetEndColor({c.r, c.g, c.b, 0.01f});
@@ -106,6 +107,19 @@ void CubeController::SetTexts(std::string_view what) {
       label->SetText(Util::AbbreviationUtility::Abbreviate(value));
     } else {
       label->SetText(what);
+    }
+  }
+  if (badgeText) {
+    engine::TextLabel* label = badgeText;
+    if (isNumber) {
+      label->SetText(Util::AbbreviationUtility::Abbreviate(value));
+    } else {
+      label->SetText(what);
+    }
+    // Long numbers widen the plate rather than shrink the digits.
+    if (badgePlate) {
+      const float width = std::max(kBadgeWidth, label->LocalSize().x + kBadgeHeight * 0.35f);
+      badgePlate->transform().SetLocalScale({width, 1.0f, 1.0f});
     }
   }
 }
@@ -165,6 +179,9 @@ void CubeController::ResizeShell(const glm::vec3& colliderSize) {
     numbersText[i]->transform().SetLocalPosition(offsets[i]);
     numbersText[i]->SetFontSize(faceSize * 0.62f);
   }
+  // The badge rides just above the top face, sized by the smallest cube so
+  // every number reads the same from the same distance.
+  badgeLift_ = colliderSize.y * 0.5f + kBadgeHeight * 0.5f + 0.01f;
 }
 
 std::shared_ptr<engine::Mesh> CubeController::ShellMesh(const glm::vec3& size) {
@@ -188,7 +205,17 @@ void CubeController::FlapWings() {
   }
 }
 
+void CubeController::FaceBadge() {
+  if (!badge) return;
+  const engine::Camera* cam = engine::Camera::main(runtime());
+  const glm::quat facing = cam ? cam->transform().rotation() : glm::quat(1, 0, 0, 0);
+  // Above the cube in the world, whatever way the cube has tumbled.
+  const glm::vec3 lift(0.0f, badgeLift_ * transform().lossyScale().y, 0.0f);
+  badge->transform().SetPositionAndRotation(transform().position() + lift, facing);
+}
+
 void CubeController::Update() {
+  FaceBadge();
   const Player::PlayerController* player = links_.pieces ? links_.pieces->CurrentPlayer() : nullptr;
   isMainCube = player && player->currentCube == this;
   if (trailRenderer && trailRenderer->gameObject().activeSelf() == isMainCube) {
@@ -200,6 +227,7 @@ void CubeController::Update() {
     const float h = 1.0f - std::abs(std::clamp(std::fmod(t, 2.0f), 0.0f, 2.0f) - 1.0f);
     const glm::vec4 c = Util::HSBColor(h, 1, 1).ToColor();
     if (rend) rend->material().SetColor({c.r, c.g, c.b, rend->material().color().a});
+    if (badgePlate) badgePlate->material().SetColor({c.r, c.g, c.b, 1.0f});
     if (trailRenderer) {
       trailRenderer->SetStartColor(c);
       trailRenderer->SetEndColor({c.r, c.g, c.b, 0.4f});

@@ -44,6 +44,12 @@ class CubeController : public engine::Component, public Interfaces::ILinked {
   engine::MeshRenderer* rend = nullptr;
   std::vector<engine::GameObject*> apple, aubergine, corn;
   engine::MeshRenderer* rendCubeInside = nullptr;
+  // The number read at a glance: an opaque plate in the number's colour with
+  // the digits on it, floating above the cube and turned to the camera each
+  // frame. The fruit and the glass around it never take the number's colour.
+  engine::GameObject* badge = nullptr;
+  engine::MeshRenderer* badgePlate = nullptr;
+  engine::TextLabel* badgeText = nullptr;
   engine::TrailRenderer* trailRenderer = nullptr;
   engine::GameObject* wingsGameObject = nullptr;
   bool isMainCube = false;
@@ -88,13 +94,19 @@ class CubeController : public engine::Component, public Interfaces::ILinked {
   void ResizeShell(const glm::vec3& colliderSize);
   static std::shared_ptr<engine::Mesh> ShellMesh(const glm::vec3& size);
 
+ // The badge plate's size in the cube's own units (a 2 cube's face is about 0.31).
+  static constexpr float kBadgeWidth = 0.5f;
+  static constexpr float kBadgeHeight = 0.36f;
+
  private:
   void FlapWings();
+  void FaceBadge();
 
   Interfaces::GameplayLinks links_;
   float wingSpeed_ = 1.0f;
   float wingPhase_ = 0.0f;
   glm::vec3 shellSize_{0.0f};
+  float badgeLift_ = 0.0f;
   engine::Subscription pooledSubscription_;
   engine::Subscription levelNumberSubscription_;
 };
