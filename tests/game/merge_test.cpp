@@ -183,10 +183,12 @@ TEST_F(MergeRules, FruitKeepsItsColourWhateverTheNumber) {
   const Seen two = look(2);
   ASSERT_FALSE(two.fruit.empty());
   EXPECT_FLOAT_EQ(two.plate.a, 1.0f);
-  for (int number : {64, 4096}) {
+  for (int number : {64, 128, 4096}) {
     SCOPED_TRACE(number);
     const Seen other = look(number);
-    if (number <= 128) EXPECT_EQ(other.fruit, two.fruit);  // past 128 no fruit is shown at all
+    if (number <= 128) {  // past 128 no fruit is shown at all
+      EXPECT_EQ(other.fruit, two.fruit);
+    }
     EXPECT_EQ(other.shell, two.shell);
     EXPECT_EQ(other.inside, two.inside);
     EXPECT_NE(other.plate, two.plate);
