@@ -80,4 +80,71 @@ rm -rf "$WORK/data3"; accept_terms "$WORK/data3"
 # reached both shots above; at no point are two end screens shown at once.
 [ "$(json_get "$WORK/out3" "max(sum(1 for k in ('winUI', 'failUI', 'LevelEnding', 'levelFailed') if x['screens'].get(k)) for x in d)")" -le 1 ] \
   || fail "two end screens were shown at once"
+# The aiming step played like a hand does: press at the shooter, drag 80 px
+# sideways over half a second, let go. "Let go" shows while the finger is
+# still down, and that one release shoots.
+intro() { printf 'wait 1.2\ntap tutorialPopup\ntap tutorialPopup\nwait 0.5\ntap startButtonEventTrigger\nwait 0.3\n'; }
+{ intro; cat <<'S'
+press 540 700
+wait 0.1
+move 556 700
+wait 0.1
+move 572 700
+wait 0.1
+move 588 700
+wait 0.1
+move 604 700
+wait 0.1
+move 620 700
+dump
+release 620 700
+wait 0.4
+dump
+wait 1.5
+dump
+S
+} >"$WORK/aim.txt"
+rm -rf "$WORK/aim"; accept_terms "$WORK/aim"
+"$BRENVO" --headless --scene 1 --seed 3 --data-dir "$WORK/aim" --script "$WORK/aim.txt" >"$WORK/aim.out" 2>"$WORK/aim.err" || { cat "$WORK/aim.err"; fail "aim run exit"; }
+a() { [ "$(json_get "$WORK/aim.out" "$1")" = "$2" ] || fail "aim: $1 is $(json_get "$WORK/aim.out" "$1"), expected $2"; }
+a "(d[0]['tutorial'] or {}).get('name')" 1.2
+a "d[0]['moves']" 10
+a "d[1]['moves']" 9
+a "d[1]['tutorial']" None
+a "d[2]['tutorial']" None
+a "d[2]['moves']" 9
+# A tap that did not aim is not the aiming step's action: nothing pops up
+# after it and nothing is shot; the drag that follows still works as above.
+{ intro; cat <<'S'
+press 540 700
+release 540 700
+wait 1.5
+dump
+press 540 700
+wait 0.1
+move 580 700
+wait 0.1
+move 620 700
+dump
+release 620 700
+wait 0.4
+dump
+S
+} >"$WORK/tap.txt"
+rm -rf "$WORK/tap"; accept_terms "$WORK/tap"
+"$BRENVO" --headless --scene 1 --seed 3 --data-dir "$WORK/tap" --script "$WORK/tap.txt" >"$WORK/tap.out" 2>"$WORK/tap.err" || { cat "$WORK/tap.err"; fail "tap run exit"; }
+t() { [ "$(json_get "$WORK/tap.out" "$1")" = "$2" ] || fail "tap: $1 is $(json_get "$WORK/tap.out" "$1"), expected $2"; }
+t "d[0]['tutorial']" None
+t "d[0]['moves']" 10
+t "(d[1]['tutorial'] or {}).get('name')" 1.2
+t "d[2]['moves']" 9
+# A flick, down and up 100 px apart with no frame between, aims and lets go
+# at once: one shot, and no "let go" step left up afterwards.
+{ intro; printf 'press 540 700\nrelease 640 700\nwait 0.4\ndump\nwait 1.5\ndump\n'; } >"$WORK/flick.txt"
+rm -rf "$WORK/flick"; accept_terms "$WORK/flick"
+"$BRENVO" --headless --scene 1 --seed 3 --data-dir "$WORK/flick" --script "$WORK/flick.txt" >"$WORK/flick.out" 2>"$WORK/flick.err" || { cat "$WORK/flick.err"; fail "flick run exit"; }
+f() { [ "$(json_get "$WORK/flick.out" "$1")" = "$2" ] || fail "flick: $1 is $(json_get "$WORK/flick.out" "$1"), expected $2"; }
+f "d[0]['moves']" 9
+f "d[1]['tutorial']" None
+f "d[1]['moves']" 9
 echo ok

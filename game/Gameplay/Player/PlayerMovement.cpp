@@ -1,6 +1,7 @@
 #include "Gameplay/Player/PlayerMovement.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Gameplay/Player/PlayerController.h"
 #include "Interfaces/ICardDeck.h"
@@ -19,6 +20,7 @@ PlayerMovement::PlayerMovement() { WantsUpdates(engine::kUpdate); }
 
 void PlayerMovement::Initialize(PlayerController* controller) {
   _controller = controller;
+  _letGoPending = false;
   canMove = canShoot = links_.tutorial && links_.tutorial->StartsFree();
 }
 
@@ -76,15 +78,13 @@ glm::vec3 PlayerMovement::GetInput() {
   Interfaces::ITutorialGate* gate = links_.tutorial;
   if (p.pressed) {
     _mouseDownPosition = _currentMousePosition = position;
-    if (gate && gate->PressOpensShootStep(canMove, canShoot)) {
+    // A press that was cut off before the step showed (play paused under it)
+    // starts the wait again.
+    if (_pressInPlay && (_letGoPending || (gate && gate->PressOpensShootStep(canMove, canShoot)))) {
       canShoot = true;
-      Util::CoroutineHelper::DelayedAction(
-          *this,
-          [this] {
-            canMove = false;
-            if (links_.tutorial) links_.tutorial->ShowTutorial("1.2", [this] { EnableMoveAndShootTutorialWithDelay(); });
-          },
-          1.0f, false);
+      _letGoPending = true;
+      _pressPosition = position;
+      _heldSeconds = 0.0f;
     }
     // A quick tap goes down and up within one frame: it shoots like a slow one.
     if (!p.released) return {0, 0, 0};
@@ -92,7 +92,22 @@ glm::vec3 PlayerMovement::GetInput() {
     _currentMousePosition = position;
     const glm::vec3 result = (_mouseDownPosition - _currentMousePosition) * DragFactor;
     _mouseDownPosition = _currentMousePosition;
+    if (_letGoPending) TrackAimForLetGo(position);
     return result;
+  }
+  if (p.released && _letGoPending) {
+    // Let go before the step showed. A drag that aimed (down, across and up
+    // between two frames) is the aim and the let-go at once: it shoots. A tap
+    // that did not aim is not what the aiming step asks for, and nothing may
+    // pop up after the finger is gone.
+    _letGoPending = false;
+    if (_pressInPlay && AimedSincePress(position) && gate && !Util::Extensions::IsPointerOverUIObject(runtime())) {
+      ShowLetGoStep();
+      if (gate->TakeLetGoRelease() && _controller) _controller->Shoot();
+    } else {
+      canShoot = false;
+    }
+    return {0, 0, 0};
   }
   if (p.released && _pressInPlay) {
     if (!Util::Extensions::IsPointerOverUIObject(runtime()) && gate && gate->ReleaseShoots(canShoot)) {
@@ -110,6 +125,24 @@ void PlayerMovement::ApplyHorizontalMovement(const glm::vec3& input) {
                                   movementSettings.clampX.y);
   const float t = std::clamp(runtime().time().deltaTime * movementSettings.dragSpeed, 0.0f, 1.0f);
   visualTransform->SetLocalPosition({local.x + (target - local.x) * t, local.y, local.z});
+}
+
+void PlayerMovement::TrackAimForLetGo(const glm::vec3& position) {
+  _heldSeconds += runtime().time().deltaTime;
+  if (AimedSincePress(position) || _heldSeconds >= kLetGoHoldSeconds) ShowLetGoStep();
+}
+
+bool PlayerMovement::AimedSincePress(const glm::vec3& position) const {
+  const float width = static_cast<float>(engine::Screen::Of(runtime()).width());
+  return std::abs(position.x - _pressPosition.x) >= kAimWidthShare * width;
+}
+
+// Shown while the finger is still down, so the release that follows is the
+// one the step asks for (it closes the step and shoots).
+void PlayerMovement::ShowLetGoStep() {
+  _letGoPending = false;
+  canMove = false;
+  if (links_.tutorial) links_.tutorial->ShowTutorial("1.2", [this] { EnableMoveAndShootTutorialWithDelay(); });
 }
 
 void PlayerMovement::EnableMove() { canMove = true; }

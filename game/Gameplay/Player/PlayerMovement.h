@@ -45,7 +45,21 @@ class PlayerMovement : public engine::Component, public Interfaces::ILinked {
   // Out of the pool: centred and shown, whatever a cut-short cooldown left.
   void OnEnable() override;
 
+  // The "let go" step shows once the drag has aimed this far sideways (a
+  // share of the screen's width), or once the finger has been still this long.
+  static constexpr float kAimWidthShare = 0.02f;
+  static constexpr float kLetGoHoldSeconds = 1.0f;
+
  private:
+  // During the main tutorial's aiming step: the press that may lead to the
+  // "let go" step is down and the step has not shown yet.
+  void TrackAimForLetGo(const glm::vec3& position);
+  bool AimedSincePress(const glm::vec3& position) const;
+  void ShowLetGoStep();
+
+  bool _letGoPending = false;
+  glm::vec3 _pressPosition{0.0f};
+  float _heldSeconds = 0.0f;
   PlayerController* _controller = nullptr;
   Interfaces::GameplayLinks links_;
 };
