@@ -147,4 +147,34 @@ f() { [ "$(json_get "$WORK/flick.out" "$1")" = "$2" ] || fail "flick: $1 is $(js
 f "d[0]['moves']" 9
 f "d[1]['tutorial']" None
 f "d[1]['moves']" 9
+# The same aiming step by hand in a real 540 x 960 window (half the screen's
+# scale): real mouse events, 40 window points sideways over half a second.
+if command -v xvfb-run >/dev/null; then
+  { intro; cat <<'S'
+window mousedown 270 350
+wait 0.1
+window mousemove 278 350
+wait 0.1
+window mousemove 286 350
+wait 0.1
+window mousemove 294 350
+wait 0.1
+window mousemove 302 350
+wait 0.1
+window mousemove 310 350
+wait 0.1
+dump
+window mouseup 310 350
+wait 0.4
+dump
+S
+  } >"$WORK/win.txt"
+  rm -rf "$WORK/win"; accept_terms "$WORK/win"
+  ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1024x24" \
+    "$BRENVO" --scene 1 --seed 3 --size 540x960 --data-dir "$WORK/win" --script "$WORK/win.txt" >"$WORK/win.out" 2>"$WORK/win.err" \
+    || { cat "$WORK/win.err"; fail "windowed aim run"; }
+  w() { [ "$(json_get "$WORK/win.out" "$1")" = "$2" ] || fail "window: $1 is $(json_get "$WORK/win.out" "$1"), expected $2"; }
+  w "((d[0]['tutorial'] or {}).get('name'), d[0]['moves'])" "('1.2', 10)"
+  w "(d[1]['tutorial'], d[1]['moves'])" "(None, 9)"
+fi
 echo ok
