@@ -17,6 +17,21 @@
 #include "engine/core/wall_clock.h"
 #include "engine/platform/data_folder.h"
 
+namespace {
+
+// An installed game keeps its data beside the executable (bin/../share/brenvo);
+// one run from the build tree finds the source assets instead.
+std::string DefaultAssetFolder() {
+  if (const std::string exe = engine::ExecutableFolder(); !exe.empty()) {
+    const std::filesystem::path installed = std::filesystem::path(exe) / BRENVO_INSTALLED_ASSET_DIR;
+    std::error_code ec;
+    if (std::filesystem::is_directory(installed / "data", ec)) return installed.lexically_normal().string();
+  }
+  return BRENVO_DEFAULT_ASSET_DIR;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   CLI::App cli{"Brenvo: shoot, merge and feed the pyramid."};
   brenvo_app::RunOptions run;
@@ -32,7 +47,7 @@ int main(int argc, char** argv) {
   cli.add_option("--size", size, "Window size WxH in pixels (the 1080x1920 screen is scaled into it)");
   cli.add_option("--clock", clock, "Start of the wall clock, ISO 8601 (2026-12-29T10:00:00)");
   cli.add_option("--frames", run.frames, "Headless without a script: frames to run (default: until quit)");
-  cli.add_option("--assets", assets, "Folder holding data/ (default: the built-in assets)");
+  cli.add_option("--assets", assets, "Folder holding data/ (default: the installed assets beside the program)");
   cli.add_flag("--debug-keys", run.host.debugKeys, "Enable the debug keys (W win, F fail, 1-3 time scale, ...)");
   cli.add_flag("--verbose", run.verbose, "Write debug log lines too");
   CLI11_PARSE(cli, argc, argv);
@@ -67,7 +82,7 @@ int main(int argc, char** argv) {
   }
 
   try {
-    Brenvo::Data::GameAssets::Load(assets.empty() ? std::string(BRENVO_DEFAULT_ASSET_DIR) : assets);
+    Brenvo::Data::GameAssets::Load(assets.empty() ? DefaultAssetFolder() : assets);
   } catch (const engine::AssetError& e) {
     std::cerr << "brenvo: bad asset: " << e.what() << '\n';
     return 3;

@@ -5,6 +5,7 @@
 // ready, so a long piece of music never holds up a frame.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstring>
@@ -52,11 +53,32 @@ std::vector<std::uint8_t> WavImage(const AudioClip& clip) {
   return b;
 }
 
+// ALSA writes every failed probe of a missing card to stderr ("ALSA lib
+// conf.c:..."), a dozen lines on a machine without sound, before SDL even
+// reports the failure. The game says once that it runs silent, so ALSA's
+// error printer is replaced with one that drops the text. SDL opens the same
+// shared library, so the handler set here is the one it sees; the handle is
+// kept for the process so the library (and the handler) stay put.
+void AlsaQuietError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa() {
+  static const bool done = [] {
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL);
+    if (!alsa) return false;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&AlsaQuietError);
+    return true;
+  }();
+  (void)done;
+}
+
 int MixerVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
 class SdlMixerBackend final : public AudioBackend {
  public:
   bool Open() {
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       Log::Warning("audio: SDL audio init failed: {}", SDL_GetError());
       return false;

@@ -19,4 +19,13 @@ std::string UserDataFolder(const char* organisation, const char* application) {
   return folder;
 }
 
+std::string ExecutableFolder() {
+  char* path = SDL_GetBasePath();
+  if (!path) return {};
+  std::string folder(path);
+  SDL_free(path);
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder;
+}
+
 }  // namespace engine
