@@ -77,15 +77,16 @@ int MixerVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * M
 
 class SdlMixerBackend final : public AudioBackend {
  public:
+  // Why it failed is a debug line: the caller says once that the game runs silent.
   bool Open() {
     QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      Log::Warning("audio: SDL audio init failed: {}", SDL_GetError());
+      Log::Debug("audio: SDL audio init failed: {}", SDL_GetError());
       return false;
     }
     subsystem_ = true;
     if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-      Log::Warning("audio: no audio device opened: {}", Mix_GetError());
+      Log::Debug("audio: no audio device opened: {}", Mix_GetError());
       return false;
     }
     open_ = true;
