@@ -4,27 +4,12 @@
 # changes nothing; a quit leaves the offer owed; the clear-board card sweeps
 # the board with the laser before play goes on.
 source "$(dirname "$0")/lib.sh"
-board_save() {  # board_save FILE TOOK: the level-1 board whose merge completes the task
-python3 - "$1" "$2" <<'P'
-import json, sys
-def cube(n, f, x, z, vz=0.0):
-    v = lambda a, b, c: {"X": a, "Y": b, "Z": c}
-    return {"number": n, "Position": v(x, 0.8, z), "Rotation": v(0.0, 0.0, 0.0), "isRainbow": False,
-            "RigidbodyVelocity": v(0.0, 0.0, vz), "RigidbodyAngularVelocity": v(0.0, 0.0, 0.0), "fruitType": f}
-board = [cube(4, 0, 0.0, 14.0), cube(4, 0, 0.0, 8.0, 14.0), cube(2, 2, -2.5, 10.0), cube(16, 1, 2.5, 12.0), cube(32, 2, -2.5, 17.0)]
-if sys.argv[2] == "owed":  # an offer owed with cubes that merge nothing
-    board = [cube(2, 0, -2.5, 12.0), cube(16, 1, 2.5, 12.0), cube(32, 2, 0.0, 17.0)]
-json.dump({"groundedCubeData": board, "playerData": {"currentLevel": 1, "currentRound": 4,
-           "collectedBoostsIds": {"1": 0, "2": 0, "3": 0, "4": 0, "6": 0}, "playedMainTutorial": True,
-           "playedHandPushTutorial": True, "tookCurrentBoost": sys.argv[2] != "owed"}}, open(sys.argv[1], "w"))
-P
-}
 run() {  # run DIR SCRIPT OUT
   "$BRENVO" --headless --scene 1 --seed 7 --data-dir "$1" --script "$2" >"$3" 2>"$WORK/err" || fail "run $2: $(cat "$WORK/err")"
 }
 
 # 1. Win level 1, go on through the hub: the offer opens. First find a card whose boost is counted.
-accept_terms "$WORK/a"; board_save "$WORK/a/GameData.json" won; cp "$WORK/a/GameData.json" "$WORK/won.json"
+accept_terms "$WORK/a"; winning_board_save "$WORK/a/GameData.json" won; cp "$WORK/a/GameData.json" "$WORK/won.json"
 cat >"$WORK/open.txt" <<'S'
 wait 1.1
 tap startButtonEventTrigger
@@ -66,7 +51,7 @@ assert sum(saved["collectedBoostsIds"].values()) == 1, saved
 P
 
 # 2. Quit while the offer is open: it is still owed, and the next start shows it again.
-accept_terms "$WORK/b"; board_save "$WORK/b/GameData.json" owed
+accept_terms "$WORK/b"; winning_board_save "$WORK/b/GameData.json" owed
 printf 'wait 1.1\ntap startButtonEventTrigger\nwait 1\ndump\nquit\n' >"$WORK/quit.txt"
 run "$WORK/b" "$WORK/quit.txt" "$WORK/quit.out"
 [ "$(json_get "$WORK/quit.out" "d[0]['cards']['open']")" = True ] || fail "no offer at start: $(cat "$WORK/quit.out")"

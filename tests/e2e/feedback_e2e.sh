@@ -4,30 +4,7 @@
 # lists exactly the sounds and haptics since the one before. With effects
 # switched off no effect is heard; with vibrations off nothing is felt.
 source "$(dirname "$0")/lib.sh"
-cat >"$WORK/s.txt" <<'S'
-wait 1.2
-dump
-tap tutorialPopup
-tap tutorialPopup
-wait 0.5
-tap startButtonEventTrigger
-wait 0.3
-press 540 700
-wait 1.2
-release 540 700
-wait 1.5
-press 540 700
-release 540 700
-wait 2.0
-dump
-tap tutorialPopup
-tap tutorialPopup
-wait 0.5
-dump
-wait 2.05
-dump
-wait 0.1
-dump
+{ first_play_steps; cat <<'S'
 wait 0.3
 tap nextButton
 wait 1.3
@@ -41,6 +18,7 @@ key F
 wait 0.5
 dump
 S
+} >"$WORK/s.txt"
 run() {  # data folder, extra preferences
   mkdir -p "$WORK/$1"
   printf '{"TermsAndPrivacyAccepted": 1%s}\n' "$2" >"$WORK/$1/prefs.json"

@@ -5,17 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 CLOCK=2026-12-29T10:00:00
 # A player past the tutorials whose next shot completes the first task.
-python3 - "$WORK/board.json" <<'P'
-import json, sys
-def cube(n, f, x, z, vz=0.0):
-    v = lambda a, b, c: {"X": a, "Y": b, "Z": c}
-    return {"number": n, "Position": v(x, 0.8, z), "Rotation": v(0.0, 0.0, 0.0), "isRainbow": False,
-            "RigidbodyVelocity": v(0.0, 0.0, vz), "RigidbodyAngularVelocity": v(0.0, 0.0, 0.0), "fruitType": f}
-board = [cube(4, 0, 0.0, 14.0), cube(4, 0, 0.0, 8.0, 14.0), cube(2, 2, -2.5, 10.0), cube(16, 1, 2.5, 12.0), cube(32, 2, -2.5, 17.0)]
-json.dump({"groundedCubeData": board, "playerData": {"currentLevel": 1, "currentRound": 4,
-           "collectedBoostsIds": {"1": 0, "2": 0, "3": 0, "4": 0, "6": 0}, "playedMainTutorial": True,
-           "playedHandPushTutorial": True, "tookCurrentBoost": True}}, open(sys.argv[1], "w"))
-P
+winning_board_save "$WORK/board.json"
 # prefs ENERGY SECONDS_FROM_CLOCK DIR: a preference file with a stamp that far from the start.
 prefs() {
   mkdir -p "$3"

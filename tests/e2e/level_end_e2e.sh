@@ -3,17 +3,7 @@
 source "$(dirname "$0")/lib.sh"
 accept_terms "$WORK/a"
 # A player past the tutorials whose next shot completes the first task.
-python3 - "$WORK/a/GameData.json" <<'P'
-import json, sys
-def cube(n, f, x, z, vz=0.0):
-    v = lambda a, b, c: {"X": a, "Y": b, "Z": c}
-    return {"number": n, "Position": v(x, 0.8, z), "Rotation": v(0.0, 0.0, 0.0), "isRainbow": False,
-            "RigidbodyVelocity": v(0.0, 0.0, vz), "RigidbodyAngularVelocity": v(0.0, 0.0, 0.0), "fruitType": f}
-board = [cube(4, 0, 0.0, 14.0), cube(4, 0, 0.0, 8.0, 14.0), cube(2, 2, -2.5, 10.0), cube(16, 1, 2.5, 12.0), cube(32, 2, -2.5, 17.0)]
-json.dump({"groundedCubeData": board, "playerData": {"currentLevel": 1, "currentRound": 4,
-           "collectedBoostsIds": {"1": 0, "2": 0, "3": 0, "4": 0, "6": 0}, "playedMainTutorial": True,
-           "playedHandPushTutorial": True, "tookCurrentBoost": True}}, open(sys.argv[1], "w"))
-P
+winning_board_save "$WORK/a/GameData.json"
 { echo "wait 1.1"; echo "tap startButtonEventTrigger"; echo "wait 5"
   for i in $(seq 1 120); do echo "frames 3"; echo dump; done
   echo "tap nextLevelBtn"; echo "frames 2"; echo dump; } >"$WORK/a.txt"

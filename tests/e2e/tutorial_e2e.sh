@@ -3,31 +3,7 @@
 # delivered, the tutorial flag is written at once and the win screen shows.
 source "$(dirname "$0")/lib.sh"
 accept_terms "$WORK/data"
-cat >"$WORK/s.txt" <<'S'
-wait 1.2
-dump
-tap tutorialPopup
-tap tutorialPopup
-wait 0.5
-tap startButtonEventTrigger
-wait 0.3
-press 540 700
-wait 1.2
-release 540 700
-wait 1.5
-press 540 700
-release 540 700
-wait 2.0
-dump
-tap tutorialPopup
-tap tutorialPopup
-wait 0.5
-dump
-wait 2.05
-dump
-wait 0.1
-dump
-S
+first_play_steps >"$WORK/s.txt"
 "$BRENVO" --headless --scene 1 --seed 3 --data-dir "$WORK/data" --script "$WORK/s.txt" >"$WORK/out" 2>"$WORK/err" || { cat "$WORK/err"; fail "exit $?"; }
 # The same run stopped right after the merge: the disk holds only fresh data.
 accept_terms "$WORK/early"
