@@ -86,6 +86,21 @@ double Median(std::vector<double>& v) {
   return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
+// Runs `step` once per iteration and reports the heap allocations of the
+// steps alone as `allocs_per_frame`.
+template <class Step>
+void CountAllocationsPerFrame(benchmark::State& state, Step& step) {
+  std::uint64_t allocations = 0, frames = 0;
+  for (auto _ : state) {
+    const std::uint64_t before = AllocationCount();
+    step();
+    allocations += AllocationCount() - before;
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+}
+
+
 // Six game frames of 1/60 s hold five physics steps of 0.02 s: one round is
 // six frames of the game, then five steps of the bare copy (the order swaps
 // every round). `ratio` is the median round of the game over the median round
@@ -256,19 +271,11 @@ void BM_FeedbackFrame(benchmark::State& state) {
   // Buffers reach their working size, and the records of what was played
   // (kept for the dump, capped) fill up.
   for (int i = 0; i < 3600; ++i) step();
-  std::uint64_t allocations = 0, frames = 0;
-  for (auto _ : state) {
-    const std::uint64_t before = AllocationCount();
-    step();
-    allocations += AllocationCount() - before;
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+  CountAllocationsPerFrame(state, step);
   state.counters["music_playing"] = gm.AudioManager->musicSource && gm.AudioManager->musicSource->isPlaying();
 }
 BENCHMARK(BM_FeedbackFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
 
 // A hub frame while the player looks around: the energy count-down running
 // (its texts change once a second), a finger panning back and forth and the
@@ -299,13 +306,8 @@ void BM_HubFrame(benchmark::State& state) {
     ++frame;
   };
   for (int i = 0; i < 240; ++i) step();  // buffers reach their working size
-  std::uint64_t allocations = 0, frames = 0;
-  for (auto _ : state) {
-    const std::uint64_t before = AllocationCount();
-    step();
-    allocations += AllocationCount() - before;
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+  CountAllocationsPerFrame(state, step);
 }
 BENCHMARK(BM_HubFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

@@ -9,7 +9,6 @@
 #include "../engine/ui/ui_fixture.h"
 #include "Data/StoreCatalogue.h"
 #include "Economy/IAPManager.h"
-#include "Interfaces/IGameFlow.h"
 #include "Interfaces/IGameSession.h"
 #include "Managers/UIManager.h"
 #include "engine/core/game_object.h"
@@ -17,23 +16,11 @@
 #include "engine/core/transform.h"
 #include "engine/store/local_store.h"
 #include "engine/ui/text.h"
+#include "recording_flow.h"
 
 using Brenvo::Managers::UIManager;
 
 namespace {
-
-class Flow : public Brenvo::Interfaces::IGameFlow {
- public:
-  void StartLevel() override { calls.push_back("StartLevel"); }
-  void RetryLevel() override { calls.push_back("RetryLevel"); }
-  void ContinueAfterTutorial() override { calls.push_back("ContinueAfterTutorial"); }
-  void NextLevel() override { calls.push_back("NextLevel"); }
-  void ReturnToHub() override { calls.push_back("ReturnToHub"); }
-  void OpenIsland() override { calls.push_back("OpenIsland"); }
-  void PlayFromHub() override { calls.push_back("PlayFromHub"); }
-  void TaskCompleted() override { calls.push_back("TaskCompleted"); }
-  std::vector<std::string> calls;
-};
 
 class Session : public Brenvo::Interfaces::IGameSession {
  public:
@@ -88,7 +75,7 @@ class OutOfMoves : public test::UiFixture {
   float ScaleOf(const engine::GameObject* go) const { return go->transform().localScale().x; }
 
   engine::LocalStore store_;
-  Flow flow_;
+  test::RecordingFlow flow_;
   Session session_;
   UIManager* ui_ = nullptr;
   LevelFailed* panel_ = nullptr;

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "../engine/ui/ui_fixture.h"
-#include "Interfaces/IGameFlow.h"
 #include "Managers/EventManager.h"
 #include "Managers/GameManager.h"
 #include "Managers/LevelManager.h"
@@ -22,25 +21,13 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "recording_flow.h"
 
 using Brenvo::Managers::EventManager;
 using Brenvo::Managers::GameState;
 using Brenvo::Managers::UIManager;
 
 namespace {
-
-class RecordingFlow : public Brenvo::Interfaces::IGameFlow {
- public:
-  void StartLevel() override { calls.push_back("StartLevel"); }
-  void RetryLevel() override { calls.push_back("RetryLevel"); }
-  void ContinueAfterTutorial() override { calls.push_back("ContinueAfterTutorial"); }
-  void NextLevel() override { calls.push_back("NextLevel"); }
-  void ReturnToHub() override { calls.push_back("ReturnToHub"); }
-  void OpenIsland() override { calls.push_back("OpenIsland"); }
-  void PlayFromHub() override { calls.push_back("PlayFromHub"); }
-  void TaskCompleted() override { calls.push_back("TaskCompleted"); }
-  std::vector<std::string> calls;
-};
 
 class Screens : public test::UiFixture {
  protected:
@@ -77,7 +64,7 @@ class Screens : public test::UiFixture {
     return *go;
   }
 
-  RecordingFlow flow_;
+  test::RecordingFlow flow_;
   UIManager* ui_ = nullptr;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/pref_store.h"
+#include "temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -94,22 +95,14 @@ TEST(JsonAssets, IntegersOutsideIntStopTheLoadNamingTheField) {
   }
 }
 
-class HostilePrefs : public ::testing::Test {
+class HostilePrefs : public test::TempDirTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("brenvo-hostile-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string Path() const { return (dir_ / "prefs.json").string(); }
+  std::string Path() const { return TempDirTest::Path("prefs.json"); }
   int FilesAside() const {
     int n = 0;
     for (auto& e : fs::directory_iterator(dir_)) n += e.path().filename().string().rfind("prefs.json.damaged-", 0) == 0;
     return n;
   }
-  fs::path dir_;
 };
 
 TEST_F(HostilePrefs, OneOddValueCostsOnlyItsKey) {

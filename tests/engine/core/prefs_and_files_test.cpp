@@ -7,21 +7,11 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/pref_store.h"
+#include "temp_dir.h"
 
 namespace fs = std::filesystem;
 
-class TempDir : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("brenvo-core-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string Path(const char* name) const { return (dir_ / name).string(); }
-  fs::path dir_;
-};
+class TempDir : public test::TempDirTest {};
 
 TEST_F(TempDir, PrefsPersistTypedValues) {
   {

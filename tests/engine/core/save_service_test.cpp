@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/save_service.h"
+#include "temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -87,18 +88,7 @@ struct Saver : engine::Component {
   }
 };
 
-class SaveServiceTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("brenvo-saves-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string Path(const char* name) const { return (dir_ / name).string(); }
-  fs::path dir_;
-};
+class SaveServiceTest : public test::TempDirTest {};
 }  // namespace
 
 TEST_F(SaveServiceTest, FrameReturnsBeforeTheWriteAndTheFlushPutsItOnDisk) {
