@@ -50,6 +50,35 @@ TEST(TransformTest, VersionChangesWithAncestors) {
   EXPECT_EQ(v1, child->transform().hierarchyVersion());
 }
 
+// Code that writes a pose every frame (a label turned to the camera, a
+// shooter following a still finger) must not make an unmoved object look
+// moved: writing the value it already holds leaves the version alone.
+TEST(TransformTest, WritingTheSamePoseIsNoChange) {
+  engine::Runtime rt;
+  auto* parent = rt.CreateObject("p");
+  auto* child = rt.CreateObject("c", parent);
+  parent->transform().SetPosition({3, 0, 0});
+  parent->transform().SetEulerAngles({0, 90, 0});
+  child->transform().SetPositionAndRotation({4, 1, 2}, Transform::EulerToQuat({10, 20, 0}));
+  child->transform().SetLocalScale({2, 2, 2});
+  const auto before = child->transform().hierarchyVersion();
+  const glm::vec3 p = child->transform().position();
+  const glm::quat q = child->transform().rotation();
+  const glm::vec3 lp = child->transform().localPosition();
+  child->transform().SetLocalPosition(lp);
+  child->transform().SetLocalRotation(child->transform().localRotation());
+  child->transform().SetLocalScale({2, 2, 2});
+  EXPECT_EQ(child->transform().hierarchyVersion(), before);
+  // A world write round-trips through the parent and may land a rounding step
+  // away; whatever it stores, a second identical write changes nothing more.
+  child->transform().SetPositionAndRotation(p, q);
+  const auto afterWorld = child->transform().hierarchyVersion();
+  child->transform().SetPositionAndRotation(p, q);
+  EXPECT_EQ(child->transform().hierarchyVersion(), afterWorld);
+  child->transform().SetLocalPosition(lp + glm::vec3(0, 0.5f, 0));
+  EXPECT_NE(child->transform().hierarchyVersion(), afterWorld);
+}
+
 namespace {
 // Counts its live copies: each object below carries one, so teardown must
 // bring the count back to zero, never below.
