@@ -104,7 +104,9 @@ int RunScripted(const RunOptions& options, const std::vector<ScriptCommand>& scr
   GameHost host(options.host);
   ScriptHooks hooks = HooksFor(host);
   ScriptError error;
-  if (!RunScript(host, script, hooks, std::cout, error)) {
+  const bool ran = options.script == "-" ? RunScriptStream(host, std::cin, hooks, std::cout, error)
+                                         : RunScript(host, script, hooks, std::cout, error);
+  if (!ran) {
     std::cerr << "brenvo: " << error.Describe() << '\n';
     return 1;
   }
@@ -131,7 +133,7 @@ int RunHeadless(const RunOptions& options, const std::vector<ScriptCommand>* scr
 int Run(const RunOptions& options) {
   std::vector<ScriptCommand> commands;
   const bool hasScript = !options.script.empty();
-  if (hasScript) {
+  if (hasScript && options.script != "-") {
     ScriptError error;
     auto parsed = ParseScript(options.scriptText, error);
     if (!parsed) {

@@ -9,7 +9,7 @@ namespace brenvo_app {
 struct RunOptions {
   HostOptions host;
   std::string script;      // path or "-"; empty: interactive / free run
-  std::string scriptText;  // the script's contents
+  std::string scriptText;  // the script's contents (a file; "-" is read while running)
   long frames = -1;        // headless free run: frames to run, -1 until quit
   bool verbose = false;
 };

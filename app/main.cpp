@@ -90,9 +90,8 @@ int main(int argc, char** argv) {
 
   if (!run.script.empty()) {
     std::string text;
-    if (run.script == "-") {
-      text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    } else {
+    // Standard input is read line by line while the game runs (app_runner).
+    if (run.script != "-") {
       // A folder opens like a file but fails on the first read.
       std::error_code ec;
       if (std::filesystem::is_directory(run.script, ec)) {
