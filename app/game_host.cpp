@@ -5,6 +5,7 @@
 #include "Managers/GameManager.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/HubScene.h"
+#include "Scenes/IslandScene.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
@@ -108,6 +109,9 @@ GameHost::GameHost(HostOptions options)
   });
   rt.RegisterScene(Brenvo::Scenes::HubScene::kBuildIndex, "Hub",
                    [](engine::Runtime& r) { Brenvo::Scenes::HubScene::Build(r); });
+  if (options_.islandScene)
+    rt.RegisterScene(Brenvo::Scenes::IslandScene::kBuildIndex, "Island",
+                     [](engine::Runtime& r) { Brenvo::Scenes::IslandScene::Build(r); });
   if (!rt.HasScene(options_.scene)) {
     engine::Log::Warning("scene {} is not available yet; starting the hub", options_.scene);
     options_.scene = Brenvo::Scenes::HubScene::kBuildIndex;

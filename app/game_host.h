@@ -39,6 +39,7 @@ struct HostOptions {
   int windowWidth = 540, windowHeight = 960;
   std::optional<std::int64_t> clockStart;  // unix seconds; system clock when empty
   bool debugKeys = false;
+  bool islandScene = true;  // false: a game without the idle island (tests of the way it was before)
 };
 
 class GameHost {

@@ -1,5 +1,6 @@
 #include "Managers/TutorialGate.h"
 #include "state_dump.h"
+#include "island_dump.h"
 
 #include <cmath>
 
@@ -246,6 +247,7 @@ std::string DumpState(engine::Runtime& runtime) {
   } else {
     d["tutorial"] = nullptr;
   }
+  AppendIslandDump(runtime, d);
   return d.dump();
 }
 

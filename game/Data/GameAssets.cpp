@@ -29,6 +29,7 @@ void GameAssets::Load(const std::string& assetDir) {
   assets->levels = std::move(levelFile.levels);
   assets->repeatLastLevels = levelFile.repeatLastLevels;
   assets->tasks = PyramidTask::LoadAll(assetDir + "/data/tasks.json");
+  assets->island = IslandData::Load(assetDir + "/data/island.json");
   g_assets = std::move(assets);
   g_directory = assetDir;
 }

@@ -6,6 +6,7 @@
 
 #include "Data/Boost.h"
 #include "Data/Currency.h"
+#include "Data/IslandData.h"
 #include "Data/Level.h"
 #include "Data/PyramidTask.h"
 #include "Data/Sounds.h"
@@ -32,6 +33,7 @@ class GameAssets {
   std::vector<PyramidTask> tasks;    // one per level, in level order
   Sounds sounds;                     // named sound table
   Sprites sprites;                   // named sprites (the settings toggles)
+  IslandData island;                 // the idle island's currencies and tuning
 
   const TutorialData* FindTutorial(std::string_view name) const;
 };

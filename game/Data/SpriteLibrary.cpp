@@ -290,6 +290,47 @@ void BoostWings(Painter& p) {
   p.Text("2", c + vec2(0, 2), 40, kWhite, G::Rgb(30, 20, 40), 4);
 }
 
+// The idle island's currencies, 96 x 96.
+void IslandWood(Painter& p) {
+  const vec2 c = p.size() * 0.5f;
+  p.Fill([c](vec2 q) { return G::Box(q, c + vec2(-6, 0), {30, 17}, 14); }, G::Rgb(150, 95, 50), G::Rgb(70, 40, 20), 3);
+  p.Fill([c](vec2 q) { return G::Segment(q, c + vec2(-30, -6), c + vec2(14, -6), 2.5f); }, G::Rgb(115, 70, 35));
+  p.Fill([c](vec2 q) { return G::Segment(q, c + vec2(-26, 7), c + vec2(10, 7), 2.5f); }, G::Rgb(115, 70, 35));
+  p.Fill([c](vec2 q) { return G::Ellipse(q, c + vec2(26, 0), {14, 19}); }, G::Rgb(240, 205, 140), G::Rgb(70, 40, 20), 3);
+  p.Fill([c](vec2 q) { return std::abs(G::Ellipse(q, c + vec2(26, 0), {7, 10})) - 1.5f; }, G::Rgb(185, 130, 75));
+}
+
+void IslandStone(Painter& p) {
+  const vec2 c = p.size() * 0.5f;
+  const vec2 outline[7] = {c + vec2(-36, 14), c + vec2(-28, -16), c + vec2(-4, -32), c + vec2(26, -24),
+                           c + vec2(38, 4),   c + vec2(24, 30),   c + vec2(-20, 30)};
+  p.Fill([&](vec2 q) { return G::Polygon(q, outline, 7) - 2.0f; }, G::Rgb(150, 155, 165), G::Rgb(55, 58, 70), 3);
+  const vec2 facet[4] = {c + vec2(-24, -12), c + vec2(-4, -26), c + vec2(18, -18), c + vec2(-2, -4)};
+  p.Fill([&](vec2 q) { return G::Polygon(q, facet, 4); }, G::Rgb(200, 205, 212));
+  p.Fill([c](vec2 q) { return G::Segment(q, c + vec2(6, 8), c + vec2(24, 20), 2.0f); }, G::Rgb(105, 110, 122));
+}
+
+void IslandGold(Painter& p) {
+  const vec2 c = p.size() * 0.5f;
+  const vec2 bar[4] = {c + vec2(-38, 22), c + vec2(-24, -18), c + vec2(24, -18), c + vec2(38, 22)};
+  p.Fill([&](vec2 q) { return G::Polygon(q, bar, 4) - 2.0f; }, G::Rgb(250, 190, 40), G::Rgb(130, 75, 10), 3);
+  const vec2 top[4] = {c + vec2(-22, -12), c + vec2(22, -12), c + vec2(28, 4), c + vec2(-28, 4)};
+  p.Fill([&](vec2 q) { return G::Polygon(q, top, 4); }, G::Rgb(255, 228, 110));
+  vec2 pts[10];
+  G::StarPoints(c + vec2(22, -26), 9, 4, pts);
+  p.Fill([&](vec2 q) { return G::Polygon(q, pts, 10); }, vec4(1, 1, 1, 0.95f));
+}
+
+void IslandPumpkin(Painter& p) {
+  const vec2 c = p.size() * 0.5f + vec2(0, 6);
+  for (float dx : {-18.0f, 18.0f})
+    p.Fill([c, dx](vec2 q) { return G::Ellipse(q, c + vec2(dx, 0), {20, 26}); }, G::Rgb(235, 120, 25), G::Rgb(120, 50, 10), 3);
+  p.Fill([c](vec2 q) { return G::Ellipse(q, c, {20, 28}); }, G::Rgb(250, 150, 40), G::Rgb(120, 50, 10), 3);
+  p.Fill([c](vec2 q) { return G::Segment(q, c + vec2(0, -26), c + vec2(5, -38), 4.0f); }, G::Rgb(70, 140, 50),
+         G::Rgb(30, 70, 20), 2);
+  p.Fill([c](vec2 q) { return G::Ellipse(q, c + vec2(-9, -12), {5, 8}); }, vec4(1, 1, 1, 0.45f));
+}
+
 }  // namespace
 
 bool SpriteLibrary::Draw(engine::ui::SpriteAtlas& atlas) {
@@ -327,6 +368,10 @@ bool SpriteLibrary::Draw(engine::ui::SpriteAtlas& atlas) {
   ok &= G::Make(atlas, "boost_wings", {160, 160}, BoostWings);
   // The plain widgets go last, where they always were in the atlas.
   ok &= G::GenerateBasics(atlas);
+  ok &= G::Make(atlas, "island_wood", {96, 96}, IslandWood);
+  ok &= G::Make(atlas, "island_stone", {96, 96}, IslandStone);
+  ok &= G::Make(atlas, "island_gold", {96, 96}, IslandGold);
+  ok &= G::Make(atlas, "island_pumpkin", {96, 96}, IslandPumpkin);
   return ok;
 }
 

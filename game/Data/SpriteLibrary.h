@@ -5,6 +5,7 @@
 //   fruit_<apple|aubergine|corn>            128 x 128, the bare fruit
 //   star_filled, star_empty                 128 x 128
 //   coin, gem                               96 x 96
+//   island_<wood|stone|gold|pumpkin>        96 x 96, the idle island's currencies
 //   boost_<clear|ghost|calm|rainbow|wings>  160 x 160, the boost cards' images
 //   vibration_on/off, music_on/off, sound_on/off   96 x 96, white with a
 //                                           dark outline (tint freely); "off"

@@ -16,6 +16,12 @@ struct TemplateId {
     Shooter = 21,
     Pyramid = 22,
     FailTrigger = 23,
+    // The idle island's resources and notices.
+    IslandLog = 40,
+    IslandStone = 41,
+    IslandGold = 42,
+    IslandPumpkin = 43,
+    IslandNotice = 44,
   };
 };
 

@@ -42,7 +42,7 @@ import json, sys
 first, played, back, again = [json.loads(l) for l in open(sys.argv[1])]
 assert first["scene"] == 0 and first["energy"] == 10 and first["energyTimer"] == "Full!", first
 assert first["playBtnText"] == "Level: 1", first["playBtnText"]  # the saved level, as the game shows it
-assert first["islands"] == [{"name": "FarmIsland", "canClick": False}], first["islands"]
+assert first["islands"] == [{"name": "FarmIsland", "canClick": True}], first["islands"]  # the island scene exists
 assert first["camera"]["zoom"] == 55, first["camera"]
 assert played["scene"] == 1 and played["energy"] == 5, played
 # Back after the level: the count-down began at 15:00 when the energy was spent.

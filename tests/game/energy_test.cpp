@@ -28,9 +28,10 @@ constexpr const char* kStart = "2026-12-29T10:00:00";
 class EnergyTest : public test::GameFixture {
  protected:
   // `prefs` is the preference file's content before the start, if any.
-  EnergyManager& StartHub(const std::optional<std::string>& prefs = std::nullopt) {
+  EnergyManager& StartHub(const std::optional<std::string>& prefs = std::nullopt, bool withIsland = true) {
     if (prefs) std::ofstream(dir_ / "prefs.json", std::ios::binary) << *prefs;
     brenvo_app::HostOptions o;
+    o.islandScene = withIsland;
     o.dataDir = dir_.string();
     o.scene = 0;
     o.clockStart = *engine::WallClock::ParseIso8601(kStart);
@@ -182,7 +183,7 @@ TEST_F(EnergyTest, ComingBackFromTheBackgroundCountsTheTimeAway) {
 // The farm island opens the island scene on a tap over it, once the hub lets
 // it be clicked; a drag across it pans the view instead.
 TEST_F(EnergyTest, TheFarmIslandOpensOnATapOnceItMayBeClicked) {
-  EnergyManager& e = StartHub();
+  EnergyManager& e = StartHub(std::nullopt, /*withIsland=*/false);
   auto* island = host_->runtime().FindObjectOfType<Island>();
   ASSERT_NE(island, nullptr);
   EXPECT_FALSE(island->canClick);  // no island scene yet

@@ -36,6 +36,7 @@ class GameFixture : public ::testing::Test {
     o.headless = true;
     o.dataDir = dir_.string();
     o.scene = scene;
+    o.islandScene = withIsland_;
     host_ = std::make_unique<brenvo_app::GameHost>(o);
     return *host_;
   }
@@ -68,6 +69,7 @@ class GameFixture : public ::testing::Test {
   }
 
   std::filesystem::path dir_;
+  bool withIsland_ = true;  // false before Start: a game without the idle island scene
   std::unique_ptr<brenvo_app::GameHost> host_;
 };
 

@@ -141,6 +141,7 @@ TEST_F(GameFlowTest, NextLevelBringsTheTruckBackAndKeepsTheProgress) {
 // without it the game goes on to the next level (through the hub, which the
 // game always has) and says so once; from the hub itself nothing happens.
 TEST_F(GameFlowTest, LeavingForAMissingSceneGoesOnToTheNextLevelAndSaysSoOnce) {
+  withIsland_ = false;
   StartPlaying();
   engine::Log::StartCapture();
   std::vector<GameState> seen;

@@ -3,7 +3,7 @@
 # those of the folders before it, never one after it.
 #   cmake -DGAME_DIR=<game folder> -P include_order.cmake
 cmake_minimum_required(VERSION 3.20)
-set(order Util Data Interfaces Tweens UI Gameplay Tutorial Managers Economy Scenes)
+set(order Util Data Interfaces Tweens UI Gameplay Tutorial Managers Economy TaskSystem Scenes)
 # Storage access (data folder paths and the preference store, no game state)
 # is open to every folder.
 set(open_to_all "Managers/DataManager.h")

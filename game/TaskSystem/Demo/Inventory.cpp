@@ -1,0 +1,13 @@
+#include "TaskSystem/Demo/Inventory.h"
+
+namespace TaskSystem::Demo {
+
+Inventory* Inventory::Instance = nullptr;
+
+void Inventory::Awake() { Instance = this; }
+
+void Inventory::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+}  // namespace TaskSystem::Demo
