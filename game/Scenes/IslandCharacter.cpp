@@ -56,23 +56,26 @@ struct Palette {
   std::shared_ptr<engine::Material> iron = Mat({0.45f, 0.47f, 0.52f, 1}, 0.7f);
 };
 
+// How far ahead of the fist, along the handle, the tools' heads sit.
+constexpr float kHeadReach = 0.78f;
+
 // The tool's handle runs along +z of its grip from just behind the fist; the
 // head sits at its far end, the axe's edge on the side that leads in the
 // swing (-y of the grip).
 void BuildAxe(GameObject& model, const Palette& p) {
-  Shape(model, "Handle", engine::CreateCylinderMesh(0.045f, 0.95f, 12), p.wood, {0, 0, 0.36f}, {1, 1, 1}, {90, 0, 0});
-  Shape(model, "Head", engine::CreateRoundedBoxMesh({0.07f, 0.3f, 0.2f}, 0.02f, 2), p.steel, {0, -0.08f, 0.74f});
-  Shape(model, "Blade", engine::CreateRoundedBoxMesh({0.05f, 0.08f, 0.34f}, 0.02f, 2), p.edge, {0, -0.25f, 0.74f});
-  Shape(model, "Poll", engine::CreateRoundedBoxMesh({0.1f, 0.12f, 0.14f}, 0.03f, 2), p.iron, {0, 0.1f, 0.74f});
+  Shape(model, "Handle", engine::CreateCylinderMesh(0.055f, 0.95f, 12), p.wood, {0, 0, 0.36f}, {1, 1, 1}, {90, 0, 0});
+  Shape(model, "Head", engine::CreateRoundedBoxMesh({0.09f, 0.34f, 0.24f}, 0.03f, 2), p.steel, {0, -0.1f, kHeadReach});
+  Shape(model, "Blade", engine::CreateRoundedBoxMesh({0.06f, 0.1f, 0.42f}, 0.03f, 2), p.edge, {0, -0.3f, kHeadReach});
+  Shape(model, "Poll", engine::CreateRoundedBoxMesh({0.12f, 0.14f, 0.16f}, 0.04f, 2), p.iron, {0, 0.12f, kHeadReach});
 }
 
 void BuildPickaxe(GameObject& model, const Palette& p) {
-  Shape(model, "Handle", engine::CreateCylinderMesh(0.045f, 1.0f, 12), p.wood, {0, 0, 0.38f}, {1, 1, 1}, {90, 0, 0});
-  Shape(model, "Head", engine::CreateRoundedBoxMesh({0.11f, 0.14f, 0.14f}, 0.03f, 2), p.iron, {0, 0, 0.84f});
+  Shape(model, "Handle", engine::CreateCylinderMesh(0.055f, 1.0f, 12), p.wood, {0, 0, 0.38f}, {1, 1, 1}, {90, 0, 0});
+  Shape(model, "Head", engine::CreateRoundedBoxMesh({0.13f, 0.16f, 0.16f}, 0.04f, 2), p.iron, {0, 0, kHeadReach});
   // Two spikes bent back towards the handle: the curved head a player knows.
-  auto spike = engine::CreateConeMesh(0.065f, 0.42f, 12);
-  Shape(model, "SpikeFront", spike, p.steel, {0, -0.24f, 0.8f}, {1, 1, 1}, {195, 0, 0});
-  Shape(model, "SpikeBack", spike, p.steel, {0, 0.24f, 0.8f}, {1, 1, 1}, {-15, 0, 0});
+  auto spike = engine::CreateConeMesh(0.075f, 0.46f, 12);
+  Shape(model, "SpikeFront", spike, p.steel, {0, -0.26f, kHeadReach - 0.04f}, {1, 1, 1}, {195, 0, 0});
+  Shape(model, "SpikeBack", spike, p.steel, {0, 0.26f, kHeadReach - 0.04f}, {1, 1, 1}, {-15, 0, 0});
 }
 
 GameObject* BuildTool(GameObject& grip, const char* name, void (*model)(GameObject&, const Palette&),
@@ -86,9 +89,11 @@ GameObject* BuildTool(GameObject& grip, const char* name, void (*model)(GameObje
 }
 
 // Arms hang from the shoulder pivots; +x pitch swings a hanging limb back,
-// -x forward and up.
-GameObject* BuildArm(GameObject& body, const char* name, float side, const Palette& p) {
-  GameObject* arm = Part(body, name, {side * 0.47f, 0.74f, 0}, {0, 0, side * 6.0f});
+// -x forward and up. Each arm hangs from a shoulder joint that only the tool
+// layers turn, so a swing spreads over two joints (see the swing clips).
+GameObject* BuildArm(GameObject& body, const char* shoulderName, const char* name, float side, const Palette& p) {
+  GameObject* shoulder = Part(body, shoulderName, {side * 0.47f, 0.74f, 0});
+  GameObject* arm = Part(*shoulder, name, {0, 0, 0}, {0, 0, side * 6.0f});
   Shape(*arm, "Sleeve", engine::CreateSphereMesh(0.17f, 14, 10), p.shirt, {0, -0.02f, 0});
   Shape(*arm, "UpperArm", engine::CreateCapsuleMesh(0.11f, 0.66f, 12, 5), p.skin, {0, -0.32f, 0});
   GameObject* hand = Part(*arm, side > 0 ? "Hand_R" : "Hand_L", {0, -0.66f, 0});
@@ -154,21 +159,35 @@ std::shared_ptr<AnimationClip> RunClip() {
   return c;
 }
 
+// The swings are played on their layers at the collector's weight 0.6, over
+// the arms of the base layer. A weight blends each joint from the pose below
+// towards the clip's, so the keys here are the wanted angles / 0.6, spread
+// over the shoulder and the arm joint (one joint could not turn past the half
+// circle a blend can reach): at 0.6 the tool goes from over the shoulder,
+// head behind the character, to level in front of it.
+
 // The axe: a diagonal chop from over the right shoulder, the body turning
 // into it; the blade meets the trunk at 0.5 s.
 constexpr float kAxeImpact = 0.5f;
 std::shared_ptr<AnimationClip> AxeClip() {
   auto c = std::make_shared<AnimationClip>("AxeMovement", 0.8f, true);
-  c->Rotation("Arm_R", {{0, {-40, 0, 10}},
-                        {0.3f, {-172, 0, 35}},
-                        {0.42f, {-110, 0, 20}},
-                        {kAxeImpact, {-28, 0, 0}},
-                        {0.62f, {-22, 0, -5}},
-                        {0.8f, {-40, 0, 10}}},
+  c->Rotation("Shoulder_R", {{0, {-40, 0, 0}},
+                             {0.3f, {-150, 0, 25}},
+                             {0.42f, {-100, 0, 15}},
+                             {kAxeImpact, {-35, 0, 0}},
+                             {0.62f, {-22, 0, -8}},
+                             {0.8f, {-40, 0, 0}}},
               KeyInterpolation::Linear)
-      .Rotation("Arm_L", {{0, {-35, 0, -15}}, {0.3f, {-60, 0, -20}}, {kAxeImpact, {-30, 0, 10}}, {0.8f, {-35, 0, -15}}})
-      .Rotation("Body", {{0, {4, 0, 0}}, {0.3f, {-6, 30, 0}}, {kAxeImpact, {12, -22, 0}}, {0.8f, {4, 0, 0}}})
-      .Rotation("Head", {{0, {0, 0, 0}}, {0.3f, {4, -20, 0}}, {kAxeImpact, {-6, 14, 0}}, {0.8f, {0, 0, 0}}})
+      .Rotation("Arm_R", {{0, {-35, 0, 10}},
+                          {0.3f, {-133, 0, 17}},
+                          {0.42f, {-83, 0, 10}},
+                          {kAxeImpact, {-32, 0, 0}},
+                          {0.62f, {-20, 0, -5}},
+                          {0.8f, {-35, 0, 10}}},
+                KeyInterpolation::Linear)
+      .Rotation("Arm_L", {{0, {-50, 0, -15}}, {0.3f, {-80, 0, -25}}, {kAxeImpact, {-50, 0, 15}}, {0.8f, {-50, 0, -15}}})
+      .Rotation("Body", {{0, {6, 0, 0}}, {0.3f, {-10, 42, 0}}, {kAxeImpact, {17, -30, 0}}, {0.8f, {6, 0, 0}}})
+      .Rotation("Head", {{0, {0, 0, 0}}, {0.3f, {6, -33, 0}}, {kAxeImpact, {-10, 23, 0}}, {0.8f, {0, 0, 0}}})
       .Event(kAxeImpact, IslandCharacter::kToolHitEvent);
   return c;
 }
@@ -178,22 +197,30 @@ std::shared_ptr<AnimationClip> AxeClip() {
 constexpr float kPickaxeImpact = 0.55f;
 std::shared_ptr<AnimationClip> PickaxeClip() {
   auto c = std::make_shared<AnimationClip>("Pickaxe", 0.85f, true);
-  c->Rotation("Arm_R", {{0, {-50, 0, 5}},
-                        {0.35f, {-176, 0, 12}},
-                        {0.47f, {-100, 0, 8}},
-                        {kPickaxeImpact, {-18, 0, -8}},
-                        {0.68f, {-25, 0, -8}},
-                        {0.85f, {-50, 0, 5}}},
+  for (const char* shoulder : {"Shoulder_R", "Shoulder_L"})
+    c->Rotation(shoulder, {{0, {-45, 0, 0}},
+                           {0.35f, {-155, 0, 0}},
+                           {0.47f, {-90, 0, 0}},
+                           {kPickaxeImpact, {-22, 0, 0}},
+                           {0.68f, {-27, 0, 0}},
+                           {0.85f, {-45, 0, 0}}},
+                KeyInterpolation::Linear);
+  c->Rotation("Arm_R", {{0, {-38, 0, 5}},
+                        {0.35f, {-137, 0, 8}},
+                        {0.47f, {-77, 0, 6}},
+                        {kPickaxeImpact, {-20, 0, -10}},
+                        {0.68f, {-23, 0, -10}},
+                        {0.85f, {-38, 0, 5}}},
               KeyInterpolation::Linear)
-      .Rotation("Arm_L", {{0, {-50, 0, -5}},
-                          {0.35f, {-170, 0, -14}},
-                          {0.47f, {-100, 0, -10}},
-                          {kPickaxeImpact, {-25, 0, 12}},
-                          {0.68f, {-30, 0, 12}},
-                          {0.85f, {-50, 0, -5}}},
-              KeyInterpolation::Linear)
-      .Rotation("Body", {{0, {5, 0, 0}}, {0.35f, {-10, 0, 0}}, {kPickaxeImpact, {24, 0, 0}}, {0.85f, {5, 0, 0}}})
-      .Rotation("Head", {{0, {0, 0, 0}}, {0.35f, {-10, 0, 0}}, {kPickaxeImpact, {10, 0, 0}}, {0.85f, {0, 0, 0}}})
+      .Rotation("Arm_L", {{0, {-38, 0, -5}},
+                          {0.35f, {-137, 0, -8}},
+                          {0.47f, {-77, 0, -6}},
+                          {kPickaxeImpact, {-20, 0, 16}},
+                          {0.68f, {-23, 0, 16}},
+                          {0.85f, {-38, 0, -5}}},
+                KeyInterpolation::Linear)
+      .Rotation("Body", {{0, {8, 0, 0}}, {0.35f, {-17, 0, 0}}, {kPickaxeImpact, {40, 0, 0}}, {0.85f, {8, 0, 0}}})
+      .Rotation("Head", {{0, {0, 0, 0}}, {0.35f, {-17, 0, 0}}, {kPickaxeImpact, {17, 0, 0}}, {0.85f, {0, 0, 0}}})
       .Event(kPickaxeImpact, IslandCharacter::kToolHitEvent);
   return c;
 }
@@ -240,17 +267,17 @@ IslandCharacter BuildIslandCharacter(engine::Runtime& runtime, GameObject* paren
   Shape(*body, "Torso", engine::CreateRoundedBoxMesh({0.78f, 0.78f, 0.52f}, 0.2f, 3), p.shirt, {0, 0.42f, 0});
   Shape(*body, "Shorts", engine::CreateRoundedBoxMesh({0.76f, 0.34f, 0.5f}, 0.14f, 3), p.shorts, {0, 0.02f, 0});
   BuildHead(*body, p);
-  BuildArm(*body, "Arm_L", -1.0f, p);
-  GameObject* handR = BuildArm(*body, "Arm_R", 1.0f, p);
+  BuildArm(*body, "Shoulder_L", "Arm_L", -1.0f, p);
+  GameObject* handR = BuildArm(*body, "Shoulder_R", "Arm_R", 1.0f, p);
   BuildLeg(root, "Leg_L", -1.0f, p);
   BuildLeg(root, "Leg_R", 1.0f, p);
 
   // The grip tilts the handle forward from the line of the arm, so a swing that
   // ends with the arm low brings the head level in front of the chest.
   GameObject* grip = Part(*handR, "Grip", {0, 0, 0}, {37, 0, 0});
-  out.hand = &grip->transform();
   out.axe = BuildTool(*grip, "axe", BuildAxe, p);
   out.pickaxe = BuildTool(*grip, "pickaxe", BuildPickaxe, p);
+  out.hand = &Part(*grip, "HitPoint", {0, 0, kHeadReach})->transform();
 
   out.animator = root.AddComponent<engine::Animator>();
   out.animator->SetController(CharacterController());

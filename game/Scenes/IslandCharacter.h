@@ -13,10 +13,11 @@
 //   1 "Axe"     "Empty" (default), "AxeMovement": the axe swing, looping.
 //   2 "Pickaxe" "Empty" (default), "Pickaxe": the pickaxe swing, looping.
 // Layers 1 and 2 start at weight 0 and override the arms and the upper body
-// by their weight. Each swing raises the event "ToolHit" once per pass at its
+// by their weight; the swings are made to read at the weight 0.6 the
+// collector gives them. Each swing raises the event "ToolHit" once per pass at its
 // moment of impact.
 //
-// The tools hang from the right hand and start hidden at scale 0. Each tool's
+// The tools hang from the right hand's grip and start hidden at scale 0. Each tool's
 // model sits under it at 1 / kToolShownScale, so setting the tool's scale to
 // kToolShownScale on every axis shows it at its modelled size.
 
@@ -41,7 +42,8 @@ struct IslandCharacter {
   engine::Animator* animator = nullptr;
   engine::GameObject* axe = nullptr;
   engine::GameObject* pickaxe = nullptr;
-  // Where a swing lands: the grip in the right hand.
+  // Where a swing lands: a point held in the right hand at the tool's head
+  // (for OnToolHit's handPos). The tools hang from its parent, the grip.
   engine::Transform* hand = nullptr;
 };
 
