@@ -23,7 +23,9 @@
 #include "Scenes/FaceMesh.h"
 #include "Scenes/LavaMesh.h"
 #include "Scenes/FruitModels.h"
+#include "Scenes/TruckAnimation.h"
 #include "Util/Extensions.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
@@ -375,9 +377,15 @@ GameObject* BuildPyramid(Runtime& rt, GameObject* parent) {
        Mat({0.3f, 0.6f, 0.95f, 1}, 0.6f));
   auto wheel = engine::CreateCylinderMesh(0.45f, 0.4f, 14);
   auto tyre = Mat({0.15f, 0.15f, 0.18f, 1}, 0.2f);
+  int wheels = 0;
   for (float x : {-1.15f, 1.15f})
-    for (float z : {-1.2f, 1.3f}) Mesh(*Child(*truck, "Wheel", {x, 0, z}, {1, 1, 1}, {0, 0, 90}), wheel, tyre);
+    for (float z : {-1.2f, 1.3f}) {
+      const std::string name = "Wheel" + std::to_string(wheels++);
+      Mesh(*Child(*truck, name.c_str(), {x, 0, z}, {1, 1, 1}, {0, 0, 90}), wheel, tyre);
+    }
   pyramid->truck = truck->AddComponent<Truck>();
+  pyramid->truck->animator = truck->AddComponent<engine::Animator>();
+  pyramid->truck->animator->SetController(TruckAnimation());
   return root;
 }
 

@@ -9,6 +9,7 @@
 #include "Managers/GameFlow.h"
 #include "Managers/GameManager.h"
 #include "Managers/LevelManager.h"
+#include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -135,6 +136,40 @@ TEST_F(GameFlowTest, NextLevelBringsTheTruckBackAndKeepsTheProgress) {
   EXPECT_EQ(gm_->CurrentState(), GameState::InGame);
   EXPECT_EQ(gm_->GameData.playerData->currentLevel, 3);
   EXPECT_EQ(ReadSave(), before);  // nothing was reset
+}
+
+// The truck's "start" sets its wheels rolling when it drives off, 3 s later,
+// and putting it back stops them where they rest.
+TEST_F(GameFlowTest, TruckStartsItsAnimationAndRollsWhenItDrivesOff) {
+  StartPlaying();
+  auto* pyramid = gm_->LevelManager->CurrentPyramid();
+  ASSERT_NE(pyramid, nullptr);
+  Truck* truck = pyramid->truck;
+  ASSERT_NE(truck, nullptr);
+  ASSERT_NE(truck->animator, nullptr);
+  engine::Transform& wheel = truck->gameObject().FindChild("Wheel0")->transform();
+  const glm::quat rest = wheel.localRotation();
+  EXPECT_EQ(truck->animator->CurrentState(), "Idle");
+  truck->StartGo();
+  Frame();
+  EXPECT_EQ(truck->animator->CurrentState(), "Start");
+  Run(2.8);
+  EXPECT_EQ(truck->transform().localPosition(), truck->basePos);  // still waiting
+  EXPECT_EQ(truck->animator->CurrentState(), "Start");
+  Run(0.4);
+  EXPECT_EQ(truck->animator->CurrentState(), "Drive");
+  EXPECT_NE(truck->transform().localPosition(), truck->basePos);
+  std::vector<glm::quat> turns;
+  for (int i = 0; i < 6; ++i) {
+    Frame();
+    turns.push_back(wheel.localRotation());
+  }
+  for (std::size_t i = 1; i < turns.size(); ++i) EXPECT_NE(turns[i], turns[i - 1]) << "frame " << i;
+  truck->BasePosition();
+  EXPECT_EQ(truck->animator->CurrentState(), "Idle");
+  EXPECT_LT(glm::length(glm::vec4(wheel.localRotation().x - rest.x, wheel.localRotation().y - rest.y,
+                                  wheel.localRotation().z - rest.z, wheel.localRotation().w - rest.w)),
+            1e-5f);
 }
 
 // The island goes through the same command whether its scene exists or not:
