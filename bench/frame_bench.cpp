@@ -18,6 +18,7 @@
 #include "Managers/EventManager.h"
 #include "Managers/AudioManager.h"
 #include "Managers/GameManager.h"
+#include "Managers/PoolManager.h"
 #include "Managers/VfxManager.h"
 #include "Managers/VibrationsManager.h"
 #include "engine/audio/audio_source.h"
@@ -219,6 +220,44 @@ void BM_ShotAndSaveFrames(benchmark::State& state) {
   std::filesystem::remove_all(std::filesystem::current_path() / "brenvo-shot-bench");
 }
 BENCHMARK(BM_ShotAndSaveFrames)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+// The cube pool running out in play: one cube is lent every 20th frame (a
+// brisk player's shots) and kept, until well past the copies start-up made. Reports the worst frame's time
+// and allocations next to the median frame's, and one copy's allocations.
+void BM_PoolGrowthFrames(benchmark::State& state) {
+  Brenvo::Data::GameAssets::Load(BRENVO_ASSET_DIR);
+  auto host = StartGame((std::filesystem::temp_directory_path() / "brenvo-growth-bench").string());
+  auto& gm = *Brenvo::Managers::GameManager::Instance;
+  std::vector<double> frameMicros;
+  std::vector<std::uint64_t> frameAllocs;
+  frameMicros.reserve(static_cast<std::size_t>(state.max_iterations));
+  frameAllocs.reserve(static_cast<std::size_t>(state.max_iterations));
+  for (auto _ : state) {
+    const std::uint64_t before = AllocationCount();
+    const auto t0 = std::chrono::steady_clock::now();
+    // Kept out of play, so only the lending shows in the frame.
+    if (frameMicros.size() % 20 == 0)
+      if (CubeController* c = gm.CubeManager->GetCube()) c->gameObject().SetActive(false);
+    host->Frame(brenvo_app::GameHost::kFixedFrame);
+    const auto t1 = std::chrono::steady_clock::now();
+    frameAllocs.push_back(AllocationCount() - before);
+    frameMicros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+  }
+  const double worstAllocs = static_cast<double>(*std::max_element(frameAllocs.begin(), frameAllocs.end()));
+  std::sort(frameAllocs.begin(), frameAllocs.end());
+  std::sort(frameMicros.begin(), frameMicros.end());
+  state.counters["median_frame_us"] = frameMicros[frameMicros.size() / 2];
+  state.counters["worst_frame_us"] = frameMicros.back();
+  state.counters["worst_over_median"] = frameMicros.back() / frameMicros[frameMicros.size() / 2];
+  state.counters["worst_frame_allocs"] = worstAllocs;
+  state.counters["median_frame_allocs"] = static_cast<double>(frameAllocs[frameAllocs.size() / 2]);
+  // One copy's allocations, averaged over ten made at once.
+  const int idle = static_cast<int>(gm.PoolManager->pooledObjects().size());
+  const std::uint64_t before = AllocationCount();
+  const int made = gm.PoolManager->Prepare(Brenvo::Managers::CubeManager::kCubeId, idle + 10);
+  state.counters["allocs_per_copy"] = static_cast<double>(AllocationCount() - before) / std::max(made, 1);
+}
+BENCHMARK(BM_PoolGrowthFrames)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 
 // The save path alone: a board-sized save requested again and again, written
 // and synced on the worker. Counts every allocation of both threads.

@@ -26,9 +26,13 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::WantsUpdates(unsigned flags) {
   if (registered_) {
+    // Leaving the update lists also leaves the start queue: a component not
+    // started yet must still start.
+    const bool startWasQueued = startQueued_;
     runtime().Unregister(this);
     updateFlags_ = flags;
     runtime().Register(this);
+    if (startWasQueued) runtime().QueueStart(this);
   } else {
     updateFlags_ = flags;
   }

@@ -108,6 +108,10 @@ void CubeManager::InstantiateCubes() {
   auto* gm = game_;
   if (!gm) return;
   const auto saved = gm->GameData.groundedCubeData;  // a copy: restoring may save
+  // Behind the loading screen: copies for the saved board, the shooter's cube
+  // and a growth step's worth of shots, so play does not grow the pool.
+  if (gm->PoolManager)
+    gm->PoolManager->Prepare(kCubeId, static_cast<int>(saved.size()) + 1 + gm->PoolManager->extendSize());
   for (const auto& r : saved) {
     CubeController* c = GetCube();
     if (!c) break;

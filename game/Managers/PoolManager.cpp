@@ -122,6 +122,45 @@ bool PoolManager::AddCopy(std::size_t index) {
   return true;
 }
 
+void PoolManager::Update() {
+  // A loan made a copy since the last visit: that was this frame's one.
+  if (copiedSinceUpdate_) {
+    copiedSinceUpdate_ = false;
+    return;
+  }
+  // One copy per frame, whichever template is growing first in list order.
+  for (std::size_t i = 0; i < pending_.size(); ++i) {
+    if (pending_[i] == 0) continue;
+    --pending_[i];
+    if (!AddCopy(i)) pending_[i] = 0;
+    break;
+  }
+  if (pendingGrowth() == 0) WantsUpdates(engine::kNoUpdates);
+}
+
+int PoolManager::pendingGrowth() const {
+  int n = 0;
+  for (int p : pending_) n += p;
+  return n;
+}
+
+int PoolManager::Prepare(int objectID, int idle) {
+  const int index = ServingEntry(objectID);
+  if (index < 0) {
+    engine::Log::Error("Prepare: no pool template serves id {}; nothing is made", objectID);
+    return 0;
+  }
+  if (static_cast<std::size_t>(index) >= freeLists_.size()) freeLists_.resize(prefabData.PrefabDataList.size());
+  FreeList& free = freeLists_[static_cast<std::size_t>(index)];
+  const int missing = idle - static_cast<int>(free.count);
+  if (missing <= 0) return 0;
+  engine::Log::Info("Pool id {0} prepared for the level: {1} more copies.", objectID, missing);
+  free.Reserve(static_cast<std::size_t>(idle + extendSize_));
+  int made = 0;
+  while (made < missing && AddCopy(static_cast<std::size_t>(index))) ++made;
+  return made;
+}
+
 int PoolManager::ServingEntry(int objectID) {
   const Data::PrefabData* entry = prefabData.Find(objectID);
   if (!entry) return -1;
@@ -140,10 +179,18 @@ OPrefabInfo* PoolManager::GetFromPool(int objectID) {
   FreeList& free = freeLists_[static_cast<std::size_t>(index)];
   OPrefabInfo* info = free.Pop();
   if (!info) {
-    engine::Log::Info("No object in pool with id : {0}. Extending pool by {1}.", objectID, extendSize_);
-    for (int n = 0; n < extendSize_; ++n)
-      if (!AddCopy(static_cast<std::size_t>(index))) break;
-    info = free.Pop();
+    if (pending_.size() < prefabData.PrefabDataList.size()) pending_.resize(prefabData.PrefabDataList.size(), 0);
+    int& pending = pending_[static_cast<std::size_t>(index)];
+    if (pending == 0) {
+      engine::Log::Info("No object in pool with id : {0}. Extending pool by {1}.", objectID, extendSize_);
+      pending = extendSize_;
+    }
+    // This loan's copy now; the rest of the step in the frames to come.
+    --pending;
+    copiedSinceUpdate_ = true;
+    if (AddCopy(static_cast<std::size_t>(index))) info = free.Pop();
+    else pending = 0;
+    if (pending > 0) WantsUpdates(engine::kUpdate);
   }
   if (!info) {
     engine::Log::Error("GetFromPool: pool template id {} could not make a copy; nothing is lent", objectID);

@@ -1,8 +1,16 @@
 #pragma once
 // The object pool. Every object placed at run time is a copy of a template
-// made here: at start-up `size` copies per template, later `extendSize` more
-// whenever a template runs out. Copies are lent by template id and given
-// back; they are never destroyed.
+// made here: at start-up `size` copies per template, more before a level
+// that needs them (`Prepare`, while the level is built), and `extendSize`
+// more whenever a template runs out in play. Copies are lent by template id
+// and given back; they are never destroyed.
+//
+// Growth in play is one logged step of `extendSize` copies, spread over
+// frames: the loan that finds the template empty makes one copy at once, and
+// the rest of the step is made one copy per frame afterwards (a loan that
+// finds the template empty again before then makes its copy at once, as part
+// of the same step). A cube copy is hundreds of allocations, so a frame makes
+// the copies its own loans need, or else at most one.
 //
 // A copy is either idle (inactive, under poolParent, in its template's free
 // list) or in use (active, under the level manager's levelParent, listed in
@@ -39,6 +47,9 @@ class PoolManager : public engine::Component {
   std::vector<engine::Handle<Data::Object::OPrefabInfo>> pooledObjects() const;
 
   void Awake() override;
+  // Makes the next copy of a growth step still under way, unless a loan made
+  // one since the last visit.
+  void Update() override;
 
   // Fills the pool: `size` copies of each template in list order. Called once
   // at start-up (later calls are a logged no-op). Creates the pool parent (a
@@ -49,6 +60,12 @@ class PoolManager : public engine::Component {
   // An active copy of template `objectID`, now in use; grows the pool when no
   // copy is idle. nullptr (with a logged error) when no template serves the id.
   Data::Object::OPrefabInfo* GetFromPool(int objectID);
+  // Makes copies of template `objectID` at once until `idle` of them are idle
+  // (logged when it makes any): for a level about to place them, so play
+  // does not grow the pool. Returns the copies made.
+  int Prepare(int objectID, int idle);
+  // Copies of a growth step still to be made in later frames, all templates.
+  int pendingGrowth() const;
   // Takes a copy back: idle, inactive, under poolParent. A copy that is
   // already idle is ignored with a warning, so it can never be lent twice.
   void RePoolObject(Data::Object::OPrefabInfo* gameObjectToPool);
@@ -88,6 +105,8 @@ class PoolManager : public engine::Component {
   engine::Handle<LevelManager> levelManager_;
   std::vector<TemplateState> templateStates_;  // parallel to prefabData.PrefabDataList
   std::vector<FreeList> freeLists_;           // parallel to prefabData.PrefabDataList
+  std::vector<int> pending_;                  // copies of the running growth step still to make, per entry
+  bool copiedSinceUpdate_ = false;            // a loan made a copy since the last Update
   bool poolCreated_ = false;
 };
 

@@ -76,7 +76,8 @@ struct GameSceneDef {
                       .shape = engine::ParticleShape::Cone,
                       .coneAngle = 60,
                       .shapeRadius = 7}};
-  // Ten copies at a time: a growth covers a burst of merges without a long hitch.
+  // Ten copies per growth step, made one per frame: a step covers a burst of
+  // shots without a frame that builds them all.
   int poolExtendSize = 10;
 };
 

@@ -54,6 +54,26 @@ TEST(Lifecycle, ObjectCreatedDuringUpdateStartsNextFrame) {
   EXPECT_THAT(j, ElementsAre("b.Awake", "b.OnEnable", "b.Start", "b.Update"));
 }
 
+// Asking for updates (or no more) between enabling and the first frame keeps
+// the start that is owed, and the new phases run from then on.
+TEST(Lifecycle, ChangingUpdatesBeforeTheFirstFrameStillStarts) {
+  struct Switcher : Recorder {
+    using Recorder::Recorder;
+    using Recorder::WantsUpdates;
+  };
+  std::vector<std::string> j;
+  Runtime rt;
+  GameObject* go = rt.CreateObject("a");
+  auto* a = go->AddComponent<Switcher>(j, "a", engine::kNoUpdates);
+  a->WantsUpdates(engine::kUpdate | engine::kLateUpdate);
+  rt.Tick(kFrame);
+  EXPECT_THAT(j, ElementsAre("a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"));
+  j.clear();
+  a->WantsUpdates(engine::kNoUpdates);
+  rt.Tick(kFrame);
+  EXPECT_TRUE(j.empty());
+}
+
 TEST(Lifecycle, HierarchicalActivation) {
   std::vector<std::string> j, k;  // outlive the runtime: its teardown still writes to them
   Runtime rt;

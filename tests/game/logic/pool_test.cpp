@@ -39,7 +39,7 @@ TEST_F(PoolTest, LendingKeepsTheWorldPosition) {
   EXPECT_FLOAT_EQ(cube->transform().localPosition().z, -2.0f);
 }
 
-TEST_F(PoolTest, RunningOutGrowsOnceByTheStepAndLendsOneNewCopy) {
+TEST_F(PoolTest, RunningOutGrowsOnceByTheStepSpreadOverFramesAndLendsOneNewCopy) {
   StartManagers({Template(2, "Cube", 1)}, /*extendSize=*/4);
   OPrefabInfo* first = pool->GetFromPool(2);
   engine::Log::StartCapture();
@@ -48,15 +48,66 @@ TEST_F(PoolTest, RunningOutGrowsOnceByTheStepAndLendsOneNewCopy) {
   EXPECT_NE(second, first);
   EXPECT_EQ(engine::Log::CountCaptured("[info] No object in pool with id : 2. Extending pool by 4."), 1);
   EXPECT_EQ(engine::Log::Captured().size(), 1u);
-  EXPECT_EQ(builds, 5);
+  // The loan's own copy at once, the other three one per frame after the
+  // loan's, which has made its one.
+  EXPECT_EQ(builds, 2);
+  EXPECT_EQ(IdleCount(2), 0);
+  EXPECT_EQ(pool->pendingGrowth(), 3);
+  rt.Tick(1.0f / 60.0f);
+  EXPECT_EQ(builds, 2);
+  for (int frame = 1; frame <= 3; ++frame) {
+    rt.Tick(1.0f / 60.0f);
+    EXPECT_EQ(builds, 2 + frame);
+    EXPECT_EQ(IdleCount(2), frame);
+  }
+  RunFor(0.5f);
+  EXPECT_EQ(builds, 5);  // the step is done: no more copies
+  EXPECT_EQ(pool->pendingGrowth(), 0);
   EXPECT_EQ(IdleCount(2), 3);
   EXPECT_TRUE(IsInUse(second));
   EXPECT_EQ(second->gameObject().name(), "Cube");
+  for (const auto& h : pool->pooledObjects()) EXPECT_TRUE(IsIdle(h.Get()));
   // The new idle copies are served without another growth.
   for (int i = 0; i < 3; ++i) ASSERT_NE(pool->GetFromPool(2), nullptr);
   EXPECT_EQ(engine::Log::CountCaptured("Extending pool"), 1);
   ASSERT_NE(pool->GetFromPool(2), nullptr);
   EXPECT_EQ(engine::Log::CountCaptured("Extending pool"), 2);
+}
+
+// Loans faster than the step's frames: each makes its copy at once, as part
+// of the one logged step, and the step never makes more than it said.
+TEST_F(PoolTest, LoansThatOutrunAGrowthStepGetTheirCopiesAtOnceWithinTheStep) {
+  StartManagers({Template(2, "Cube", 0)}, /*extendSize=*/4);
+  std::vector<OPrefabInfo*> lent;
+  for (int i = 0; i < 3; ++i) lent.push_back(pool->GetFromPool(2));
+  for (OPrefabInfo* info : lent) ASSERT_NE(info, nullptr);
+  EXPECT_NE(lent[0], lent[1]);
+  EXPECT_NE(lent[1], lent[2]);
+  EXPECT_EQ(builds, 3);
+  EXPECT_EQ(pool->pendingGrowth(), 1);
+  RunFor(0.5f);
+  EXPECT_EQ(builds, 4);
+  EXPECT_EQ(IdleCount(2), 1);
+  EXPECT_EQ(engine::Log::CountCaptured("Extending pool by 4."), 1);
+}
+
+// A level that needs more copies than start-up made gets them while it is
+// built; copies already idle count, and nothing more is made for them.
+TEST_F(PoolTest, PreparingForALevelMakesOnlyTheMissingCopiesAtOnce) {
+  StartManagers({Template(2, "Cube", 3), Template(3, "MergeFx", 1)});
+  EXPECT_EQ(pool->Prepare(2, 10), 7);
+  EXPECT_EQ(builds, 11);
+  EXPECT_EQ(IdleCount(2), 10);
+  EXPECT_EQ(IdleCount(3), 1);
+  EXPECT_EQ(engine::Log::CountCaptured("[info] Pool id 2 prepared for the level: 7 more copies."), 1);
+  for (const auto& h : pool->pooledObjects()) EXPECT_TRUE(IsIdle(h.Get()));
+  EXPECT_EQ(pool->Prepare(2, 4), 0);
+  EXPECT_EQ(pool->Prepare(42, 4), 0);
+  EXPECT_EQ(engine::Log::CountCaptured("[error] Prepare: no pool template serves id 42"), 1);
+  EXPECT_EQ(builds, 11);
+  // Ten loans, no growth.
+  for (int i = 0; i < 10; ++i) ASSERT_NE(pool->GetFromPool(2), nullptr);
+  EXPECT_EQ(engine::Log::CountCaptured("Extending pool"), 0);
 }
 
 TEST_F(PoolTest, ExtendSizeBelowOneStillGrowsByOne) {
