@@ -208,10 +208,15 @@ void CubeController::FlapWings() {
 void CubeController::FaceBadge() {
   if (!badge) return;
   const engine::Camera* cam = engine::Camera::main(runtime());
+  BadgeKey key{transform().hierarchyVersion(), cam ? cam->transform().hierarchyVersion() : 0,
+               badge->transform().hierarchyVersion(), badgeLift_};
+  if (key == badgeKey_) return;
   const glm::quat facing = cam ? cam->transform().rotation() : glm::quat(1, 0, 0, 0);
   // Above the cube in the world, whatever way the cube has tumbled.
   const glm::vec3 lift(0.0f, badgeLift_ * transform().lossyScale().y, 0.0f);
   badge->transform().SetPositionAndRotation(transform().position() + lift, facing);
+  key.badge = badge->transform().hierarchyVersion();
+  badgeKey_ = key;
 }
 
 void CubeController::Update() {

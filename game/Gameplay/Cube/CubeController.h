@@ -2,6 +2,7 @@
 // What a cube is: number, fruit, colour, special kind, and its parts (body,
 // collider, renderers, labels, fruit visuals, trail, wings). Cubes are pooled;
 // OnPooled puts a returned cube back into a neutral state.
+#include <cstdint>
 #include <array>
 #include <map>
 #include <memory>
@@ -107,6 +108,13 @@ class CubeController : public engine::Component, public Interfaces::ILinked {
   float wingPhase_ = 0.0f;
   glm::vec3 shellSize_{0.0f};
   float badgeLift_ = 0.0f;
+  // What the badge's pose was made from: a resting cube under a still camera
+  // leaves it alone.
+  struct BadgeKey {
+    std::uint64_t cube = 0, camera = 0, badge = 0;
+    float lift = -1.0f;
+    bool operator==(const BadgeKey&) const = default;
+  } badgeKey_;
   engine::Subscription pooledSubscription_;
   engine::Subscription levelNumberSubscription_;
 };

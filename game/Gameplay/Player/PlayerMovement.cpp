@@ -124,7 +124,10 @@ void PlayerMovement::ApplyHorizontalMovement(const glm::vec3& input) {
   const float target = std::clamp(local.x - input.x / static_cast<float>(2 * screenWidth), movementSettings.clampX.x,
                                   movementSettings.clampX.y);
   const float t = std::clamp(runtime().time().deltaTime * movementSettings.dragSpeed, 0.0f, 1.0f);
-  visualTransform->SetLocalPosition({local.x + (target - local.x) * t, local.y, local.z});
+  const float x = local.x + (target - local.x) * t;
+  // A finger at rest leaves the shooter (and the cube it holds) alone.
+  if (x == local.x) return;
+  visualTransform->SetLocalPosition({x, local.y, local.z});
 }
 
 void PlayerMovement::TrackAimForLetGo(const glm::vec3& position) {
