@@ -12,7 +12,9 @@ void PlayerSettings::GetData() {
   vibrationsEnabled_ = DataManager::GetData(Constants::SettingsData::VibrationsEnabledPref, 1) == 1;
   musicEnabled_ = DataManager::GetData(Constants::SettingsData::MusicEnabledPref, 1) == 1;
   sfxEnabled_ = DataManager::GetData(Constants::SettingsData::SfxEnabledPref, 1) == 1;
+  colorBlindEnabled_ = DataManager::GetData(Constants::SettingsData::ColorBlindPalettePref, 0) == 1;
   OnMusicSwitched.Raise();
+  OnColorBlindSwitched.Raise();
 }
 
 void PlayerSettings::ToggleVibration() {
@@ -30,6 +32,12 @@ void PlayerSettings::ToggleSfx() {
   sfxEnabled_ = !sfxEnabled_;
   DataManager::SetData(Constants::SettingsData::SfxEnabledPref, sfxEnabled_ ? 1 : 0);
   OnSfxSwitched.Raise();
+}
+
+void PlayerSettings::ToggleColorBlind() {
+  colorBlindEnabled_ = !colorBlindEnabled_;
+  DataManager::SetData(Constants::SettingsData::ColorBlindPalettePref, colorBlindEnabled_ ? 1 : 0);
+  OnColorBlindSwitched.Raise();
 }
 
 }  // namespace Brenvo::Data

@@ -18,6 +18,7 @@ using Painter = G::Painter;
 
 const vec4 kInk = G::Rgb(40, 30, 50, 0.9f);
 const vec4 kWhite(1.0f);
+const vec4 kDigitInk = G::Rgb(18, 15, 23);
 
 void Apple(Painter& p) {
   const vec2 c = p.size() * 0.5f;
@@ -186,6 +187,22 @@ void Sound(Painter& p, bool on) {
   }
 }
 
+// An eye whose iris holds three colours told apart by every eye.
+void Palette(Painter& p, bool on) {
+  const vec2 c = p.size() * 0.5f;
+  auto eye = [c](vec2 q) {
+    return std::max(G::Circle(q, c + vec2(0, 26), 42), G::Circle(q, c + vec2(0, -26), 42));
+  };
+  p.Fill(eye, kWhite, kInk, 3);
+  const vec4 dots[3] = {G::Rgb(0, 114, 178), G::Rgb(230, 159, 0), G::Rgb(204, 121, 167)};
+  for (int i = 0; i < 3; ++i) {
+    const float a = -1.5708f + static_cast<float>(i) * 2.0944f;
+    const vec2 at = c + vec2(std::cos(a), std::sin(a)) * 8.0f;
+    p.Fill([at](vec2 q) { return G::Circle(q, at, 9); }, dots[i], kInk, 1.5f);
+  }
+  if (!on) Slash(p);
+}
+
 // --- boost cards (160 x 160, centred, read at a glance on a phone) ---
 
 // A fruit cube seen from the front: rounded, with a lighter top band.
@@ -346,8 +363,10 @@ bool SpriteLibrary::Draw(engine::ui::SpriteAtlas& atlas) {
     // The numbered fruits are the bare one with a label on top.
     for (int n = 2; n <= 128; n *= 2) {
       const std::string label = std::to_string(n);
+      // Dark digits in a thick white outline read on any fruit and any tile
+      // behind it; as large as three digits allow.
       ok &= G::Derive(atlas, bare + "_" + label, bare, [&](Painter& p) {
-        p.Text(label, p.size() * 0.5f + vec2(0, 14), n >= 100 ? 40.0f : 50.0f, kWhite, G::Rgb(30, 20, 40), 4.0f);
+        p.Text(label, p.size() * 0.5f + vec2(0, 16), n >= 100 ? 52.0f : 64.0f, kDigitInk, kWhite, 6.0f);
       });
     }
   }
@@ -361,6 +380,8 @@ bool SpriteLibrary::Draw(engine::ui::SpriteAtlas& atlas) {
   ok &= G::Make(atlas, "music_off", {96, 96}, [](Painter& p) { Music(p, false); });
   ok &= G::Make(atlas, "sound_on", {96, 96}, [](Painter& p) { Sound(p, true); });
   ok &= G::Make(atlas, "sound_off", {96, 96}, [](Painter& p) { Sound(p, false); });
+  ok &= G::Make(atlas, "palette_on", {96, 96}, [](Painter& p) { Palette(p, true); });
+  ok &= G::Make(atlas, "palette_off", {96, 96}, [](Painter& p) { Palette(p, false); });
   ok &= G::Make(atlas, "boost_clear", {160, 160}, BoostClear);
   ok &= G::Make(atlas, "boost_ghost", {160, 160}, BoostGhost);
   ok &= G::Make(atlas, "boost_calm", {160, 160}, BoostCalm);

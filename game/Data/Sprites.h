@@ -16,8 +16,9 @@ struct Sprite {
 struct Sprites {
   // The faces of the settings toggles, each switch on and off; the settings
   // panel cannot draw a toggle without them.
-  static constexpr std::array<std::string_view, 6> kToggleNames{
-      "VibrationsEnabled", "VibrationsDisabled", "MusicEnabled", "MusicDisabled", "SFXEnabled", "SFXDisabled"};
+  static constexpr std::array<std::string_view, 8> kToggleNames{
+      "VibrationsEnabled", "VibrationsDisabled", "MusicEnabled", "MusicDisabled",
+      "SFXEnabled",        "SFXDisabled",        "ColorBlindEnabled", "ColorBlindDisabled"};
 
   std::vector<Sprite> sprites;
 

@@ -7,9 +7,12 @@
 #include <fmt/format.h>
 
 #include "Data/Object/OPrefabInfo.h"
+#include "Data/PlayerSettings.h"
 #include "Data/PyramidTask.h"
 #include "Gameplay/Cube/CubeController.h"
 #include "Gameplay/DynamicFloatingText.h"
+#include "Gameplay/Player/PlayerController.h"
+#include "Gameplay/TaskCube.h"
 #include "Gameplay/Pyramid/PyramidManager.h"
 #include "Managers/AudioManager.h"
 #include "Managers/CardManager.h"
@@ -40,6 +43,32 @@ Gameplay::Pyramid::PyramidManager* CubeManager::Pyramid() const {
 void CubeManager::Initialize() {
   maxCubeNumber = static_cast<int>(std::pow(2.0, maxPower));
   mergeSubscription_ = OnMergeAction.Subscribe([this](CubeController* c) { OnMerge(c); });
+  if (Data::PlayerSettings* settings = game_ ? game_->PlayerSettings : nullptr) {
+    colorBlindPalette = settings->ColorBlindEnabled();
+    paletteSubscription_ =
+        settings->OnColorBlindSwitched.Subscribe([this, settings] { UsePalette(settings->ColorBlindEnabled()); });
+  }
+}
+
+void CubeManager::UsePalette(bool colorBlind) {
+  if (colorBlind == colorBlindPalette) return;
+  colorBlindPalette = colorBlind;
+  auto repaint = [this](CubeController* cube) {
+    // A rainbow cube keeps cycling; a number past the table keeps the colour it drew.
+    if (cube && !cube->isRainbow && cube->number <= maxCubeNumber) cube->SetColor(GetColorByNumber(cube->number));
+  };
+  for (CubeController* cube : cubesInScene_) repaint(cube);
+  if (game_ && game_->LevelManager && game_->LevelManager->currentPlayer) {
+    CubeController* waiting = game_->LevelManager->currentPlayer->currentCube;
+    const bool winged = waiting && waiting->isWinged;
+    repaint(waiting);
+    // SetColor folds the wings away; the waiting cube keeps its kind.
+    if (winged) waiting->SetWinged();
+  }
+  if (Gameplay::Pyramid::PyramidManager* pyramid = Pyramid())
+    for (::TaskCube* task : pyramid->taskCubes)
+      if (task && task->shownNumber() > 0) task->SetColor(GetColorByNumber(task->shownNumber()));
+  OnPaletteChanged.Raise();
 }
 
 CubeController* CubeManager::GetCube() {
@@ -53,9 +82,10 @@ glm::vec4 CubeManager::GetColorByNumber(int number) const {
   // The whole part of log2(number), minus one: exact integer arithmetic, so
   // no power of two can land on its neighbour's colour through rounding.
   const int index = number > 0 ? static_cast<int>(std::bit_width(static_cast<unsigned>(number))) - 2 : -1;
-  if (number <= 0 || index < 0 || index >= static_cast<int>(cubeColors.size()))
-    return cubeColors[static_cast<std::size_t>(runtime().random().Range(0, static_cast<int>(cubeColors.size())))];
-  return cubeColors[static_cast<std::size_t>(index)];
+  const auto& colors = ActiveColors();
+  if (number <= 0 || index < 0 || index >= static_cast<int>(colors.size()))
+    return colors[static_cast<std::size_t>(runtime().random().Range(0, static_cast<int>(colors.size())))];
+  return colors[static_cast<std::size_t>(index)];
 }
 
 void CubeManager::SetSpecifiedNumberToCube(CubeController& cube, int number) {

@@ -41,12 +41,32 @@ class CubeManager : public engine::Component, public Interfaces::IBoard {
   CubeManager();
 
   // One colour per power of two: 2, 4, ... 4096. Warm to cool and then to
-  // deep tones, so neighbours on the board are easy to tell apart.
+  // deep tones, so neighbours on the board are easy to tell apart. Every
+  // plate carries its digits in the ink that reads best on it.
   std::array<glm::vec4, 12> cubeColors{{
       {0.98f, 0.80f, 0.20f, 1}, {1.00f, 0.55f, 0.15f, 1}, {0.95f, 0.30f, 0.30f, 1}, {0.93f, 0.28f, 0.60f, 1},
-      {0.62f, 0.35f, 0.90f, 1}, {0.30f, 0.45f, 0.95f, 1}, {0.15f, 0.70f, 0.95f, 1}, {0.15f, 0.78f, 0.60f, 1},
+      {0.66f, 0.40f, 0.92f, 1}, {0.34f, 0.50f, 0.97f, 1}, {0.15f, 0.70f, 0.95f, 1}, {0.15f, 0.78f, 0.60f, 1},
       {0.40f, 0.80f, 0.25f, 1}, {0.70f, 0.55f, 0.35f, 1}, {0.55f, 0.60f, 0.70f, 1}, {0.20f, 0.22f, 0.30f, 1},
   }};
+  // The colour-blind palette, from light to dark as the numbers grow: any
+  // two stay apart without red-green or blue-yellow vision. The fruit's
+  // shape, not its colour, tells the fruits apart.
+  std::array<glm::vec4, 12> colorBlindCubeColors{{
+      {0.86f, 0.93f, 0.20f, 1}, {0.95f, 0.81f, 1.00f, 1}, {0.17f, 0.92f, 0.64f, 1}, {0.82f, 0.58f, 0.70f, 1},
+      {0.66f, 0.66f, 0.00f, 1}, {0.55f, 0.51f, 0.98f, 1}, {0.22f, 0.64f, 0.46f, 1}, {0.83f, 0.04f, 0.01f, 1},
+      {0.07f, 0.45f, 0.38f, 1}, {0.03f, 0.18f, 0.96f, 1}, {0.45f, 0.18f, 0.44f, 1}, {0.57f, 0.06f, 0.18f, 1},
+  }};
+  // Which of the two palettes the numbers take (the player's setting).
+  bool colorBlindPalette = false;
+  // The palette the numbers take now.
+  const std::array<glm::vec4, 12>& ActiveColors() const {
+    return colorBlindPalette ? colorBlindCubeColors : cubeColors;
+  }
+  // Takes the palette and repaints every number on show: board cubes, the
+  // shooter's cube and the pyramid's task cubes.
+  void UsePalette(bool colorBlind);
+  // Raised after the palette changed, for the screens that show numbers' colours.
+  engine::Event<> OnPaletteChanged;
   // The cubes lying on the board, in the order they were added. Only this
   // manager changes the list: through the board operations below.
   const std::vector<CubeController*>& cubesInScene() const override { return cubesInScene_; }
@@ -111,6 +131,7 @@ class CubeManager : public engine::Component, public Interfaces::IBoard {
   std::vector<CubeController*> cubesInScene_;
   GameManager* game_ = nullptr;  // on the same object, found when it wakes
   engine::Subscription mergeSubscription_;
+  engine::Subscription paletteSubscription_;
   std::vector<Data::Structures::GroundedCubeData> records_;  // reused by SaveCubes
 };
 

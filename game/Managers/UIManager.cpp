@@ -9,6 +9,7 @@
 #include "Data/PlayerSettings.h"
 #include "Data/StoreCatalogue.h"
 #include "Managers/AudioManager.h"
+#include "Managers/CubeManager.h"
 #include "Managers/EconomyManager.h"
 #include "Managers/EventManager.h"
 #include "Managers/GameManager.h"
@@ -16,6 +17,7 @@
 #include "Managers/VibrationsManager.h"
 #include "UI/UIBase.h"
 #include "UI/UiFactory.h"
+#include "Util/ColorContrast.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -108,6 +110,8 @@ void UIManager::Initialize() {
     winUI->SetEconomy(economyUI, economy ? &economy->CurrencyAmounts : nullptr);
   }
   InitializeEconomy();
+  if (CubeManager* cubes = game_ ? game_->CubeManager : nullptr)
+    paletteSubscription_ = cubes->OnPaletteChanged.Subscribe([this] { PaintTaskTiles(); });
   ActivateLoadingScreen();
   stateSubscription_ = EventManager::OnGameStateChanged.Subscribe([this](GameState s) { ChangeStateUI(s); });
 }
@@ -186,19 +190,21 @@ void UIManager::ClearTasks() {
 
 void UIManager::TaskUiSetup(int number, FruitType fruitType) {
   if (!taskImagePrefab) return;
+  // Big enough to read the digits on a phone at arm's length (about 2 mm).
+  constexpr float kTile = 116, kIcon = 108, kStep = kTile + 10;
   const int index = static_cast<int>(taskImages_.size());
-  engine::GameObject* go =
-      UiFactory::Panel(*taskImagePrefab, "taskImage", {0.0f, 0.5f}, {10.0f + index * 110.0f, 0}, {100, 100}, {1, 1, 1, 0.18f});
+  engine::GameObject* go = UiFactory::Panel(*taskImagePrefab, "taskImage", {0.0f, 0.5f}, {10.0f + index * kStep, 0},
+                                            {kTile, kTile}, NumberColor(number));
   UiFactory::UseSprite(*go->GetComponent<engine::ui::Image>(), "button_rounded", true);
   auto* data = go->AddComponent<taskData>();
   data->myFruitType = fruitType;
   data->number = number;
   // The fruit icon with the number on it; a plain tile with the number when
   // there is no icon for it.
-  engine::GameObject* icon = UiFactory::Panel(*go, "icon", {0.5f, 0.5f}, {0, 0}, {92, 92}, {1, 1, 1, 1});
+  engine::GameObject* icon = UiFactory::Panel(*go, "icon", {0.5f, 0.5f}, {0, 0}, {kIcon, kIcon}, {1, 1, 1, 1});
   if (!UiFactory::UseSprite(*icon->GetComponent<engine::ui::Image>(), FruitSpriteName(fruitType, number))) {
     icon->GetComponent<engine::ui::Image>()->SetColor(FruitColor(fruitType));
-    UiFactory::Label(*icon, "number", std::to_string(number), 44, UiFactory::kCream);
+    UiFactory::Label(*icon, "number", std::to_string(number), 48, Util::ColorContrast::ReadableInk(FruitColor(fruitType)));
   }
   data->completeImage = UiFactory::Panel(*go, "completeImage", {1.0f, 1.0f}, {12, 12}, {50, 50}, UI::kGreen);
   UiFactory::UseSprite(*data->completeImage->GetComponent<engine::ui::Image>(), "button_rounded", true);
@@ -207,11 +213,21 @@ void UIManager::TaskUiSetup(int number, FruitType fruitType) {
   data->completeImage->SetActive(false);
   taskImages_.push_back(data);
   // Centre the row under the panel.
-  const float rowWidth = static_cast<float>(taskImages_.size()) * 110.0f - 10.0f;
+  const float rowWidth = static_cast<float>(taskImages_.size()) * kStep - 10.0f;
   for (std::size_t i = 0; i < taskImages_.size(); ++i) {
     engine::ui::RectTransform::Of(taskImages_[i]->gameObject())
-        .Place({0.5f, 0.5f}, {-rowWidth * 0.5f + 50.0f + static_cast<float>(i) * 110.0f, 0}, {100, 100});
+        .Place({0.5f, 0.5f}, {-rowWidth * 0.5f + kTile * 0.5f + static_cast<float>(i) * kStep, 0}, {kTile, kTile});
   }
+}
+
+glm::vec4 UIManager::NumberColor(int number) const {
+  const CubeManager* cubes = game_ ? game_->CubeManager : nullptr;
+  return cubes ? cubes->GetColorByNumber(number) : glm::vec4(1, 1, 1, 0.18f);
+}
+
+void UIManager::PaintTaskTiles() {
+  for (taskData* t : taskImages_)
+    if (auto* tile = t->gameObject().GetComponent<engine::ui::Image>()) tile->SetColor(NumberColor(t->number));
 }
 
 void UIManager::CloseTaskImage(FruitType fruitType, const glm::vec3& screenPosition, int number) {

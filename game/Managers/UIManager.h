@@ -125,12 +125,16 @@ class UIManager : public engine::Component {
   void ShowLevelEarnings();
   engine::Routine ChangeLater(GameState state);
   void MoveFruitImage(taskData& image, const glm::vec3& screenPosition);
+  // The tile behind each task image takes its number's colour, as the cubes do.
+  void PaintTaskTiles();
+  glm::vec4 NumberColor(int number) const;
   std::vector<taskData*> taskImages_;
   Interfaces::IGameFlow* flow_ = nullptr;
   GameManager* game_ = nullptr;
   LevelManager* levels_ = nullptr;
   engine::Subscription stateSubscription_;
   engine::Subscription currencySubscription_;
+  engine::Subscription paletteSubscription_;
   bool built_ = false;
   bool endStateShown_ = false;
 };

@@ -146,6 +146,18 @@ GameObject* BuildCube(Runtime& rt, GameObject* parent) {
     cube->badgePlate = Mesh(*plate, engine::CreateRoundedBoxMesh({1.0f, CubeController::kBadgeHeight, 0.03f},
                                                                  0.015f, 2),
                             Mat({1, 1, 1, 1}, 0.2f));
+    // Behind the plate, a rim that only big numbers show.
+    GameObject* frame = Child(*badge, "Frame", {0, 0, 0.012f});
+    cube->badgeFrame = Mesh(*frame, engine::CreateRoundedBoxMesh({1.0f, CubeController::kBadgeHeight + 0.07f, 0.02f},
+                                                                 0.03f, 2),
+                            Mat({0.98f, 0.76f, 0.18f, 1}, 0.7f));
+    frame->SetActive(false);
+    for (FruitType f : {FruitType::Apple, FruitType::Aubergine, FruitType::Corn}) {
+      GameObject* emblem = FruitModels::Build(*badge, f, 0.27f);
+      emblem->transform().SetLocalPosition({0, -0.005f, -0.07f});
+      emblem->SetActive(false);
+      cube->badgeFruit[static_cast<std::size_t>(f)] = emblem;
+    }
     GameObject* text = Child(*badge, "BadgeText", {0, 0, -0.017f});
     auto* label = text->AddComponent<engine::TextLabel>();
     label->SetColor({1, 1, 1, 1});

@@ -10,6 +10,7 @@ struct Constants {
     static constexpr std::string_view VibrationsEnabledPref = "vibrationsEnabled";
     static constexpr std::string_view MusicEnabledPref = "musicEnabled";
     static constexpr std::string_view SfxEnabledPref = "sfxEnabled";
+    static constexpr std::string_view ColorBlindPalettePref = "colorBlindPalette";
   };
   struct Data {
     static constexpr std::string_view CurrentLevelPref = "currentLevel";

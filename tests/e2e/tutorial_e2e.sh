@@ -22,6 +22,8 @@ check "d[1]['tutorial']['name']" 1.3
 check "d[1]['streak']" 1
 check "'MergeCube' in d[1]['sounds']" True
 check "d[1]['save']['playerData']['playedMainTutorial']" False
+# The step about the task shows it in the top panel, not yet delivered.
+check "[(t['number'], t['fruit'], t['completed']) for t in d[1]['taskImages']]" "[(4, 'Apple', False)]"
 # The tutorial task: one apple 4 with 10 moves, delivered by the check.
 check "(d[2]['task']['moves'], d[2]['task']['entries'][0]['number'], d[2]['task']['entries'][0]['fruit'])" "(10, 4, 'Apple')"
 check "d[2]['task']['entries'][0]['delivered']" True

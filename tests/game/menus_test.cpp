@@ -4,12 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Data/PlayerSettings.h"
+#include "Gameplay/Cube/CubeController.h"
+#include "Gameplay/Pyramid/PyramidManager.h"
+#include "Gameplay/Player/PlayerController.h"
+#include "Gameplay/TaskCube.h"
 #include "Managers/AudioManager.h"
+#include "Managers/CubeManager.h"
 #include "Managers/EconomyManager.h"
 #include "Managers/GameManager.h"
 #include "Managers/LevelManager.h"
@@ -20,6 +27,8 @@
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/platform/url_opener.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -206,6 +215,61 @@ TEST_F(Menus, TogglesFlipTheStoredSwitchesAndShowTheirSprites) {
   }
   EXPECT_TRUE(gm.PlayerSettings->VibrationsEnabled() && gm.PlayerSettings->MusicEnabled() &&
               gm.PlayerSettings->SfxEnabled());
+}
+
+// The colour-blind switch is kept like the others and repaints every number
+// on show at once (the waiting cube, the pyramid's task cubes, the task
+// tiles); a later run starts with it.
+TEST_F(Menus, ColourBlindSwitchRepaintsTheNumbersAndIsKept) {
+  WritePlayedSave();
+  GameManager* gm = &StartInMenu();
+  auto index = [](int number) { return static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(number)) - 1); };
+  struct Shown {
+    glm::vec4 shooter, taskCube, tile;
+    int shooterNumber, taskNumber;
+  };
+  auto shown = [&] {
+    Shown s{};
+    const auto* cube = gm->LevelManager->currentPlayer->currentCube;
+    s.shooter = cube->badgePlate->sharedMaterial()->color();
+    s.shooterNumber = cube->number;
+    const auto* task = gm->LevelManager->CurrentPyramid()->taskCubes[0];
+    s.taskCube = task->Color();
+    s.taskNumber = task->shownNumber();
+    s.tile = gm->UIManager->taskImagePrefab->transform().GetChild(0)->gameObject().GetComponent<engine::ui::Image>()->color();
+    return s;
+  };
+  auto expectPalette = [&](const std::array<glm::vec4, 12>& palette) {
+    const Shown s = shown();
+    EXPECT_EQ(s.shooter, palette[index(s.shooterNumber)]);
+    EXPECT_EQ(s.taskCube, palette[index(s.taskNumber)]);
+    EXPECT_EQ(s.tile, palette[index(s.taskNumber)]);
+  };
+  const auto& cubes = *gm->CubeManager;
+  ASSERT_NE(cubes.cubeColors, cubes.colorBlindCubeColors);
+  expectPalette(cubes.cubeColors);
+
+  Tap("settingsButton");
+  Run(0.6);
+  EXPECT_EQ(Panel().FaceName(Panel().colorBlindToggleButtonImage), "ColorBlindDisabled");
+  Tap("colorBlindButton");
+  EXPECT_EQ(Panel().FaceName(Panel().colorBlindToggleButtonImage), "ColorBlindEnabled");
+  EXPECT_EQ(host_->runtime().prefs().GetInt("colorBlindPalette", -1), 1);
+  EXPECT_TRUE(gm->PlayerSettings->ColorBlindEnabled());
+  expectPalette(gm->CubeManager->colorBlindCubeColors);
+  EXPECT_EQ(gm->CubeManager->GetColorByNumber(8), gm->CubeManager->colorBlindCubeColors[2]);
+
+  Restart();
+  Run(1.2);
+  gm = GameManager::Instance;
+  ASSERT_NE(gm, nullptr);
+  expectPalette(gm->CubeManager->colorBlindCubeColors);
+  Tap("settingsButton");
+  Run(0.6);
+  EXPECT_EQ(Panel().FaceName(Panel().colorBlindToggleButtonImage), "ColorBlindEnabled");
+  Tap("colorBlindButton");
+  EXPECT_EQ(host_->runtime().prefs().GetInt("colorBlindPalette", -1), 0);
+  expectPalette(gm->CubeManager->cubeColors);
 }
 
 TEST_F(Menus, QuickPressesRestartThePunchFromScaleOne) {

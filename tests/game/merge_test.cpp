@@ -15,6 +15,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/text_label.h"
+#include "Util/ColorContrast.h"
 #include "game_fixture.h"
 
 using Brenvo::Gameplay::Cube::CubeCollision;
@@ -194,4 +195,27 @@ TEST_F(MergeRules, FruitKeepsItsColourWhateverTheNumber) {
     EXPECT_NE(other.plate, two.plate);
     EXPECT_FLOAT_EQ(other.plate.a, 1.0f);
   }
+}
+
+// Every number's digits read on its plate, in both palettes; past the fruit
+// table a cube shows its fruit as an emblem on a framed badge instead.
+TEST_F(MergeRules, BadgesReadOnEveryPlateAndBigNumbersCarryTheirFruit) {
+  for (bool colorBlind : {false, true}) {
+    cubes_->UsePalette(colorBlind);
+    for (int number = 2; number <= 4096; number *= 2) {
+      SCOPED_TRACE(::testing::Message() << number << (colorBlind ? " colour-blind" : ""));
+      CubeController* c = Place(number, FruitType::Corn, {0, 1, 8});
+      const glm::vec4 plate = c->badgePlate->sharedMaterial()->color();
+      EXPECT_GE(Brenvo::Util::ColorContrast::Ratio(c->badgeText->color(), plate), 4.5f);
+      const bool big = number > 128;
+      EXPECT_EQ(c->badgeFrame->gameObject().activeSelf(), big);
+      for (FruitType f : {FruitType::Apple, FruitType::Aubergine, FruitType::Corn})
+        EXPECT_EQ(c->badgeFruit[static_cast<std::size_t>(f)]->activeSelf(), big && f == FruitType::Corn);
+    }
+  }
+  // A cube lent again with a small number loses the big look.
+  CubeController* c = Place(256, FruitType::Apple, {0, 1, 8});
+  c->SetNumber(8);
+  EXPECT_FALSE(c->badgeFrame->gameObject().activeSelf());
+  EXPECT_FALSE(c->badgeFruit[0]->activeSelf());
 }

@@ -9,6 +9,9 @@
 #include "Managers/CubeManager.h"
 #include "Managers/EventManager.h"
 #include "Managers/GameManager.h"
+#include "Managers/UIManager.h"
+#include "Gameplay/Pyramid/PyramidManager.h"
+#include "Gameplay/TaskCube.h"
 #include "engine/physics/rigidbody.h"
 #include "Tutorial/TutorialOverlay.h"
 #include "engine/core/json.h"
@@ -18,7 +21,38 @@
 
 using Brenvo::Tutorial::TutorialOverlay;
 
-class TutorialTest : public test::GameFixture {};
+class TutorialTest : public test::GameFixture {
+ protected:
+  // Past the first tutorial and into play, as a first player gets there.
+  Brenvo::Managers::GameManager& IntoFirstPlay() {
+    Start();
+    Run(1.2);
+    auto& overlay = *Brenvo::Managers::GameManager::Instance->TutorialGate->overlay();
+    overlay.NextStep();
+    overlay.NextStep();
+    Run(0.5);
+    Brenvo::Managers::EventManager::Raise(Brenvo::Managers::GameState::InGame);
+    return *Brenvo::Managers::GameManager::Instance;
+  }
+  // Two apple 2s lying at x on the board touch and merge into an apple 4.
+  void MergeTwoApples(float x) {
+    auto& cubes = *Brenvo::Managers::GameManager::Instance->CubeManager;
+    auto place = [&](float z, float vz) {
+      auto* c = cubes.GetCube();
+      c->fruitType = Brenvo::Gameplay::Cube::FruitType::Apple;
+      cubes.SetSpecifiedNumberToCube(*c, 2);
+      c->Unparent();
+      c->body->SetConstraints(engine::kFreezeNone);
+      c->transform().SetPosition({x, 1, z});
+      c->body->SetVelocity({0, 0, vz});
+      c->gameObject().GetComponent<Brenvo::Gameplay::Cube::CubeCollision>()->FixedUpdate();
+      return c;
+    };
+    auto* a = place(12, 0);
+    auto* b = place(10, 6);
+    b->gameObject().GetComponent<Brenvo::Gameplay::Cube::CubeCollision>()->OnCollisionAnotherCube(*a);
+  }
+};
 
 TEST_F(TutorialTest, StepsThroughFadesOutAndCompletesOnce) {
   Start();
@@ -120,32 +154,10 @@ TEST_F(TutorialTest, ATapAnywhereMovesAStepOnAndTheRingFollowsItsTarget) {
 }
 
 TEST_F(TutorialTest, TwoMergesBeforeTheStepClosesEndTheTutorialOnce) {
-  Start();
-  Run(1.2);
-  auto& overlay = *Brenvo::Managers::GameManager::Instance->TutorialGate->overlay();
-  overlay.NextStep();
-  overlay.NextStep();
-  Run(0.5);
-  Brenvo::Managers::EventManager::Raise(Brenvo::Managers::GameState::InGame);
-  auto* gm = Brenvo::Managers::GameManager::Instance;
-  auto& cubes = *gm->CubeManager;
-  auto place = [&](float x, float z, float vz) {
-    auto* c = cubes.GetCube();
-    c->fruitType = Brenvo::Gameplay::Cube::FruitType::Apple;
-    cubes.SetSpecifiedNumberToCube(*c, 2);
-    c->Unparent();
-    c->body->SetConstraints(engine::kFreezeNone);
-    c->transform().SetPosition({x, 1, z});
-    c->body->SetVelocity({0, 0, vz});
-    c->gameObject().GetComponent<Brenvo::Gameplay::Cube::CubeCollision>()->FixedUpdate();
-    return c;
-  };
-  auto* a = place(-2, 12, 0);
-  auto* b = place(-2, 10, 6);
-  b->gameObject().GetComponent<Brenvo::Gameplay::Cube::CubeCollision>()->OnCollisionAnotherCube(*a);
-  auto* c = place(2, 12, 0);
-  auto* d = place(2, 10, 6);
-  d->gameObject().GetComponent<Brenvo::Gameplay::Cube::CubeCollision>()->OnCollisionAnotherCube(*c);
+  Brenvo::Managers::GameManager* gm = &IntoFirstPlay();
+  auto& overlay = *gm->TutorialGate->overlay();
+  MergeTwoApples(-2);
+  MergeTwoApples(2);
   ASSERT_EQ(overlay.CurrentName(), "1.3");
   gm->AudioManager->TakePlayed();
   while (overlay.IsOpen()) {
@@ -157,4 +169,43 @@ TEST_F(TutorialTest, TwoMergesBeforeTheStepClosesEndTheTutorialOnce) {
   EXPECT_EQ(gm->GameData.playerData->currentLevel, 2);  // one level ending, not two
   const auto sounds = gm->AudioManager->TakePlayed();
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "TaskCompleted"), 1);
+}
+
+// The step that points at the task finds it in the top panel (and on the
+// pyramid), while the apple 4 the merge made waits: it is delivered, and the
+// moves counted, only once the step is closed.
+TEST_F(TutorialTest, TheTaskStepShowsTheTutorialTaskBeforeItIsDelivered) {
+  Brenvo::Managers::GameManager& gm = IntoFirstPlay();
+  auto& overlay = *gm.TutorialGate->overlay();
+  auto images = [&] { return gm.UIManager->TaskImages(); };
+  EXPECT_TRUE(images().empty());
+  MergeTwoApples(0);
+  Frame();
+  ASSERT_EQ(overlay.CurrentName(), "1.3");
+  const int moves = gm.currentTaskMoveCount;
+  while (overlay.CurrentStep() + 1 < static_cast<int>(Brenvo::Data::GameAssets::Get().FindTutorial("1.3")->steps.size())) {
+    overlay.NextStep();
+    Frame();
+  }
+  ASSERT_EQ(images().size(), 1u);
+  EXPECT_EQ(images()[0].number, 4);
+  EXPECT_EQ(images()[0].fruit, Brenvo::Gameplay::Cube::FruitType::Apple);
+  EXPECT_FALSE(images()[0].completed);
+  EXPECT_EQ(gm.UIManager->taskImagePrefab->transform().localScale(), glm::vec3(1.0f));
+  auto* pyramid = gm.LevelManager->CurrentPyramid();
+  ASSERT_FALSE(pyramid->taskCubes.empty());
+  EXPECT_TRUE(pyramid->taskCubes[0]->gameObject().activeSelf());
+  EXPECT_EQ(pyramid->taskCubes[0]->shownNumber(), 4);
+  // The ring is on the task's row, in the top panel.
+  engine::GameObject* ring = host_->runtime().Find("tutorialHighlight");
+  ASSERT_NE(ring, nullptr);
+  EXPECT_GT(engine::ui::RectTransform::Of(*ring).ScreenCenter().y, 1500.0f);
+  EXPECT_EQ(gm.CubeManager->cubesInScene().size(), 1u) << "delivered before the step closed";
+  EXPECT_EQ(gm.currentTaskMoveCount, moves);
+
+  overlay.NextStep();
+  Run(TutorialOverlay::kFadeSeconds + 0.1);
+  ASSERT_EQ(images().size(), 1u);
+  EXPECT_TRUE(images()[0].completed);
+  EXPECT_TRUE(gm.CubeManager->cubesInScene().empty());
 }

@@ -174,6 +174,8 @@ void CubeCollision::Merge(int numberAfterMerge, CubeController& other) {
     // definition: it would deliver and end the tutorial twice.
     if (pyramid && !pyramid->definitionQueued && links_.tutorial->CanShowTutorials()) {
       pyramid->definitionQueued = true;
+      // The tutorial's last step points at the task: it must be there to see.
+      pyramid->PreviewTutorialTask();
       Interfaces::ILevelPieces* pieces = links_.pieces;
       links_.tutorial->ShowTutorial("1.3", [pieces] {
         if (auto* p = pieces->CurrentPyramid()) {

@@ -8,6 +8,7 @@
 #include "Interfaces/IBoard.h"
 #include "Interfaces/ILevelPieces.h"
 #include "Util/AbbreviationUtility.h"
+#include "Util/ColorContrast.h"
 #include "Util/CoroutineHelper.h"
 #include "Util/HSBColor.h"
 #include "engine/core/game_object.h"
@@ -73,7 +74,7 @@ void CubeController::OnPooled() {
 
 void CubeController::SetColor(const glm::vec4& c) {
   color = {c.r, c.g, c.b, 0.4f};
-  if (badgePlate) badgePlate->material().SetColor({c.r, c.g, c.b, 1.0f});
+  PaintPlate(c);
   if (trailRenderer) {
     trailRenderer->SetStartColor(color);
     trailRenderer->SetEndColor({c.r, c.g, c.b, 0.01f});
@@ -86,7 +87,12 @@ void CubeController::SetNumber(int newNumber) {
   for (auto* list : {&apple, &aubergine, &corn})
     for (engine::GameObject* go : *list) go->SetActive(false);
   const auto& byNumber = fruitMapping[fruitType];
-  if (auto it = byNumber.find(newNumber); it != byNumber.end()) {
+  const auto it = byNumber.find(newNumber);
+  bigLook_ = it == byNumber.end();
+  for (std::size_t f = 0; f < badgeFruit.size(); ++f)
+    if (badgeFruit[f]) badgeFruit[f]->SetActive(bigLook_ && f == static_cast<std::size_t>(fruitType));
+  if (badgeFrame) badgeFrame->gameObject().SetActive(bigLook_);
+  if (it != byNumber.end()) {
     const FruitInfo& info = it->second;
     std::vector<engine::GameObject*>& visuals =
         fruitType == FruitType::Apple ? apple : fruitType == FruitType::Aubergine ? aubergine : corn;
@@ -116,12 +122,32 @@ void CubeController::SetTexts(std::string_view what) {
     } else {
       label->SetText(what);
     }
-    // Long numbers widen the plate rather than shrink the digits.
-    if (badgePlate) {
-      const float width = std::max(kBadgeWidth, label->LocalSize().x + kBadgeHeight * 0.35f);
-      badgePlate->transform().SetLocalScale({width, 1.0f, 1.0f});
-    }
+    LayOutBadge();
   }
+}
+
+void CubeController::LayOutBadge() {
+  if (!badgePlate || !badgeText) return;
+  // Long numbers widen the plate rather than shrink the digits.
+  const float digits = std::max(kBadgeWidth, badgeText->LocalSize().x + kBadgeHeight * 0.35f);
+  const float emblem = bigLook_ ? kEmblemWidth : 0.0f;
+  const float width = digits + emblem;
+  badgePlate->transform().SetLocalScale({width, 1.0f, 1.0f});
+  glm::vec3 at = badgeText->transform().localPosition();
+  at.x = emblem * 0.5f;
+  badgeText->transform().SetLocalPosition(at);
+  for (engine::GameObject* fruit : badgeFruit) {
+    if (!fruit) continue;
+    glm::vec3 p = fruit->transform().localPosition();
+    p.x = -width * 0.5f + emblem * 0.55f;
+    fruit->transform().SetLocalPosition(p);
+  }
+  if (badgeFrame) badgeFrame->transform().SetLocalScale({width + 0.07f, 1.0f, 1.0f});
+}
+
+void CubeController::PaintPlate(const glm::vec4& c) {
+  if (badgePlate) badgePlate->material().SetColor({c.r, c.g, c.b, 1.0f});
+  if (badgeText) badgeText->SetColor(Util::ColorContrast::ReadableInk(c));
 }
 
 void CubeController::SetGhost() {
@@ -232,7 +258,7 @@ void CubeController::Update() {
     const float h = 1.0f - std::abs(std::clamp(std::fmod(t, 2.0f), 0.0f, 2.0f) - 1.0f);
     const glm::vec4 c = Util::HSBColor(h, 1, 1).ToColor();
     if (rend) rend->material().SetColor({c.r, c.g, c.b, rend->material().color().a});
-    if (badgePlate) badgePlate->material().SetColor({c.r, c.g, c.b, 1.0f});
+    PaintPlate(c);
     if (trailRenderer) {
       trailRenderer->SetStartColor(c);
       trailRenderer->SetEndColor({c.r, c.g, c.b, 0.4f});

@@ -48,9 +48,15 @@ class CubeController : public engine::Component, public Interfaces::ILinked {
   // The number read at a glance: an opaque plate in the number's colour with
   // the digits on it, floating above the cube and turned to the camera each
   // frame. The fruit and the glass around it never take the number's colour.
+  // The digits take the ink that reads best on the plate.
   engine::GameObject* badge = nullptr;
   engine::MeshRenderer* badgePlate = nullptr;
   engine::TextLabel* badgeText = nullptr;
+  // Numbers past the fruit table show no fruit inside: their badge gets a
+  // gold frame and the fruit as an emblem beside the digits, so a big cube
+  // still says which cubes it merges with. One emblem per FruitType value.
+  engine::MeshRenderer* badgeFrame = nullptr;
+  std::array<engine::GameObject*, 3> badgeFruit{};
   engine::TrailRenderer* trailRenderer = nullptr;
   engine::GameObject* wingsGameObject = nullptr;
   bool isMainCube = false;
@@ -98,10 +104,16 @@ class CubeController : public engine::Component, public Interfaces::ILinked {
  // The badge plate's size in the cube's own units (a 2 cube's face is about 0.31).
   static constexpr float kBadgeWidth = 0.5f;
   static constexpr float kBadgeHeight = 0.36f;
+  // Room the fruit emblem takes on the badge of a number past the fruit table.
+  static constexpr float kEmblemWidth = 0.34f;
+  // Whether this number shows a fruit inside the cube (false past the fruit table).
+  bool ShowsFruitInside() const { return !bigLook_; }
 
  private:
   void FlapWings();
   void FaceBadge();
+  void PaintPlate(const glm::vec4& c);
+  void LayOutBadge();
 
   Interfaces::GameplayLinks links_;
   float wingSpeed_ = 1.0f;
@@ -115,6 +127,7 @@ class CubeController : public engine::Component, public Interfaces::ILinked {
     float lift = -1.0f;
     bool operator==(const BadgeKey&) const = default;
   } badgeKey_;
+  bool bigLook_ = false;
   engine::Subscription pooledSubscription_;
   engine::Subscription levelNumberSubscription_;
 };

@@ -118,6 +118,24 @@ void PyramidManager::DefineTask() {
   }
 }
 
+void PyramidManager::PreviewTutorialTask() {
+  const Data::PyramidTask preview = Data::PyramidTask::Tutorial();
+  Interfaces::ITaskPanel* panel = links_.taskPanel;
+  if (panel) {
+    panel->ClearTasks();
+    panel->SetTaskPanelVisible(true);
+  }
+  DisableAllTaskCubes();
+  std::size_t k = 0;
+  for (const auto& requirement : preview.requirements) {
+    for (int number : requirement.taskList) {
+      if (k < taskCubes.size() && taskCubes[k]) taskCubes[k]->Setup(number, requirement.fruitType);
+      if (panel) panel->TaskUiSetup(number, requirement.fruitType);
+      ++k;
+    }
+  }
+}
+
 void PyramidManager::DefineAndCheckCompleted() {
   DefineTask();
   CheckTaskCompleted();

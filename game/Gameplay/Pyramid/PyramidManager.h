@@ -55,6 +55,10 @@ class PyramidManager : public engine::Component, public Interfaces::ILinked {
   std::vector<std::pair<int, FruitType>> _listOfCompletedNumbers;
   void DefineTask();
   void DefineAndCheckCompleted();
+  // Shows the tutorial's task in the top panel and on the pyramid while the
+  // tutorial explains it, before it is defined: nothing is delivered and no
+  // move counted until DefineTask runs.
+  void PreviewTutorialTask();
   void ResetTaskControlLists() { _listOfCompletedNumbers.clear(); }
   void DisableAllTaskCubes();
 

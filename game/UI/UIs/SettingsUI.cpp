@@ -71,6 +71,7 @@ SettingsUI* SettingsUI::Create(engine::GameObject& parent, const Data::Sprites& 
   toggle(def.vibration, panel->vibrationToggleButtonImage, panel->vibrationButton, &SettingsUI::ToggleVibration);
   toggle(def.music, panel->musicToggleButtonImage, panel->musicButton, &SettingsUI::ToggleMusic);
   toggle(def.sfx, panel->sfxToggleButtonImage, panel->sfxButton, &SettingsUI::ToggleSfx);
+  toggle(def.colorBlind, panel->colorBlindToggleButtonImage, panel->colorBlindButton, &SettingsUI::ToggleColorBlind);
 
   engine::GameObject* close =
       UiFactory::Panel(*maskObject, "closeButtons[0]", {1.0f, 1.0f}, {-20, -20}, def.closeSize, def.closeColor, true);
@@ -93,6 +94,7 @@ void SettingsUI::Initialize() {
   SetVibrationButton();
   SetMusicButton();
   SetSfxButton();
+  SetColorBlindButton();
 }
 
 void SettingsUI::OnShow() {
@@ -102,6 +104,7 @@ void SettingsUI::OnShow() {
   SetVibrationButton();
   SetMusicButton();
   SetSfxButton();
+  SetColorBlindButton();
   Animate();
 }
 
@@ -146,7 +149,8 @@ void SettingsUI::SetFill(float fill) {
 }
 
 void SettingsUI::SetTouchable(bool on) {
-  for (engine::ui::Image* image : {vibrationToggleButtonImage, musicToggleButtonImage, sfxToggleButtonImage})
+  for (engine::ui::Image* image :
+       {vibrationToggleButtonImage, musicToggleButtonImage, sfxToggleButtonImage, colorBlindToggleButtonImage})
     if (image) image->SetRaycastTarget(on);
   // A rolled-up panel must not swallow touches meant for the menu below it.
   if (bgMask) bgMask->SetRaycastTarget(on);
@@ -180,6 +184,11 @@ void SettingsUI::SetSfxButton() {
   SetFace(sfxToggleButtonImage, on ? "SFXEnabled" : "SFXDisabled");
 }
 
+void SettingsUI::SetColorBlindButton() {
+  const bool on = settings_ && settings_->ColorBlindEnabled();
+  SetFace(colorBlindToggleButtonImage, on ? "ColorBlindEnabled" : "ColorBlindDisabled");
+}
+
 void SettingsUI::Punch(engine::ui::Image* image) {
   if (!image) return;
   engine::Tween::KillByTarget(image->gameObject());
@@ -202,6 +211,11 @@ void SettingsUI::ToggleSfx() {
   if (settings_) settings_->ToggleSfx();
   Punch(sfxToggleButtonImage);
   SetSfxButton();
+}
+void SettingsUI::ToggleColorBlind() {
+  if (settings_) settings_->ToggleColorBlind();
+  Punch(colorBlindToggleButtonImage);
+  SetColorBlindButton();
 }
 
 }  // namespace Brenvo::UI::UIs

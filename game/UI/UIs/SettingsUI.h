@@ -1,6 +1,6 @@
 #pragma once
-// The settings panel under the menu's settings button: three toggles
-// (vibrations, music, sound effects) on a background that unrolls from the
+// The settings panel under the menu's settings button: four toggles
+// (vibrations, music, sound effects, the colour-blind palette) on a background that unrolls from the
 // top. Each OnShow flips whether the panel counts as open, so the settings
 // button opens and closes it; a close button only hides the panel's object
 // and leaves that flag as it was.
@@ -36,11 +36,12 @@ struct SettingsUIDef {
   // starting play; it closes nothing.
   glm::vec4 backdrop{0.03f, 0.02f, 0.08f, 0.5f};
   // The unrolled background, hanging below the settings button.
-  PanelDef bgMask{"bgMask", {1.0f, 1.0f}, {-40, -470}, {460, 640}, {0.16f, 0.13f, 0.28f, 0.94f}};
+  PanelDef bgMask{"bgMask", {1.0f, 1.0f}, {-40, -555}, {460, 810}, {0.16f, 0.13f, 0.28f, 0.94f}};
   LabelDef title{"settingsTitle", "SETTINGS", 52, kCream, {0.0f, 1.0f}, {36, -24}, {300, 80}};
   ToggleDef vibration{"vibrationButton", "Vibration", 130};
   ToggleDef music{"musicButton", "Music", 300};
   ToggleDef sfx{"sfxButton", "Sound", 470};
+  ToggleDef colorBlind{"colorBlindButton", "Colour-blind", 640};
   glm::vec2 toggleSize{140, 140};
   glm::vec4 toggleColor = kCream;
   float captionSize = 50;
@@ -74,9 +75,11 @@ class SettingsUI : public UIBase {
   void SetVibrationButton();
   void SetMusicButton();
   void SetSfxButton();
+  void SetColorBlindButton();
   void ToggleVibration();
   void ToggleMusic();
   void ToggleSfx();
+  void ToggleColorBlind();
 
   // Open: shown and counting as open.
   bool IsOpen() const;
@@ -86,11 +89,12 @@ class SettingsUI : public UIBase {
 
   const Data::Sprites* spriteList = nullptr;
   engine::ui::Image *vibrationToggleButtonImage = nullptr, *sfxToggleButtonImage = nullptr,
-                    *musicToggleButtonImage = nullptr;
+                    *musicToggleButtonImage = nullptr, *colorBlindToggleButtonImage = nullptr;
   engine::ui::Image* bgMask = nullptr;
   engine::ui::Image* backdrop = nullptr;
   bool isEnabled = false;  // closed at start: the first press of the settings button opens it
-  engine::ui::Button *vibrationButton = nullptr, *sfxButton = nullptr, *musicButton = nullptr;
+  engine::ui::Button *vibrationButton = nullptr, *sfxButton = nullptr, *musicButton = nullptr,
+                     *colorBlindButton = nullptr;
   std::vector<engine::ui::Button*> closeButtons;
 
  private:

@@ -224,7 +224,8 @@ TEST_F(DataFilesTest, SpriteListsNeedEveryToggleFaceAndLookUpTheFirstExactName) 
   EXPECT_THAT(ErrorOf(Brenvo::Data::Sprites::Load, R"({"sprites": [)" + all + R"(, {"spriteName": "SfxDisabled", "sprite": "f"}]})"),
               HasSubstr("\"SFXDisabled\""));
   const Brenvo::Data::Sprites s = Brenvo::Data::Sprites::Load(
-      Write(R"({"sprites": [)" + all + R"(, {"spriteName": "SFXDisabled", "sprite": "f"}, {"spriteName": "MusicEnabled", "sprite": "z"}]})"));
+      Write(R"({"sprites": [)" + all + R"(, {"spriteName": "SFXDisabled", "sprite": "f"}, {"spriteName": "MusicEnabled", "sprite": "z"},
+      {"spriteName": "ColorBlindEnabled", "sprite": "g"}, {"spriteName": "ColorBlindDisabled", "sprite": "h"}]})"));
   ASSERT_NE(s.Find("MusicEnabled"), nullptr);
   EXPECT_EQ(s.Find("MusicEnabled")->sprite, "c");
   EXPECT_EQ(s.Find("musicenabled"), nullptr);
