@@ -36,7 +36,7 @@ struct SettingsUIDef {
   // starting play; it closes nothing.
   glm::vec4 backdrop{0.03f, 0.02f, 0.08f, 0.5f};
   // The unrolled background, hanging below the settings button.
-  PanelDef bgMask{"bgMask", {1.0f, 1.0f}, {-40, -555}, {460, 810}, {0.16f, 0.13f, 0.28f, 0.94f}};
+  PanelDef bgMask{"bgMask", {1.0f, 1.0f}, {-40, -555}, {600, 810}, {0.16f, 0.13f, 0.28f, 0.94f}};
   LabelDef title{"settingsTitle", "SETTINGS", 52, kCream, {0.0f, 1.0f}, {36, -24}, {300, 80}};
   ToggleDef vibration{"vibrationButton", "Vibration", 130};
   ToggleDef music{"musicButton", "Music", 300};
