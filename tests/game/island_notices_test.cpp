@@ -1,0 +1,168 @@
+// The island's "+N" notices, its data file and the colour type it shares
+// with the rainbow cube.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "Data/IslandData.h"
+#include "TaskSystem/Demo/Announcer.h"
+#include "TaskSystem/Demo/DemoEvents.h"
+#include "TaskSystem/Demo/MessageConstructor.h"
+#include "Util/HSBColor.h"
+#include "engine/core/json.h"
+#include "engine/core/runtime.h"
+#include "engine/core/transform.h"
+#include "engine/ui/canvas_group.h"
+#include "island_fixture.h"
+
+namespace {
+
+using TaskSystem::Demo::DemoEvents;
+using TaskSystem::Demo::MessageConstructor;
+
+class IslandNoticesTest : public test::IslandFixture {
+ protected:
+  std::vector<MessageConstructor*> Notices() {
+    std::vector<MessageConstructor*> out;
+    for (engine::GameObject* root : host_->runtime().roots()) root->GetComponentsInChildren<MessageConstructor>(out);
+    return out;
+  }
+  std::vector<std::string> Shown() {
+    std::vector<std::string> out;
+    for (const auto* n : Notices()) out.push_back(n->text() + "@" + std::to_string(n->generateIndex()));
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  glm::vec3 Head() {
+    return host_->runtime().FindObjectOfType<TaskSystem::Demo::Announcer>()->transform().position();
+  }
+  void Announce(const char* currency, int times) {
+    for (int i = 0; i < times; ++i) DemoEvents::OnCurrencyCollected.Raise(currency);
+  }
+};
+
+// Counts build up between releases; a release goes out in the announcer's
+// list order (wood before stone), whatever order the announcements came in.
+TEST_F(IslandNoticesTest, ThreeOfOneCurrencyAndOneOfAnotherGiveTwoNoticesInListOrder) {
+  StartIsland();
+  Run(0.5);
+  Announce("Stone", 1);
+  Announce("Wood", 3);
+  DemoEvents::OnResourcesCollected.Raise();
+  using V = std::vector<std::string>;
+  EXPECT_EQ(Shown(), (V{"+1@2", "+3@1"}));
+  for (auto* n : Notices()) {
+    const glm::vec3 at = Head() + glm::vec3(0, 5.5f + 2.5f * static_cast<float>(n->generateIndex()), 0);
+    EXPECT_EQ(n->transform().position(), at) << n->text();
+  }
+  // Inside the window nothing more goes out, and the counts wait.
+  Announce("Gold", 2);
+  Run(0.5);
+  DemoEvents::OnResourcesCollected.Raise();
+  EXPECT_EQ(Shown().size(), 2u);
+  Run(0.6);
+  DemoEvents::OnResourcesCollected.Raise();
+  EXPECT_EQ(Shown(), (V{"+1@2", "+2@1", "+3@1"}));
+}
+
+// A notice rises one unit over 2 s, starts to fade after 1 s and is gone,
+// faded out, at 2 s.
+TEST_F(IslandNoticesTest, ANoticeRisesFadesAndIsGoneAtTwoSeconds) {
+  StartIsland();
+  Run(0.5);
+  Announce("Pumpkin", 1);
+  DemoEvents::OnResourcesCollected.Raise();
+  ASSERT_EQ(Notices().size(), 1u);
+  MessageConstructor& n = *Notices()[0];
+  auto* group = n.gameObject().GetComponent<engine::ui::CanvasGroup>();
+  const float startY = n.transform().position().y;
+  float lastY = startY;
+  float lastAlpha = 1;
+  for (int frame = 1; frame <= 119; ++frame) {
+    Frame();
+    const float y = n.transform().position().y;
+    EXPECT_GE(y, lastY);
+    EXPECT_LE(y, startY + 1.0f);
+    if (frame <= 59) {
+      EXPECT_EQ(group->alpha(), 1.0f) << "frame " << frame;
+    }
+    EXPECT_LE(group->alpha(), lastAlpha);
+    lastY = y;
+    lastAlpha = group->alpha();
+  }
+  EXPECT_GT(lastY, startY + 0.9f);
+  EXPECT_LT(lastAlpha, 0.2f);
+  Run(0.05);
+  EXPECT_TRUE(Notices().empty());
+}
+
+TEST(IslandDataTest, TheShippedFileLoadsAndEveryFaultNamesItsField) {
+  const std::string shipped = std::string(BRENVO_ASSET_DIR) + "/data/island.json";
+  const Brenvo::Data::IslandData island = Brenvo::Data::IslandData::Load(shipped);
+  EXPECT_EQ(island.inventory.size(), island.currencies.size());
+  EXPECT_EQ(island.resources.lootWait, 4.0f);
+  EXPECT_EQ(island.resources.flightFraction, 0.095f);
+
+  std::ifstream in(shipped);
+  const engine::Json good = engine::Json::parse(in);
+  struct Case {
+    const char* field;
+    std::function<void(engine::Json&)> spoil;
+  } cases[] = {
+      {"currencies", [](engine::Json& j) { j["currencies"] = engine::Json::array(); }},
+      {"currencies[1].amount", [](engine::Json& j) { j["currencies"][1]["amount"] = "lots"; }},
+      {"currencies[1].amount", [](engine::Json& j) { j["currencies"][1]["amount"] = 1.5; }},
+      {"currencies[2].rewardType", [](engine::Json& j) { j["currencies"][2]["rewardType"] = "Wood"; }},
+      {"currencies[0].icon", [](engine::Json& j) { j["currencies"][0].erase("icon"); }},
+      {"inventory[1]", [](engine::Json& j) { j["inventory"][1] = "Coal"; }},
+      {"inventory[2]", [](engine::Json& j) { j["inventory"][2] = "Wood"; }},
+      {"credits.gold", [](engine::Json& j) { j["credits"]["gold"] = "Gems"; }},
+      {"resources.flightFraction", [](engine::Json& j) { j["resources"]["flightFraction"] = 1.5; }},
+      {"resources.lootWait", [](engine::Json& j) { j["resources"]["lootWait"] = 0; }},
+      {"resources.goldMax", [](engine::Json& j) { j["resources"]["goldMin"] = 0; }},
+      {"plant.maxDelay", [](engine::Json& j) { j["plant"]["maxDelay"] = 2; }},
+      {"notices.fadeDelay", [](engine::Json& j) { j["notices"]["fadeDelay"] = 2; }},
+  };
+  const auto path = std::filesystem::temp_directory_path() / ("island-" + std::to_string(::getpid()) + ".json");
+  for (const Case& c : cases) {
+    engine::Json spoilt = good;
+    c.spoil(spoilt);
+    std::ofstream(path) << spoilt.dump();
+    try {
+      Brenvo::Data::IslandData::Load(path.string());
+      ADD_FAILURE() << c.field << ": loaded";
+    } catch (const engine::AssetError& e) {
+      const std::string what = e.what();
+      EXPECT_NE(what.find(path.string()), std::string::npos) << what;
+      EXPECT_NE(what.find(std::string("'") + c.field + "'"), std::string::npos) << c.field << ": " << what;
+    }
+  }
+  std::filesystem::remove(path);
+}
+
+TEST(HSBColorTest, ConvertsHueSaturationAndBrightnessToRgb) {
+  using Brenvo::Util::HSBColor;
+  struct Case {
+    HSBColor in;
+    glm::vec4 rgba;
+  } cases[] = {
+      {{0, 1, 1}, {1, 0, 0, 1}},
+      {{1.0f / 3, 1, 1}, {0, 1, 0, 1}},
+      {{2.0f / 3, 1, 1}, {0, 0, 1, 1}},
+      {{1.0f / 6, 1, 1}, {1, 1, 0, 1}},
+      {{0.5f, 1, 0.5f}, {0, 0.5f, 0.5f, 1}},
+      {{5.0f / 6, 0.5f, 1}, {1, 0.5f, 1, 1}},
+      {{1, 1, 1}, {1, 0, 0, 1}},  // a full turn is red again
+      {{0.3f, 0, 0.25f, 0.4f}, {0.25f, 0.25f, 0.25f, 0.4f}},  // no saturation: grey at the brightness
+      {{0.9f, 0, 1}, {1, 1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    const glm::vec4 got = c.in.ToColor();
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(got[i], c.rgba[i], 1e-5f) << "h " << c.in.h << " s " << c.in.s << " channel " << i;
+  }
+}
+
+}  // namespace
