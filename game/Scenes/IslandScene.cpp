@@ -55,6 +55,12 @@ void BuildGround(engine::GameObject& root, const IslandGroundDef& g) {
         {0, -0.32f, 0});
   Piece(*ground, "sand", engine::CreateCylinderMesh(g.sandRadius, 0.8f, 48), Mat(g.sand), {0, 0.0f, 0});
   Piece(*ground, "grass", engine::CreateCylinderMesh(g.grassRadius, 0.5f, 48), Mat(g.grass), {0, 0.2f, 0});
+  // Darker patches break up the lawn so the ground reads as ground.
+  auto patch = Mat(g.darkGrass);
+  const glm::vec4 patches[] = {{-5.5f, 3.5f, 2.2f, 1.3f}, {4.8f, -3.2f, 2.6f, 1.5f}, {2.5f, 5.8f, 1.6f, 1.0f},
+                               {-3.8f, -5.6f, 1.9f, 1.2f}, {6.6f, 2.4f, 1.3f, 0.9f}};
+  for (const glm::vec4& p : patches)
+    Piece(*ground, "patch", engine::CreateCylinderMesh(1.0f, 0.05f, 20), patch, {p.x, 0.46f, p.y}, {p.z, 1, p.w});
 }
 
 // The registry first: every part of the scene reads amounts from it when it starts.

@@ -13,8 +13,8 @@ namespace Brenvo::Scenes {
 
 struct IslandCameraDef {
   float fieldOfView = 50.0f;
-  glm::vec3 position{0, 24.0f, -17.0f};
-  glm::vec3 lookAt{0, 0, 1.5f};
+  glm::vec3 position{0, 27.0f, -20.0f};
+  glm::vec3 lookAt{0, 0, 1.0f};
 };
 
 struct IslandSunDef {
@@ -30,12 +30,13 @@ struct IslandSkyDef {
 };
 
 struct IslandGroundDef {
-  float sandRadius = 15.0f;
-  float grassRadius = 12.0f;
-  glm::vec4 sand{0.97f, 0.87f, 0.63f, 1};
-  glm::vec4 grass{0.45f, 0.8f, 0.36f, 1};
-  glm::vec4 water{0.2f, 0.6f, 0.88f, 1};
-  glm::vec4 shallows{0.42f, 0.82f, 0.9f, 1};
+  float sandRadius = 12.5f;
+  float grassRadius = 10.0f;
+  glm::vec4 sand{0.92f, 0.8f, 0.56f, 1};
+  glm::vec4 grass{0.38f, 0.68f, 0.3f, 1};
+  glm::vec4 darkGrass{0.3f, 0.58f, 0.26f, 1};
+  glm::vec4 water{0.16f, 0.5f, 0.8f, 1};
+  glm::vec4 shallows{0.36f, 0.74f, 0.84f, 1};
 };
 
 struct IslandSceneDef {

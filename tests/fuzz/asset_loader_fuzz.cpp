@@ -10,6 +10,7 @@
 
 #include "Data/Boost.h"
 #include "Data/Currency.h"
+#include "Data/IslandData.h"
 #include "Data/Level.h"
 #include "Data/PyramidTask.h"
 #include "Data/Sounds.h"
@@ -34,13 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string path = Folder() + "/asset.json";
   if (!engine::WriteFileAtomic(path, std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1))) return 0;
   try {
-    switch (data[0] % 6) {
+    switch (data[0] % 7) {
       case 0: Boost::LoadAll(path); break;
       case 1: TutorialData::LoadAll(path); break;
       case 2: Sounds::Load(path); break;
       case 3: Currency::LoadAll(path); break;
       case 4: Level::LoadAll(path); break;
-      default: PyramidTask::LoadAll(path); break;
+      case 5: PyramidTask::LoadAll(path); break;
+      default: IslandData::Load(path); break;
     }
   } catch (const engine::AssetError&) {
     // The loader's one way to refuse a file.

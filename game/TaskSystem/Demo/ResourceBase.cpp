@@ -15,18 +15,20 @@
 
 namespace TaskSystem::Demo {
 
+void ResourceBase::Awake() {
+  lootCall_ = DemoEvents::OnLootCall.Subscribe([this] {
+    if (isActiveAndEnabled()) JoinInstant();
+  });
+}
+
 void ResourceBase::OnEnable() {
   // A fresh throw: a pooled copy forgets its last one.
   alreadyCalled = canLoot = lerpOn = closeSmooth = false;
   elapsedTime = 0;
   waiting_ = finished_ = false;
-  lootCall_ = DemoEvents::OnLootCall.Subscribe([this] { JoinInstant(); });
 }
 
-void ResourceBase::OnDisable() {
-  lootCall_.Release();
-  waiting_ = false;
-}
+void ResourceBase::OnDisable() { waiting_ = false; }
 
 void ResourceBase::Join() {
   canLoot = true;

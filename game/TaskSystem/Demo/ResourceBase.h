@@ -57,12 +57,15 @@ class ResourceBase : public engine::Component {
   // Credits `amount` of `resourceType` to the registry.
   virtual void AddInventory();
 
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
   void LateUpdate() override;
 
  private:
+  // Held for the component's whole life and ignored while it is disabled,
+  // so a pooled copy lent again costs no new subscription.
   engine::Subscription lootCall_;
   float waitLeft_ = 0;
   bool waiting_ = false;

@@ -42,11 +42,11 @@ void LoadFrom(Store& s, const std::string& path) {
   s.data = std::move(*parsed);
 }
 
-// The store for the bound runtime's file, read on first use.
+// The store, read on first use. Its file is fixed when it is read (each
+// island load reads it again), so stores in play build no paths.
 Store& Current() {
   Store& s = TheStore();
-  const std::string path = TaskSaver::SaveFilePath();
-  if (!s.loaded || s.path != path) LoadFrom(s, path);
+  if (!s.loaded) LoadFrom(s, TaskSaver::SaveFilePath());
   return s;
 }
 

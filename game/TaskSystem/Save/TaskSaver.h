@@ -11,8 +11,9 @@
 // starts from its editor amount.
 //
 // Main thread only. The data folder is the one of the runtime bound to
-// Brenvo::Managers::DataManager; a run without a data folder keeps its values
-// in memory only.
+// Brenvo::Managers::DataManager when the file was last read (the first use,
+// then every Reload); a run without a data folder keeps its values in
+// memory only.
 #include <cstdint>
 #include <string>
 #include <string_view>
