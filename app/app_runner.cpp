@@ -10,6 +10,7 @@
 #include "engine/ui/ui_system.h"
 
 #include "frame_stats.h"
+#include "replay_file.h"
 #include "script_driver.h"
 
 namespace brenvo_app {
@@ -21,7 +22,7 @@ ScriptHooks HooksFor(GameHost& host) {
   // An unknown product is reported by the store as a failed purchase; the
   // script goes on either way.
   hooks.purchase = [&host](const std::string& id, std::string&) {
-    host.store().CompletePurchase(id);
+    host.Purchase(id);
     return true;
   };
   hooks.screenshot = [&host](const std::string& file, std::string& why) { return host.Screenshot(file, why); };
@@ -65,25 +66,26 @@ int RunWindowed(const RunOptions& options) {
     bool focused = true;
     if (!host.PumpEvents(focused)) {
       // Closed (focused or not): quit handlers run and preferences are flushed.
+      host.EndRecording();
       host.runtime().RunQuitHandlers();
       break;
     }
     const auto now = Clock::now();
     // Clamp long stalls (a dragged window, a debugger) to a few frames.
-    const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
+    // Rounded as replays keep it, so a replay gives the frame the same delta.
+    const float dt = QuantizeFrameTime(std::min(std::chrono::duration<float>(now - last).count(), 0.1f));
     last = now;
     // A system may end an app in the background without telling it: what
     // was saved must be on disk before the game pauses.
     if (!focused && wasFocused) {
-      host.runtime().FlushSaves();
-      host.runtime().focusChanged().Raise(false);
+      host.SetFocus(false);
       awaySince = now;
     }
     if (focused && !wasFocused) {
       // No frame ran while away, so the wall clock (which follows frame
       // time) is behind by the time spent in the background.
-      host.clock().Jump(std::chrono::duration<double>(now - awaySince).count());
-      host.runtime().focusChanged().Raise(true);
+      host.JumpClock(std::chrono::duration<double>(now - awaySince).count());
+      host.SetFocus(true);
     }
     wasFocused = focused;
     if (!focused && !host.HasQuit()) {
@@ -106,6 +108,7 @@ int RunScripted(const RunOptions& options, const std::vector<ScriptCommand>& scr
   ScriptError error;
   const bool ran = options.script == "-" ? RunScriptStream(host, std::cin, hooks, std::cout, error)
                                          : RunScript(host, script, hooks, std::cout, error);
+  host.EndRecording();
   if (!ran) {
     std::cerr << "brenvo: " << error.Describe() << '\n';
     return 1;
@@ -124,6 +127,7 @@ int RunHeadless(const RunOptions& options, const std::vector<ScriptCommand>* scr
     host.BeginInput();
     if (host.HasQuit()) break;
   }
+  host.EndRecording();
   if (!host.HasQuit()) host.runtime().RunQuitHandlers();
   return 0;
 }

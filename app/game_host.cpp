@@ -1,6 +1,7 @@
 #include "game_host.h"
 
 #include "Data/SpriteLibrary.h"
+#include "Util/BuildInfo.h"
 #include "Data/StoreCatalogue.h"
 #include "Managers/GameManager.h"
 #include "Scenes/GameScene.h"
@@ -23,6 +24,8 @@
 #include "engine/tween/tween_system.h"
 #include "engine/ui/sprite_atlas.h"
 #include "engine/ui/ui_system.h"
+#include "replay_recorder.h"
+#include "state_dump.h"
 
 namespace brenvo_app {
 
@@ -64,6 +67,21 @@ GameHost::GameHost(HostOptions options)
     }
   }
   if (!backend_ || !backend_->ok()) backend_ = engine::CreateNullBackend();
+
+  // Before the runtime reads the data folder: a replay starts from its files as they are now.
+  if (options_.recordReplays && !options_.dataDir.empty()) {
+    ReplayFile header;
+    header.version = Brenvo::Util::BuildInfo::kVersion;
+    header.assetsHash = options_.assetsHash;
+    header.seed = options_.seed;
+    header.scene = options_.scene;
+    header.width = options_.width;
+    header.height = options_.height;
+    header.clockStart = clock_.start();
+    header.debugKeys = options_.debugKeys;
+    recorder_ = std::make_unique<ReplayRecorder>(options_.dataDir, std::move(header));
+    input_.SetObserver(recorder_.get());
+  }
 
   engine::RuntimeConfig config;
   config.dataDir = options_.dataDir;
@@ -120,6 +138,8 @@ GameHost::GameHost(HostOptions options)
 }
 
 GameHost::~GameHost() {
+  EndRecording();
+  input_.SetObserver(nullptr);
   // Tear down the world before the services it points at.
   runtime_.reset();
 }
@@ -128,8 +148,45 @@ void GameHost::Frame(float dt) {
   // The previous frame is shown only now, so a screenshot between frames can
   // still read it from the back buffer.
   if (window_ && drewFrame_) window_->SwapBuffers();
+  if (recorder_) recorder_->OnFrame(dt);
   runtime_->Tick(dt);
+  if (recorder_) recorder_->AfterFrame(*runtime_, clock_);
   if (window_) Draw();
+}
+
+void GameHost::BeginInput() {
+  if (recorder_) recorder_->OnBeginInput();
+  input_.BeginFrame();
+}
+
+void GameHost::JumpClock(double seconds) {
+  if (recorder_) recorder_->OnClockJump(seconds);
+  clock_.Jump(seconds);
+}
+
+void GameHost::SetFocus(bool focused) {
+  if (recorder_) recorder_->OnFocus(focused);
+  if (!focused) runtime_->FlushSaves();
+  runtime_->focusChanged().Raise(focused);
+}
+
+void GameHost::Purchase(const std::string& productId) {
+  if (recorder_) recorder_->OnPurchase(productId);
+  store_->CompletePurchase(productId);
+}
+
+void GameHost::Quit() {
+  if (recorder_) recorder_->OnQuit();
+  runtime_->Quit();
+}
+
+std::string GameHost::Dump() {
+  if (recorder_) recorder_->OnDump();
+  return DumpState(*runtime_);
+}
+
+void GameHost::EndRecording() {
+  if (recorder_) recorder_->Finish(*runtime_);
 }
 
 void GameHost::Draw() {
@@ -138,12 +195,19 @@ void GameHost::Draw() {
   drewFrame_ = true;
 }
 
+void GameHost::Present() {
+  if (window_ && drewFrame_) window_->SwapBuffers();
+  drewFrame_ = false;
+}
+
 int GameHost::refreshRate() const { return window_ ? window_->refreshRate() : 60; }
 
-bool GameHost::PumpEvents(bool& focused) {
+bool GameHost::PumpEvents(bool& focused) { return PumpEventsInto(input_, focused); }
+
+bool GameHost::PumpEventsInto(engine::Input& input, bool& focused) {
   focused = true;
   if (!window_ || !pump_) return true;
-  const engine::WindowEvents ev = pump_->Poll(*window_, input_);
+  const engine::WindowEvents ev = pump_->Poll(*window_, input);
   focused = pump_->focused();
   return !ev.quitRequested;
 }

@@ -30,6 +30,8 @@ class SpriteAtlas;
 
 namespace brenvo_app {
 
+class ReplayRecorder;
+
 struct HostOptions {
   bool headless = true;
   std::string dataDir;              // empty: nothing is persisted
@@ -40,6 +42,10 @@ struct HostOptions {
   std::optional<std::int64_t> clockStart;  // unix seconds; system clock when empty
   bool debugKeys = false;
   bool islandScene = true;  // false: a game without the idle island (tests of the way it was before)
+  // Records the run into the data folder's replays/ (the executable's runs;
+  // a replay's own playback does not).
+  bool recordReplays = false;
+  std::uint64_t assetsHash = 0;  // of the assets loaded, kept in replays
 };
 
 class GameHost {
@@ -61,16 +67,36 @@ class GameHost {
   // windowed hosts draw it.
   void Frame(float dt);
   // Called before feeding input for the next frame.
-  void BeginInput() { input_.BeginFrame(); }
+  void BeginInput();
   bool HasQuit() const { return runtime_->HasQuit(); }
+
+  // What reaches the game from outside besides input goes through these, so
+  // that a recorded run holds it too.
+  void JumpClock(double seconds);
+  // Losing the focus puts every save on disk first (a system may end an app
+  // in the background without telling it); the game hears either.
+  void SetFocus(bool focused);
+  void Purchase(const std::string& productId);
+  void Quit();
+  // The state dump a script's `dump` prints.
+  std::string Dump();
+  // The run is over (after its last frame, before quit handlers): a level
+  // being recorded is written.
+  void EndRecording();
+  ReplayRecorder* recorder() { return recorder_.get(); }
 
   // Windowed only: reads window events into input; false when the window
   // asked to close. `focused` tells whether the game should run.
   bool PumpEvents(bool& focused);
+  // The same, into another input than the game's (a replay's playback keys).
+  bool PumpEventsInto(engine::Input& input, bool& focused);
   // Windowed only: queues a real window event for the next PumpEvents
   // (names as SdlEventPump::Push takes them) at a point in window points, or
   // in logical pixels when `logical`.
   bool PushWindowEvent(const std::string& event, glm::vec2 point, bool logical, std::string& why);
+  // Windowed only: shows the last drawn frame now (Frame shows it when the
+  // next one starts), for a window that stops drawing (a paused replay).
+  void Present();
   // Windowed only: writes the last drawn frame as a PNG.
   bool Screenshot(const std::string& path, std::string& why);
 
@@ -94,8 +120,9 @@ class GameHost {
   std::unique_ptr<engine::UrlOpener> urls_;
   std::unique_ptr<engine::ui::UiSystem> ui_;
   std::unique_ptr<engine::ui::SpriteAtlas> sprites_;
+  std::unique_ptr<ReplayRecorder> recorder_;
   std::unique_ptr<engine::Runtime> runtime_;
-  bool drewFrame_ = false;
+  bool drewFrame_ = false;  // drawn and not yet shown
 };
 
 }  // namespace brenvo_app

@@ -10,6 +10,8 @@
 
 #include "Data/GameAssets.h"
 #include "app_runner.h"
+#include "replay_file.h"
+#include "replay_player.h"
 #include "engine/core/file_io.h"
 #include "engine/core/folder_lock.h"
 #include "engine/core/json.h"
@@ -50,6 +52,12 @@ int main(int argc, char** argv) {
   cli.add_option("--assets", assets, "Folder holding data/ (default: the installed assets beside the program)");
   cli.add_flag("--debug-keys", run.host.debugKeys, "Enable the debug keys (W win, F fail, 1-3 time scale, ...)");
   cli.add_flag("--verbose", run.verbose, "Write debug log lines too");
+  brenvo_app::PlaybackOptions replay;
+  auto* replayOption = cli.add_option("--replay", replay.file,
+                                      "Play a recorded replay and print its final dump; in a window: Space pauses, "
+                                      "Right steps a frame while paused, 1/2/4 set the speed, Escape stops");
+  cli.add_flag("--force", replay.force, "With --replay: play a replay of another version or other assets anyway");
+  replayOption->excludes(cli.get_option("--script"));
   CLI11_PARSE(cli, argc, argv);
 
 #ifndef NDEBUG
@@ -70,6 +78,22 @@ int main(int argc, char** argv) {
     }
   }
   if (run.verbose) engine::Log::SetMinimumLevel(engine::LogLevel::Debug);
+  const std::string assetFolder = assets.empty() ? DefaultAssetFolder() : assets;
+  if (!replay.file.empty()) {
+    // A replay plays in a folder of its own: the player's data folder is
+    // neither read nor locked.
+    try {
+      Brenvo::Data::GameAssets::Load(assetFolder);
+    } catch (const engine::AssetError& e) {
+      std::cerr << "brenvo: bad asset: " << e.what() << '\n';
+      return 3;
+    }
+    replay.headless = run.host.headless;
+    replay.windowWidth = w;
+    replay.windowHeight = h;
+    replay.assetsHash = brenvo_app::AssetsHash(assetFolder);
+    return brenvo_app::PlayReplay(replay, std::cout, std::cerr);
+  }
   // Without --data-dir the game keeps its files in the user's own folder.
   if (run.host.dataDir.empty()) run.host.dataDir = engine::UserDataFolder("Brenvo", "Brenvo");
 
@@ -82,11 +106,15 @@ int main(int argc, char** argv) {
   }
 
   try {
-    Brenvo::Data::GameAssets::Load(assets.empty() ? DefaultAssetFolder() : assets);
+    Brenvo::Data::GameAssets::Load(assetFolder);
   } catch (const engine::AssetError& e) {
     std::cerr << "brenvo: bad asset: " << e.what() << '\n';
     return 3;
   }
+
+  // Every level played is kept in the data folder's replays/.
+  run.host.recordReplays = true;
+  run.host.assetsHash = brenvo_app::AssetsHash(assetFolder);
 
   if (!run.script.empty()) {
     std::string text;

@@ -223,16 +223,15 @@ bool ScriptRunner::Run(const ScriptCommand& c, ScriptError& error) {
       host.input().KeyUp(engine::KeyFromName(c.text));
       break;
     case K::Clock:
-      host.clock().Jump(c.number);
+      host.JumpClock(c.number);
       break;
     case K::Background:
       // As the windowed runner does: saves reach the disk, the game hears
       // it lost the focus, no frame runs while the wall clock moves on,
       // then the focus comes back and the next frame runs.
-      host.runtime().FlushSaves();
-      host.runtime().focusChanged().Raise(false);
-      host.clock().Jump(c.number);
-      host.runtime().focusChanged().Raise(true);
+      host.SetFocus(false);
+      host.JumpClock(c.number);
+      host.SetFocus(true);
       frame();
       break;
     case K::Purchase: {
@@ -245,11 +244,11 @@ bool ScriptRunner::Run(const ScriptCommand& c, ScriptError& error) {
       break;
     }
     case K::Quit:
-      host.runtime().Quit();
+      host.Quit();
       frame();
       break;
     case K::Dump:
-      out_ << DumpState(host.runtime()) << '\n' << std::flush;
+      out_ << host.Dump() << '\n' << std::flush;
       break;
     case K::Window: {
       std::string why = "window events need a window (not --headless)";

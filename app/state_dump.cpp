@@ -63,7 +63,7 @@ engine::Json Names(std::vector<std::string> names) {
 
 }  // namespace
 
-std::string DumpState(engine::Runtime& runtime) {
+std::string DumpState(engine::Runtime& runtime, DumpMode mode) {
   engine::Json d = engine::Json::object();
   d["time"] = Round3(static_cast<float>(runtime.time().time));
   d["scene"] = runtime.activeScene();
@@ -178,8 +178,11 @@ std::string DumpState(engine::Runtime& runtime) {
       }
       d["settings"] = std::move(settings);
     }
-    d["haptics"] = gm->VibrationsManager ? Names(gm->VibrationsManager->TakePlayed()) : engine::Json::array();
-    d["sounds"] = gm->AudioManager ? Names(gm->AudioManager->TakePlayed()) : engine::Json::array();
+    const bool take = mode == DumpMode::Take;
+    auto* vib = gm->VibrationsManager;
+    auto* audio = gm->AudioManager;
+    d["haptics"] = vib ? Names(take ? vib->TakePlayed() : vib->played()) : engine::Json::array();
+    d["sounds"] = audio ? Names(take ? audio->TakePlayed() : audio->played()) : engine::Json::array();
   }
   if (auto* pyramid = gm && gm->LevelManager ? gm->LevelManager->CurrentPyramid() : nullptr) {
     d["anger"] = Round3(pyramid->_currentBarValue);

@@ -9,6 +9,10 @@ class Runtime;
 
 namespace brenvo_app {
 
-std::string DumpState(engine::Runtime& runtime);
+// Take empties the sounds and haptics heard since the previous dump (what a
+// script's `dump` does); Peek leaves them for the next one.
+enum class DumpMode { Take, Peek };
+
+std::string DumpState(engine::Runtime& runtime, DumpMode mode = DumpMode::Take);
 
 }  // namespace brenvo_app

@@ -58,12 +58,7 @@ void PrefStore::Load() {
   }
 }
 
-bool PrefStore::Flush() {
-  if (!dirty_) return true;
-  if (path_.empty()) {
-    dirty_ = false;
-    return true;
-  }
+std::string PrefStore::Serialize() const {
   Json json = Json::object();
   for (const auto& entry : values_) {
     const std::string& key = entry.first;
@@ -77,7 +72,16 @@ bool PrefStore::Flush() {
         },
         entry.second);
   }
-  const std::string text = DumpIndented(json);
+  return DumpIndented(json);
+}
+
+bool PrefStore::Flush() {
+  if (!dirty_) return true;
+  if (path_.empty()) {
+    dirty_ = false;
+    return true;
+  }
+  const std::string text = Serialize();
   if (saves_) {
     saves_->Request(path_, text);
   } else if (!WriteFileAtomic(path_, text)) {

@@ -34,6 +34,8 @@ class PrefStore {
   void Load();
   // True when the file was replaced, or handed to the save service.
   bool Flush();
+  // The file's text for what the store holds now.
+  std::string Serialize() const;
 
   int GetInt(std::string_view key, int defaultValue) const;
   float GetFloat(std::string_view key, float defaultValue) const;

@@ -1,6 +1,7 @@
 #include "engine/core/save_service.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include <fmt/format.h>
 
@@ -53,11 +54,25 @@ void SaveService::Request(std::string_view path, std::string_view bytes) {
   wake_.notify_one();
 }
 
+void SaveService::Remove(std::string_view path) {
+  if (!worker_.joinable()) worker_ = std::thread(&SaveService::Run, this);
+  {
+    std::lock_guard lock(mutex_);
+    for (auto& s : slots_) {
+      if (s->path != path) continue;
+      if (s->hasPending) --queued_;
+      s->hasPending = s->retrying = false;
+    }
+    removals_.emplace_back(path);
+  }
+  wake_.notify_one();
+}
+
 bool SaveService::Flush() {
   bool ok;
   {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return queued_ == 0 && !busy_; });
+    idle_.wait(lock, [this] { return queued_ == 0 && removals_.empty() && !busy_; });
     ok = !failedSinceFlush_;
     failedSinceFlush_ = false;
   }
@@ -119,7 +134,7 @@ void SaveService::ReportFailures() {
 
 void SaveService::SetWriter(Writer writer) {
   std::unique_lock lock(mutex_);
-  idle_.wait(lock, [this] { return queued_ == 0 && !busy_; });
+  idle_.wait(lock, [this] { return queued_ == 0 && removals_.empty() && !busy_; });
   writer_ = writer ? std::move(writer) : Writer(&ReplaceOnDisk);
 }
 
@@ -139,9 +154,21 @@ void SaveService::Run() {
   for (;;) {
     for (;;) {
       const auto nextRetry = PromoteDueRetries();
-      if (queued_ > 0 || stop_) break;
+      if (queued_ > 0 || !removals_.empty() || stop_) break;
       if (nextRetry) wake_.wait_until(lock, *nextRetry);
       else wake_.wait(lock);
+    }
+    if (!removals_.empty()) {
+      const std::string path = std::move(removals_.front());
+      removals_.erase(removals_.begin());
+      busy_ = true;
+      lock.unlock();
+      std::error_code ec;
+      std::filesystem::remove(path, ec);  // gone already is as good
+      lock.lock();
+      busy_ = false;
+      if (queued_ == 0 && removals_.empty()) idle_.notify_all();
+      continue;
     }
     if (queued_ == 0) return;  // stopping, and nothing is left (a retry still waiting is given up)
     Slot* slot = nullptr;
@@ -179,7 +206,7 @@ void SaveService::Run() {
         slot->retrying = true;
       }
     }
-    if (queued_ == 0) idle_.notify_all();
+    if (queued_ == 0 && removals_.empty()) idle_.notify_all();
   }
 }
 

@@ -40,6 +40,10 @@ class SaveService {
 
   // Main thread. Copies `bytes`; never waits for the disk.
   void Request(std::string_view path, std::string_view bytes);
+  // Main thread. Deletes the file off the frame, after any write of it
+  // already started; a write requested but not yet started is dropped.
+  // A file that is not there is no failure.
+  void Remove(std::string_view path);
   // Blocks until everything requested so far is on disk or has failed.
   // False when a write failed since the last flush.
   bool Flush();
@@ -82,6 +86,7 @@ class SaveService {
   std::vector<std::unique_ptr<Slot>> slots_;  // one per file; few, never removed
   std::thread worker_;  // started by the first request
   int queued_ = 0;      // slots with pending bytes
+  std::vector<std::string> removals_;  // files to delete, oldest first
   bool busy_ = false;   // the worker is inside a write
   bool stop_ = false;
   bool failedSinceFlush_ = false;

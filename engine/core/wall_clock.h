@@ -22,6 +22,7 @@ class WallClock {
   // Seconds since the epoch (UTC) now; `unscaledTime` is the runtime's real time.
   double Now(double unscaledTime) const { return static_cast<double>(start_) + unscaledTime + jumped_; }
   void Jump(double seconds) { jumped_ += seconds; }
+  std::int64_t start() const { return start_; }
 
  private:
   std::int64_t start_;

@@ -22,6 +22,25 @@ enum class Key : std::uint8_t {
 // "W", "1", "space", "escape"...; Key::Unknown for anything else.
 Key KeyFromName(std::string_view name);
 
+// One event as it was fed to the input: what a recorder keeps and a replay
+// feeds back through Apply.
+struct InputEvent {
+  enum class Type : std::uint8_t {
+    PointerDown, PointerMove, PointerUp, SecondaryDown, SecondaryMove, SecondaryUp, Wheel, KeyDown, KeyUp
+  };
+  Type type = Type::PointerMove;
+  Key key = Key::Unknown;  // KeyDown, KeyUp
+  glm::vec2 value{0.0f};   // a position; the wheel's delta in x
+};
+
+// Hears every event fed to the input, before it takes effect. Called on the
+// thread that feeds the input; must not feed the input itself.
+class InputObserver {
+ public:
+  virtual ~InputObserver() = default;
+  virtual void OnInput(const InputEvent& event) = 0;
+};
+
 struct Pointer {
   bool pressed = false;   // went down this frame
   bool held = false;      // is down
@@ -43,9 +62,14 @@ class Input {
   void SecondaryDown(glm::vec2 position);
   void SecondaryMove(glm::vec2 position);
   void SecondaryUp();
-  void Wheel(float delta) { wheel_ += delta; }
+  void Wheel(float delta);
   void KeyDown(Key key);
   void KeyUp(Key key);
+
+  // Feeds one event as the method of its type would.
+  void Apply(const InputEvent& event);
+  // At most one observer (a replay recorder); nullptr removes it.
+  void SetObserver(InputObserver* observer) { observer_ = observer; }
 
   const Pointer& pointer() const { return primary_; }
   const Pointer& secondary() const { return secondary_; }
@@ -58,6 +82,10 @@ class Input {
 
  private:
   static std::size_t Index(Key k) { return static_cast<std::size_t>(k); }
+  void Notify(InputEvent::Type type, glm::vec2 value, Key key = Key::Unknown) {
+    if (observer_) observer_->OnInput(InputEvent{type, key, value});
+  }
+  InputObserver* observer_ = nullptr;
   Pointer primary_, secondary_;
   float wheel_ = 0;
   bool multiTouch_ = true;

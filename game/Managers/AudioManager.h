@@ -47,6 +47,7 @@ class AudioManager : public engine::Component, public Interfaces::ISoundPlayer {
 
   // Names started since the last call (for the script driver's dump).
   std::vector<std::string> TakePlayed();
+  const std::vector<std::string>& played() const { return played_; }
 
  private:
   engine::AudioSource* Music() const { return music_.Get(); }

@@ -31,6 +31,7 @@ class VibrationsManager : public engine::Component {
 
   // Presets felt since the last call (for the script driver's dump).
   std::vector<std::string> TakePlayed();
+  const std::vector<std::string>& played() const { return played_; }
 
  private:
   engine::Routine Pulses(int count);

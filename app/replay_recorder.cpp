@@ -1,0 +1,141 @@
+#include "replay_recorder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "Data/GameDataSerializer.h"
+#include "Managers/GameManager.h"
+#include "Managers/LevelManager.h"
+#include "engine/core/file_io.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/wall_clock.h"
+#include "state_dump.h"
+
+namespace brenvo_app {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr std::uintmax_t kMaxSnapshotBytes = 1u << 20;
+
+// Files of the data folder the game reads: not its lock, not the temporary
+// files of a write, not the copies of unreadable files it kept aside.
+bool GameReads(const std::string& name) {
+  if (name.empty() || name[0] == '.') return false;
+  if (name.ends_with(".tmp")) return false;
+  return name.find(".unreadable-") == std::string::npos && name.find(".damaged-") == std::string::npos;
+}
+
+// "000042_..." -> 42; 0 for anything that is not one of ours.
+std::uint64_t ReplayNumber(const std::string& name) {
+  if (name.size() < 8 || name[6] != '_' || !name.ends_with(".replay")) return 0;
+  std::uint64_t n = 0;
+  for (int i = 0; i < 6; ++i) {
+    if (name[i] < '0' || name[i] > '9') return 0;
+    n = n * 10 + static_cast<std::uint64_t>(name[i] - '0');
+  }
+  return n;
+}
+
+}  // namespace
+
+ReplayRecorder::ReplayRecorder(const std::string& dataDir, ReplayFile header) : header_(std::move(header)) {
+  std::error_code ec;
+  std::vector<fs::path> names;
+  for (const auto& e : fs::directory_iterator(dataDir, ec))
+    if (e.is_regular_file(ec) && GameReads(e.path().filename().string())) names.push_back(e.path());
+  std::sort(names.begin(), names.end());
+  for (const auto& p : names) {
+    if (fs::file_size(p, ec) > kMaxSnapshotBytes || ec) continue;  // the game reads none that large
+    if (auto bytes = engine::ReadTextFile(p.string())) header_.files.push_back({p.filename().string(), std::move(*bytes)});
+  }
+
+  folder_ = (fs::path(dataDir) / "replays").string();
+  engine::EnsureDirectory(folder_);
+  std::vector<std::pair<std::uint64_t, std::string>> found;
+  for (const auto& e : fs::directory_iterator(folder_, ec))
+    if (const std::uint64_t n = e.is_regular_file(ec) ? ReplayNumber(e.path().filename().string()) : 0; n > 0)
+      found.emplace_back(n, e.path().string());
+  std::sort(found.begin(), found.end());
+  if (!found.empty()) nextNumber_ = found.back().first + 1;
+  // Older ones beyond what is kept go now, at the start, off any frame.
+  while (found.size() > kKept) {
+    fs::remove(found.front().second, ec);
+    found.erase(found.begin());
+  }
+  for (auto& f : found) kept_.push_back(std::move(f.second));
+}
+
+ReplayRecorder::~ReplayRecorder() = default;
+
+void ReplayRecorder::Add(ReplayEvent::Type type, double seconds, bool on, const std::string& text) {
+  ReplayEvent e;
+  e.frame = streams_.frameCount();
+  e.type = type;
+  e.seconds = seconds;
+  e.on = on;
+  e.text = text;
+  streams_.Event(e);
+}
+
+void ReplayRecorder::OnInput(const engine::InputEvent& event) {
+  ReplayEvent e;
+  e.frame = streams_.frameCount();
+  e.type = ReplayEvent::Type::Input;
+  e.input = event;
+  streams_.Event(e);
+}
+
+void ReplayRecorder::OnBeginInput() {
+  if (streams_.eventsThisFrame()) Add(ReplayEvent::Type::BeginInput);
+}
+void ReplayRecorder::OnClockJump(double seconds) { Add(ReplayEvent::Type::Clock, seconds); }
+void ReplayRecorder::OnFocus(bool focused) { Add(ReplayEvent::Type::Focus, 0, focused); }
+void ReplayRecorder::OnPurchase(const std::string& productId) { Add(ReplayEvent::Type::Purchase, 0, false, productId); }
+void ReplayRecorder::OnQuit() { Add(ReplayEvent::Type::Quit); }
+void ReplayRecorder::OnDump() { Add(ReplayEvent::Type::Dump); }
+void ReplayRecorder::OnFrame(float dt) { streams_.Frame(dt); }
+
+void ReplayRecorder::AfterFrame(engine::Runtime& runtime, const engine::WallClock& clock) {
+  using Brenvo::Managers::GameManager;
+  GameManager* gm = GameManager::Instance;
+  if (gm != watchedGame_) {
+    // The game scene was built (or built again): its levels start from now on.
+    watchedGame_ = gm;
+    levelSubscription_ = gm ? gm->OnGameElementsInitialized.Subscribe([this] { levelBegan_ = true; })
+                            : engine::Subscription();
+  }
+  if (!levelBegan_ || !gm) return;
+  levelBegan_ = false;
+  if (recordingLevel_) WriteLevel(runtime);
+  recordingLevel_ = true;
+  header_.levelStartFrame = streams_.frameCount();
+  header_.level = gm->LevelManager ? gm->LevelManager->CurrentLevel() : 0;
+  header_.levelSave = Brenvo::Data::GameDataSerializer::Serialize(gm->GameData);
+  header_.levelPrefs = runtime.prefs().Serialize();
+  // Sortable, and free of ':' so that every file system takes it.
+  std::string when = engine::WallClock::FormatIso8601(static_cast<std::int64_t>(std::floor(clock.Now(runtime.time().unscaledTime))));
+  std::replace(when.begin(), when.end(), ':', '-');
+  levelName_ = fmt::format("{:06}_{}_level-{}.replay", nextNumber_++, when, header_.level);
+}
+
+void ReplayRecorder::WriteLevel(engine::Runtime& runtime) {
+  header_.finalDump = DumpState(runtime, DumpMode::Peek);
+  const std::string path = (fs::path(folder_) / levelName_).string();
+  runtime.saves().Request(path, EncodeReplay(header_, streams_));
+  kept_.push_back(path);
+  while (kept_.size() > kKept) {
+    runtime.saves().Remove(kept_.front());
+    kept_.erase(kept_.begin());
+  }
+}
+
+void ReplayRecorder::Finish(engine::Runtime& runtime) {
+  if (recordingLevel_) WriteLevel(runtime);
+  recordingLevel_ = false;
+}
+
+}  // namespace brenvo_app
