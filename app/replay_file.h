@@ -53,7 +53,7 @@ struct ReplayFile {
   std::int32_t width = 1080, height = 1920;  // logical screen
   std::int64_t clockStart = 0;                // the wall clock's start, unix seconds
   bool debugKeys = false;
-  std::int32_t level = 0;  // the level (CurrentLevel) this replay is for
+  std::int32_t level = 0;  // the save's level number when this replay's level began
 
   // The data folder's files when the run started: name and bytes.
   struct File {

@@ -8,7 +8,6 @@
 
 #include "Data/GameDataSerializer.h"
 #include "Managers/GameManager.h"
-#include "Managers/LevelManager.h"
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -113,7 +112,8 @@ void ReplayRecorder::AfterFrame(engine::Runtime& runtime, const engine::WallCloc
   if (recordingLevel_) WriteLevel(runtime);
   recordingLevel_ = true;
   header_.levelStartFrame = streams_.frameCount();
-  header_.level = gm->LevelManager ? gm->LevelManager->CurrentLevel() : 0;
+  // The level number the player sees (the save's), for the file's name.
+  header_.level = gm->Progress() ? gm->Progress()->currentLevel : 0;
   header_.levelSave = Brenvo::Data::GameDataSerializer::Serialize(gm->GameData);
   header_.levelPrefs = runtime.prefs().Serialize();
   // Sortable, and free of ':' so that every file system takes it.
