@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/json.h"
+
 namespace brenvo_app {
 namespace {
 
@@ -480,6 +482,11 @@ std::uint64_t AssetsHash(const std::string& folder) {
     mix(bytes);
   }
   return h;
+}
+
+std::string CompactJson(std::string_view text) {
+  const auto json = engine::ParseJson(text);
+  return json ? json->dump() : std::string(text);
 }
 
 std::string HashText(std::uint64_t hash) { return fmt::format("{:016x}", hash); }

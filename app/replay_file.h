@@ -111,6 +111,10 @@ std::string EncodeReplay(const ReplayFile& r);
 // False with `why` (one plain line) when the bytes are not a whole, sound replay.
 bool DecodeReplay(std::string_view bytes, ReplayFile& out, std::string& why);
 
+// JSON text on one line, without the spaces (the level's save in a replay);
+// text that does not parse is kept as it is.
+std::string CompactJson(std::string_view text);
+
 // A hash of every file under `folder` (names and contents, in name order).
 std::uint64_t AssetsHash(const std::string& folder);
 std::string HashText(std::uint64_t hash);

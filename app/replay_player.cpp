@@ -187,7 +187,7 @@ int PlayReplay(const PlaybackOptions& options, std::ostream& out, std::ostream& 
     if (levelChecked || playback.frame() != r.levelStartFrame || r.levelSave.empty()) return;
     levelChecked = true;
     auto* gm = Brenvo::Managers::GameManager::Instance;
-    if (!gm || Brenvo::Data::GameDataSerializer::Serialize(gm->GameData) != r.levelSave)
+    if (!gm || CompactJson(Brenvo::Data::GameDataSerializer::Serialize(gm->GameData)) != r.levelSave)
       err << "brenvo: replay " << options.file << ": the save differs from the recorded one where the level began (frame "
           << r.levelStartFrame << ")\n";
   };

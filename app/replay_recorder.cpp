@@ -114,8 +114,8 @@ void ReplayRecorder::AfterFrame(engine::Runtime& runtime, const engine::WallCloc
   header_.levelStartFrame = streams_.frameCount();
   // The level number the player sees (the save's), for the file's name.
   header_.level = gm->Progress() ? gm->Progress()->currentLevel : 0;
-  header_.levelSave = Brenvo::Data::GameDataSerializer::Serialize(gm->GameData);
-  header_.levelPrefs = runtime.prefs().Serialize();
+  header_.levelSave = CompactJson(Brenvo::Data::GameDataSerializer::Serialize(gm->GameData));
+  header_.levelPrefs = CompactJson(runtime.prefs().Serialize());
   // Sortable, and free of ':' so that every file system takes it.
   std::string when = engine::WallClock::FormatIso8601(static_cast<std::int64_t>(std::floor(clock.Now(runtime.time().unscaledTime))));
   std::replace(when.begin(), when.end(), ':', '-');
