@@ -381,7 +381,7 @@ std::string EncodeReplay(const ReplayFile& r) {
       eventsUpTo(s.frameCount());
       s.Frame(run.dt);
     }
-  eventsUpTo(s.frameCount());
+  for (; next < r.events.size(); ++next) s.Event(r.events[next]);
   return EncodeReplay(r, s);
 }
 

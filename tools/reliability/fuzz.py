@@ -11,7 +11,7 @@ import re
 import subprocess
 import sys
 
-HARNESSES = ["save_reader", "prefs_reader", "asset_loader", "script_parser"]
+HARNESSES = ["save_reader", "prefs_reader", "asset_loader", "script_parser", "replay_reader"]
 
 
 def main():
