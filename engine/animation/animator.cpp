@@ -150,7 +150,8 @@ int Animator::AddClip(const std::shared_ptr<const AnimationClip>& clip) {
     }
     if (FindChannel(part, track.property) >= 0) continue;
     Channel c;
-    c.part = part;
+    c.part = &part->gameObject();
+    c.path = track.part;
     c.property = track.property;
     c.restVector = track.property == AnimProperty::Scale ? part->localScale() : part->localPosition();
     c.restRotation = part->localRotation();
@@ -159,10 +160,24 @@ int Animator::AddClip(const std::shared_ptr<const AnimationClip>& clip) {
   return static_cast<int>(clips_.size() - 1);
 }
 
-int Animator::FindChannel(Transform* part, AnimProperty property) const {
-  for (std::size_t i = 0; i < channels_.size(); ++i)
-    if (channels_[i].part == part && channels_[i].property == property) return static_cast<int>(i);
+int Animator::FindChannel(const Transform* part, AnimProperty property) const {
+  for (std::size_t i = 0; i < channels_.size(); ++i) {
+    const GameObject* go = channels_[i].part.Get();
+    if (go && &go->transform() == part && channels_[i].property == property) return static_cast<int>(i);
+  }
   return -1;
+}
+
+Transform* Animator::PartOf(Channel& channel) {
+  if (GameObject* go = channel.part.Get()) return &go->transform();
+  if (channel.gone) return nullptr;
+  Transform* again = ResolvePart(transform(), channel.path);
+  if (!again || again->gameObject().IsBeingDestroyed()) {
+    channel.gone = true;
+    return nullptr;
+  }
+  channel.part = &again->gameObject();
+  return again;
 }
 
 int Animator::StateIndex(const LayerRuntime& layer, std::string_view name) const {
@@ -399,7 +414,9 @@ bool Animator::SampleState(const LayerRuntime& layer, int state, double normaliz
 
 void Animator::WritePose() {
   for (std::size_t ci = 0; ci < channels_.size(); ++ci) {
-    const Channel& c = channels_[ci];
+    Channel& c = channels_[ci];
+    Transform* part = PartOf(c);
+    if (!part) continue;
     const int channel = static_cast<int>(ci);
     glm::vec3 acc = c.restVector;
     glm::quat accQ = c.restRotation;
@@ -424,9 +441,9 @@ void Animator::WritePose() {
       accQ = Blend(accQ, valueQ, w);
     }
     switch (c.property) {
-      case AnimProperty::Position: c.part->SetLocalPosition(acc); break;
-      case AnimProperty::Rotation: c.part->SetLocalRotation(accQ); break;
-      case AnimProperty::Scale: c.part->SetLocalScale(acc); break;
+      case AnimProperty::Position: part->SetLocalPosition(acc); break;
+      case AnimProperty::Rotation: part->SetLocalRotation(accQ); break;
+      case AnimProperty::Scale: part->SetLocalScale(acc); break;
     }
   }
 }

@@ -34,6 +34,8 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/handle.h"
 
 namespace engine {
 
@@ -105,8 +107,13 @@ class Animator final : public Component {
   void LateUpdate() override;
 
  private:
+  // A part is held by a handle: a part destroyed under the animator is
+  // skipped, and one whose identity was reissued (a pool lent the model out
+  // again) is found again by its path.
   struct Channel {
-    Transform* part = nullptr;
+    Handle<GameObject> part;
+    std::string_view path;  // the first track's, kept alive by clipRefs_
+    bool gone = false;      // destroyed: not looked for again
     AnimProperty property = AnimProperty::Position;
     glm::vec3 restVector{0.0f};
     glm::quat restRotation{1, 0, 0, 0};
@@ -156,7 +163,8 @@ class Animator final : public Component {
   };
 
   int AddClip(const std::shared_ptr<const AnimationClip>& clip);
-  int FindChannel(Transform* part, AnimProperty property) const;
+  int FindChannel(const Transform* part, AnimProperty property) const;
+  Transform* PartOf(Channel& channel);
   int StateIndex(const LayerRuntime& layer, std::string_view name) const;
   void Enter(LayerRuntime& layer, int state, double normalizedTime, float fade);
   float StateLength(const LayerRuntime& layer, int state) const;

@@ -300,6 +300,24 @@ TEST_F(AnimatorTest, MissingPartsAndStatesAreToldAndHarmless) {
   EXPECT_EQ(a.CurrentState(), "Ghost");
 }
 
+// A model lent out again by a pool gets new identities for its parts, and a
+// part may be destroyed under a living animator.
+TEST_F(AnimatorTest, PartsReissuedOrDestroyedUnderTheAnimator) {
+  engine::Animator& a = Make(Controller());
+  a.SetFloat("MovementSpeed", 1.0f);
+  a.SetLayerWeight(1, 1.0f);
+  a.Play("Swing", 1, 0);
+  runtime.ReissueIdentity(*root);
+  a.Play("Locomotion", 0, 0.5f);
+  a.Evaluate(0);
+  EXPECT_NEAR(body->localPosition().y, 2.0f, 1e-4f);  // found again
+  runtime.Destroy(&arm->gameObject());
+  Frames(2);  // the arm (and the tool under it) are gone at the end of the first
+  a.Play("Locomotion", 0, 0.25f);
+  a.Evaluate(0);
+  EXPECT_NEAR(body->localPosition().y, 1.5f, 1e-4f);
+}
+
 TEST_F(AnimatorTest, SameInputsGiveTheSamePoseFrameForFrame) {
   engine::Animator& a = Make(Controller());
   engine::Runtime other;
