@@ -378,9 +378,8 @@ void Animator::CollectEvents(int layerIndex, int state, double from, double to, 
   }
 }
 
-bool Animator::SampleState(const LayerRuntime& layer, int state, double normalizedTime, int channel, glm::vec3& vector,
+bool Animator::SampleState(const StateMix& m, double normalizedTime, int channel, glm::vec3& vector,
                            glm::quat& rotation) const {
-  const StateMix m = Mix(layer, state);
   const Channel& c = channels_[static_cast<std::size_t>(channel)];
   const bool isRotation = c.property == AnimProperty::Rotation;
   glm::vec3 v[2] = {c.restVector, c.restVector};
@@ -413,6 +412,10 @@ bool Animator::SampleState(const LayerRuntime& layer, int state, double normaliz
 }
 
 void Animator::WritePose() {
+  for (LayerRuntime& layer : layers_) {
+    if (layer.state >= 0) layer.mix = Mix(layer, layer.state);
+    if (layer.fadeFrom >= 0) layer.fadeMix = Mix(layer, layer.fadeFrom);
+  }
   for (std::size_t ci = 0; ci < channels_.size(); ++ci) {
     Channel& c = channels_[ci];
     Transform* part = PartOf(c);
@@ -426,9 +429,8 @@ void Animator::WritePose() {
       if (w <= 0 || layer.state < 0) continue;
       glm::vec3 cur = acc, from = acc;
       glm::quat curQ = accQ, fromQ = accQ;
-      const bool hasCur = SampleState(layer, layer.state, layer.time, channel, cur, curQ);
-      const bool hasFrom =
-          layer.fadeFrom >= 0 && SampleState(layer, layer.fadeFrom, layer.fadeFromTime, channel, from, fromQ);
+      const bool hasCur = SampleState(layer.mix, layer.time, channel, cur, curQ);
+      const bool hasFrom = layer.fadeFrom >= 0 && SampleState(layer.fadeMix, layer.fadeFromTime, channel, from, fromQ);
       if (!hasCur && !hasFrom) continue;
       glm::vec3 value = cur;
       glm::quat valueQ = curQ;

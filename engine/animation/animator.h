@@ -155,6 +155,7 @@ class Animator final : public Component {
     int fadeFrom = -1;  // state faded out of, or -1
     double fadeFromTime = 0;
     float fadeElapsed = 0, fadeDuration = 0;
+    StateMix mix, fadeMix;  // of state and fadeFrom, made once per WritePose
   };
   struct PendingEvent {
     int layer = 0;
@@ -171,7 +172,7 @@ class Animator final : public Component {
   StateMix Mix(const LayerRuntime& layer, int state) const;
   void AdvanceLayer(int index, float dt);
   void CollectEvents(int layerIndex, int state, double from, double to, bool inclusive);
-  bool SampleState(const LayerRuntime& layer, int state, double normalizedTime, int channel, glm::vec3& vector,
+  bool SampleState(const StateMix& mix, double normalizedTime, int channel, glm::vec3& vector,
                    glm::quat& rotation) const;
   void WritePose();
 
