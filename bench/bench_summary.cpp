@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
   const nlohmann::json frame = Load(dir, "frame_bench");
   const nlohmann::json render = Load(dir, "render_bench");
   const nlohmann::json start = Load(dir, "startup_bench");
+  const nlohmann::json animation = Load(dir, "animation_bench");
 
   std::printf("| %-58s | %12s | %-10s |\n", "figure", "measured", "goal");
   std::printf("|%s|%s|%s|\n", std::string(60, '-').c_str(), std::string(14, '-').c_str(),
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
                                                           "allocs_per_frame"), "<= 0.01", "%.3f");
   Row("worst frame / median frame, shots and merges",
       Counter(frame, "BM_ShotAndSaveFrames/iterations:100", "worst_over_median"), "<= 2");
+  Row("allocations per frame, 50 animated island characters",
+      Counter(animation, "BM_AnimatedCharacters/50", "allocs_per_frame"), "0", "%.3f");
   Row("render frame / one-draw reference scene", Counter(render, "BM_GameRenderFrame", "ratio"), "<= 1.5");
   Row("exec to first frame / bare SDL2 + GL program", Counter(start, "BM_ExecToFirstFrame/iterations:15", "ratio"), "<= 1.3");
   return 0;
