@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -63,6 +64,7 @@ Animator::Animator() { WantsUpdates(kLateUpdate); }
 Animator::~Animator() = default;
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+  assert(!dispatching_ && "an event handler must not replace the controller it is called from");
   controller_ = std::move(controller);
   clipRefs_.clear();
   clips_.clear();
@@ -309,12 +311,15 @@ float Animator::StateLength(const LayerRuntime& layer, int state) const {
 }
 
 void Animator::Evaluate(float dt) {
-  if (!controller_) return;
+  // A handler that evaluates again would step the pose twice in one frame.
+  if (!controller_ || dispatching_) return;
   pending_.clear();
   for (std::size_t i = 0; i < layers_.size(); ++i) AdvanceLayer(static_cast<int>(i), dt);
   WritePose();
   if (!handler_) return;
-  for (const PendingEvent& p : pending_) {
+  dispatching_ = true;
+  for (std::size_t i = 0; i < pending_.size(); ++i) {
+    const PendingEvent p = pending_[i];
     const LayerRuntime& layer = layers_[static_cast<std::size_t>(p.layer)];
     AnimationEvent e;
     e.name = p.event->name;
@@ -323,6 +328,7 @@ void Animator::Evaluate(float dt) {
     e.clipTime = p.event->time;
     handler_(e);
   }
+  dispatching_ = false;
 }
 
 void Animator::AdvanceLayer(int index, float dt) {

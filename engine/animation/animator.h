@@ -62,6 +62,8 @@ class Animator final : public Component {
   const AnimatorController* controller() const { return controller_.get(); }
 
   // Called for every raised event. Set it once when the model is wired up.
+  // The handler may play states, set parameters and weights (they count from
+  // the next frame); it must not replace the controller.
   void SetEventHandler(std::function<void(const AnimationEvent&)> handler);
 
   // Switches `layer` to `state` at once (no fade), at `normalizedTime` of it
@@ -186,6 +188,7 @@ class Animator final : public Component {
   std::vector<PendingEvent> pending_;
   std::function<void(const AnimationEvent&)> handler_;
   float speed_ = 1;
+  bool dispatching_ = false;
 };
 
 }  // namespace engine

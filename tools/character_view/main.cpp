@@ -62,8 +62,8 @@ int main(int argc, char** argv) {
 
   GameObject* camObj = rt.CreateObject("Main Camera");
   camObj->SetTag("MainCamera");
-  camObj->AddComponent<Camera>()->SetFieldOfView(30);
-  camObj->transform().SetPosition({0, 5.0f, 14.0f});
+  camObj->AddComponent<Camera>()->SetFieldOfView(20);
+  camObj->transform().SetPosition({0, 4.5f, 17.0f});
   camObj->transform().LookAt({0, 1.1f, 0});
   GameObject* sun = rt.CreateObject("Sun");
   sun->transform().SetEulerAngles({50, 150, 0});
