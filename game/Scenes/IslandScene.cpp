@@ -1,6 +1,9 @@
 #include "Scenes/IslandScene.h"
 
+#include <cmath>
 #include <memory>
+
+#include <glm/gtc/constants.hpp>
 
 #include "Data/GameAssets.h"
 #include "Managers/DataManager.h"
@@ -19,6 +22,7 @@
 #include "UI/UiFactory.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -61,6 +65,21 @@ void BuildGround(engine::GameObject& root, const IslandGroundDef& g) {
                                {-3.8f, -5.6f, 1.9f, 1.2f}, {6.6f, 2.4f, 1.3f, 0.9f}};
   for (const glm::vec4& p : patches)
     Piece(*ground, "patch", engine::CreateCylinderMesh(1.0f, 0.05f, 20), patch, {p.x, 0.46f, p.y}, {p.z, 1, p.w});
+
+  // What the character walks on: a floor level with the grass, and a low
+  // ring of invisible wall along the beach's edge that keeps it out of the sea.
+  engine::GameObject* floor = root.runtime().CreateObject("Floor", ground);
+  floor->AddComponent<engine::BoxCollider>(glm::vec3(g.sandRadius * 2, 1.0f, g.sandRadius * 2), glm::vec3(0, g.floorTop - 0.5f, 0));
+  const int segments = 24;
+  const float ring = g.sandRadius - 0.4f;
+  const float length = 2.0f * ring * std::tan(glm::pi<float>() / segments) * 1.1f;
+  for (int i = 0; i < segments; ++i) {
+    const float a = glm::two_pi<float>() * static_cast<float>(i) / segments;
+    engine::GameObject* wall = root.runtime().CreateObject("Shore", ground);
+    wall->transform().SetPosition({std::sin(a) * ring, g.floorTop + 1.5f, std::cos(a) * ring});
+    wall->transform().SetEulerAngles({0, glm::degrees(a), 0});
+    wall->AddComponent<engine::BoxCollider>(glm::vec3(length, 3.0f, 0.6f));
+  }
 }
 
 // The registry first: every part of the scene reads amounts from it when it starts.

@@ -32,11 +32,12 @@ struct IslandSkyDef {
 struct IslandGroundDef {
   float sandRadius = 12.5f;
   float grassRadius = 10.0f;
-  glm::vec4 sand{0.92f, 0.8f, 0.56f, 1};
+  float floorTop = 0.45f;  // the walkable height, level with the grass
+  glm::vec4 sand{0.86f, 0.72f, 0.48f, 1};
   glm::vec4 grass{0.38f, 0.68f, 0.3f, 1};
   glm::vec4 darkGrass{0.3f, 0.58f, 0.26f, 1};
   glm::vec4 water{0.16f, 0.5f, 0.8f, 1};
-  glm::vec4 shallows{0.36f, 0.74f, 0.84f, 1};
+  glm::vec4 shallows{0.3f, 0.64f, 0.76f, 1};
 };
 
 struct IslandSceneDef {
@@ -46,7 +47,7 @@ struct IslandSceneDef {
   IslandGroundDef ground;
   // Where the character stands when the scene opens; the inventory point
   // (what resources fly into) is this high above its feet.
-  glm::vec3 characterStart{0, 0.5f, 0};
+  glm::vec3 characterStart{0, 0.45f, 0};
   float inventoryHeight = 1.5f;
 };
 

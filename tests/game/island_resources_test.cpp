@@ -15,6 +15,8 @@
 #include "TaskSystem/Demo/ResourceBase.h"
 #include "TaskSystem/Demo/UIItem.h"
 #include "engine/core/runtime.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/core/transform.h"
 #include "engine/ui/rect_transform.h"
 #include "island_fixture.h"
@@ -226,6 +228,34 @@ TEST_F(IslandResourcesTest, APlantTurnsIntoAPumpkinBetweenThreeAndFourAndAHalfSe
     Run(0.2);
     EXPECT_EQ(pumpkin->transform().localScale(), glm::vec3(2.0f));
     host_.reset();
+  }
+}
+
+// The character walks on the grass's level and the beach's edge keeps it
+// out of the sea, in every direction.
+TEST_F(IslandResourcesTest, TheGroundHoldsABodyAndTheShoreStopsIt) {
+  StartIsland();
+  engine::Runtime& rt = host_->runtime();
+  for (float angle : {0.0f, 70.0f, 135.0f, 200.0f, 290.0f}) {
+    SCOPED_TRACE(angle);
+    engine::GameObject* body = rt.CreateObject("walker");
+    body->transform().SetPosition({0, 2.0f, 0});
+    body->AddComponent<engine::BoxCollider>(glm::vec3(0.8f, 1.0f, 0.8f));
+    auto* rb = body->AddComponent<engine::Rigidbody>();
+    rb->SetConstraints(engine::kFreezeRotation);
+    Run(1.5);
+    EXPECT_NEAR(body->transform().position().y, 0.45f + 0.5f, 0.05f);
+    const float a = glm::radians(angle);
+    for (int i = 0; i < 240; ++i) {
+      rb->SetVelocity({std::sin(a) * 8.0f, rb->velocity().y, std::cos(a) * 8.0f});
+      Frame();
+    }
+    const glm::vec3 p = body->transform().position();
+    EXPECT_LT(glm::length(glm::vec2(p.x, p.z)), 12.5f);
+    EXPECT_GT(glm::length(glm::vec2(p.x, p.z)), 9.0f);
+    EXPECT_GT(p.y, 0.5f);
+    rt.Destroy(body);
+    Frame();
   }
 }
 
