@@ -9,6 +9,7 @@
 #include "Economy/Island.h"
 #include "Gameplay/CameraControlMovement.h"
 #include "Gameplay/Cube/CubeController.h"
+#include "Gameplay/FailTrigger.h"
 #include "Gameplay/Player/PlayerController.h"
 #include "Gameplay/Pyramid/PyramidManager.h"
 #include "Managers/AudioManager.h"
@@ -183,6 +184,13 @@ std::string DumpState(engine::Runtime& runtime, DumpMode mode) {
     auto* audio = gm->AudioManager;
     d["haptics"] = vib ? Names(take ? vib->TakePlayed() : vib->played()) : engine::Json::array();
     d["sounds"] = audio ? Names(take ? audio->TakePlayed() : audio->played()) : engine::Json::array();
+  }
+  if (auto* trigger = runtime.FindObjectOfType<Brenvo::Gameplay::FailTrigger>(); trigger && trigger->falls > 0) {
+    const auto& f = trigger->lastFall;
+    d["falls"] = trigger->falls;
+    d["lastFall"] = {{"position", engine::Json::array({Round3(f.position.x), Round3(f.position.y), Round3(f.position.z)})},
+                     {"time", Round3(static_cast<float>(f.time))},
+                     {"afterPush", f.afterPush}};
   }
   if (auto* pyramid = gm && gm->LevelManager ? gm->LevelManager->CurrentPyramid() : nullptr) {
     d["anger"] = Round3(pyramid->_currentBarValue);

@@ -16,7 +16,7 @@ struct LogState {
   std::vector<std::string> captured;
 
   LogState() {
-    logger = std::make_shared<spdlog::logger>("engine", std::make_shared<spdlog::sinks::stderr_sink_st>());
+    logger = std::make_shared<spdlog::logger>("engine", std::make_shared<spdlog::sinks::stderr_sink_mt>());
     logger->set_pattern("[%l] %v");
     logger->set_level(spdlog::level::trace);
   }

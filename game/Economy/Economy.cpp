@@ -4,8 +4,8 @@
 #include "Util/Constants.h"
 #include "engine/core/log.h"
 
-int Economy::gold = 0;
-Economy* Economy::instance = nullptr;
+thread_local int Economy::gold = 0;
+thread_local Economy* Economy::instance = nullptr;
 
 void Economy::Awake() {
   if (!instance) instance = this;

@@ -6,8 +6,8 @@
 
 class Economy : public engine::Component {
  public:
-  static int gold;            // the last total SetGold wrote
-  static Economy* instance;   // the first Economy created; later ones do not replace it
+  static thread_local int gold;            // the last total SetGold wrote
+  static thread_local Economy* instance;   // the first Economy created; later ones do not replace it
 
   void Awake() override;
   void OnDestroy() override;

@@ -17,7 +17,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
-engine::Event<bool> EnergyManager::OnClickIslands;
+thread_local engine::Event<bool> EnergyManager::OnClickIslands;
 
 void EnergyManager::Awake() {
   RegisterMethod("CheckEnergyRefill", [this] { CheckEnergyRefill(); });

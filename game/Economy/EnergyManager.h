@@ -45,7 +45,7 @@ class EnergyManager : public engine::Component {
   int gold = 0;
 
   // Tells the islands whether they may be clicked.
-  static engine::Event<bool> OnClickIslands;
+  static thread_local engine::Event<bool> OnClickIslands;
 
   // Where the play and island intents go; handed over when the hub is built.
   void SetFlow(Brenvo::Interfaces::IGameFlow* flow) { flow_ = flow; }

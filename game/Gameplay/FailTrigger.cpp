@@ -8,13 +8,19 @@
 #include "Interfaces/ILevelPieces.h"
 #include "Interfaces/IObjectPool.h"
 #include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
 
 namespace Brenvo::Gameplay {
 
 void FailTrigger::OnTriggerEnter(const engine::Collision& collision) {
   engine::GameObject* other = collision.other.Get();
   if (!other || !other->CompareTag("Cube")) return;
-  if (auto* pyramid = links_.pieces ? links_.pieces->CurrentPyramid() : nullptr) pyramid->UpdateComboText(0);
+  auto* pyramid = links_.pieces ? links_.pieces->CurrentPyramid() : nullptr;
+  if (pyramid) pyramid->UpdateComboText(0);
+  const double now = runtime().time().time;
+  ++falls;
+  lastFall = {other->transform().position(), now,
+              pyramid && (pyramid->handsPushing || now - pyramid->lastPushTime < kPushAftermath)};
   Data::Object::OPrefabInfo* info = nullptr;
   for (engine::Transform* t = &other->transform(); t && !info; t = t->parent())
     info = t->gameObject().GetComponent<Data::Object::OPrefabInfo>();

@@ -1,5 +1,5 @@
 #include "Gameplay/TrackerEye.h"
 
 namespace Brenvo::Gameplay {
-Cube::CubeController* TrackerEye::target = nullptr;
+thread_local Cube::CubeController* TrackerEye::target = nullptr;
 }

@@ -11,7 +11,7 @@ namespace Brenvo::Gameplay {
 
 class TrackerEye : public engine::Component {
  public:
-  static Cube::CubeController* target;
+  static thread_local Cube::CubeController* target;
   static void SetTarget(Cube::CubeController*) {}
   static void ResetTarget() { target = nullptr; }
 };

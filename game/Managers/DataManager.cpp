@@ -10,7 +10,8 @@ namespace Brenvo::Managers {
 namespace {
 // The runtime the static helpers serve: the game's, bound when its scene is
 // built. Unbound again when that runtime goes away.
-engine::Runtime* g_bound = nullptr;
+// One per thread, as each game of a tool that plays several runs on its own.
+thread_local engine::Runtime* g_bound = nullptr;
 
 struct Binding {
   engine::Runtime* runtime = nullptr;

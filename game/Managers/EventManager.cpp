@@ -2,7 +2,7 @@
 
 namespace Brenvo::Managers {
 
-engine::Event<GameState> EventManager::OnGameStateChanged;
+thread_local engine::Event<GameState> EventManager::OnGameStateChanged;
 
 void EventManager::Raise(GameState state) {
   if (!OnGameStateChanged.Empty()) OnGameStateChanged.Raise(state);

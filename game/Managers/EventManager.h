@@ -11,7 +11,7 @@ class EventManager : public engine::Component {
  public:
   // Subscribers keep the returned Subscription for as long as they live, so a
   // torn-down scene never leaves a dangling handler behind.
-  static engine::Event<GameState> OnGameStateChanged;
+  static thread_local engine::Event<GameState> OnGameStateChanged;
 
   // Raises the event when anybody listens (raising an empty event is a no-op).
   static void Raise(GameState state);

@@ -32,7 +32,7 @@
 
 namespace Brenvo::Managers {
 
-GameManager* GameManager::Instance = nullptr;
+thread_local GameManager* GameManager::Instance = nullptr;
 
 GameManager::GameManager() { WantsUpdates(engine::kUpdate); }
 

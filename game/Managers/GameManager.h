@@ -43,8 +43,9 @@ class GameManager : public engine::Component, public Interfaces::IGameSession {
 
   // The running game's manager, for callers outside the game scene that have
   // no other way in (the host, dumps, tests); everything in the scene is
-  // handed what it needs when the scene is built.
-  static GameManager* Instance;
+  // handed what it needs when the scene is built. One per thread: tools play
+  // several games side by side, each on its own thread.
+  static thread_local GameManager* Instance;
 
   bool adsIntegrated = false;
   bool isDebug = false;  // when true the drag input does not move the shooter

@@ -8,7 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 
-GameMusicManager* GameMusicManager::instance = nullptr;
+thread_local GameMusicManager* GameMusicManager::instance = nullptr;
 
 GameMusicManager* GameMusicManager::Place(engine::Runtime& runtime) {
   engine::GameObject* go = runtime.CreateObject("GameMusicManager");

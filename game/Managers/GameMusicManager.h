@@ -17,7 +17,7 @@ class Runtime;
 
 class GameMusicManager : public engine::Component {
  public:
-  static GameMusicManager* instance;
+  static thread_local GameMusicManager* instance;
 
   engine::AudioSource* audioSource = nullptr;
   std::shared_ptr<const engine::AudioClip> musicClip;  // none: the player stays silent

@@ -21,7 +21,7 @@ namespace {
 const std::string kEmpty;
 }  // namespace
 
-bool TutorialOverlay::skippable = false;
+thread_local bool TutorialOverlay::skippable = false;
 
 TutorialOverlay::TutorialOverlay() { WantsUpdates(engine::kUpdate); }
 

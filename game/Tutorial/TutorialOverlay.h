@@ -40,7 +40,7 @@ class TutorialOverlay : public engine::Component {
   // Adds a handler that removes itself when called.
   void AddCompletionHandlerOnce(std::function<void()> handler);
 
-  static bool skippable;             // offers a close button when true
+  static thread_local bool skippable;             // offers a close button when true
   bool playingShootTutorial = false; // set and read by the aiming code only
 
   bool IsOpen() const { return tutorial_ != nullptr; }

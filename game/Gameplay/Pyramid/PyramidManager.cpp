@@ -336,6 +336,7 @@ void PyramidManager::CheckIsAngry() {
 void PyramidManager::Push() {
   if (handsPushing || !hands) return;
   handsPushing = true;
+  lastPushTime = runtime().time().time;
   if (links_.sounds) links_.sounds->Play("HandsPush");
   if (links_.effects) links_.effects->ShakeCamera();
   engine::Handle<PyramidManager> self(this);

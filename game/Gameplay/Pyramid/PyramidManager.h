@@ -93,6 +93,7 @@ class PyramidManager : public engine::Component, public Interfaces::ILinked {
   // Push and clear-out.
   engine::Transform* hands = nullptr;
   bool handsPushing = false;
+  double lastPushTime = -1e9;  // game time the last push began
   void Push();
   // The laser clear-out: the head looks down, a beam from the eye to every
   // board cube, the cubes explode, and the offer (if one is open) ends.
