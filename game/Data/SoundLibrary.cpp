@@ -1,5 +1,6 @@
 #include "Data/SoundLibrary.h"
 
+#include <mutex>
 #include <utility>
 
 namespace Brenvo::Data {
@@ -137,10 +138,12 @@ const SoundRecipe* SoundLibrary::Find(std::string_view name) {
 }
 
 engine::AudioClipPtr SoundLibrary::Clip(std::string_view name) {
-  // One slot per recipe, filled on first use.
+  // One slot per recipe, filled on first use; games on several threads share them.
   static std::vector<engine::AudioClipPtr> made(Recipes().size());
+  static std::mutex filling;
   const SoundRecipe* recipe = Find(name);
   if (!recipe) return nullptr;
+  const std::lock_guard<std::mutex> lock(filling);
   engine::AudioClipPtr& clip = made[static_cast<std::size_t>(recipe - Recipes().data())];
   if (!clip) clip = SoundGenerator::Generate(*recipe);
   return clip;

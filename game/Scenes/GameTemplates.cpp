@@ -6,6 +6,7 @@
 #include "Data/Object/OPrefabInfo.h"
 #include "Data/Object/OTransformData.h"
 #include "Data/SoundLibrary.h"
+#include "Gameplay/Backstop.h"
 #include "Gameplay/Cube/CubeCollision.h"
 #include "Gameplay/Cube/CubeController.h"
 #include "Gameplay/DynamicFloatingText.h"
@@ -115,7 +116,11 @@ GameObject* BuildCube(Runtime& rt, GameObject* parent) {
   Util::Extensions::ChangeLayer(*root, "Cube");
   root->transform().SetLocalScale(glm::vec3(4.0f));
   auto* body = root->AddComponent<engine::Rigidbody>();
-  body->SetMass(1.0f);
+  // Heavy enough that the ghost merge's hop (a fixed force for one step)
+  // lifts about 3 units and, with this drag, lands on the cube it aims at
+  // whatever the distance; cubes meet cubes of the same mass, so shots and
+  // plain merges play as before.
+  body->SetMass(GameTemplates::kCubeMass);
   body->SetDrag(1.0f);
   body->SetAngularDrag(0.6f);
   auto* collider = root->AddComponent<engine::BoxCollider>(glm::vec3(0.319f, 0.36f, 0.31f));
@@ -244,10 +249,20 @@ GameObject* BuildBoard(Runtime& rt, GameObject* parent) {
   // The board object sits at kBoardOriginZ; its parts are placed relative to it.
   const float midZ = (GameTemplates::kBoardFarZ + GameTemplates::kBoardNearZ) * 0.5f - GameTemplates::kBoardOriginZ;
   const float w = GameTemplates::kLaneHalfWidth;
-  StaticBox(*root, "Floor", {0, -0.5f, midZ}, {w * 2, 1.0f, length}, Mat({0.3f, 0.29f, 0.46f, 1}, 0.35f), 0.2f);
+  // Thick slabs: a cube pressed down hard (a pile, a landing hop) is pushed
+  // back out of the floor, never through it. The top stays at y = 0.
+  const float floorDepth = GameTemplates::kFloorDepth;
+  StaticBox(*root, "Floor", {0, -floorDepth * 0.5f, midZ}, {w * 2, floorDepth, length}, Mat({0.3f, 0.29f, 0.46f, 1}, 0.35f), 0.2f);
   auto railMat = Mat({0.93f, 0.5f, 0.72f, 1}, 0.6f);
-  StaticBox(*root, "RailLeft", {-w - 0.3f, 0.45f, midZ}, {0.6f, 1.9f, length}, railMat, 0.25f);
-  StaticBox(*root, "RailRight", {w + 0.3f, 0.45f, midZ}, {0.6f, 1.9f, length}, railMat, 0.25f);
+  const float rail = GameTemplates::kRailThickness;
+  StaticBox(*root, "RailLeft", {-w - rail * 0.5f, 0.45f, midZ}, {rail, 1.9f, length}, railMat, 0.25f);
+  StaticBox(*root, "RailRight", {w + rail * 0.5f, 0.45f, midZ}, {rail, 1.9f, length}, railMat, 0.25f);
+  // The low wall behind the shooter that keeps rebounds on the board.
+  const float backZ = GameTemplates::kBoardNearZ - GameTemplates::kBackstopThickness * 0.5f - GameTemplates::kBoardOriginZ;
+  StaticBox(*root, "Backstop", {0, (GameTemplates::kBackstopHeight - floorDepth * 0.25f) * 0.5f, backZ},
+            {(w + rail) * 2, GameTemplates::kBackstopHeight + floorDepth * 0.25f, GameTemplates::kBackstopThickness}, railMat, 0.2f)
+      ->gameObject()
+      .AddComponent<Gameplay::Backstop>();
   // Lane stripes: depth cues for aiming.
   auto stripeMat = Mat({0.38f, 0.37f, 0.56f, 1}, 0.2f);
   auto stripeMesh = engine::CreateBoxMesh({w * 2 - 0.4f, 0.02f, 0.25f});

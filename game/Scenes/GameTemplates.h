@@ -23,6 +23,13 @@ class GameTemplates {
   static constexpr float kBoardFarZ = 22.0f;
   static constexpr float kPyramidZ = 26.0f;
   static constexpr float kBoardOriginZ = 10.0f;  // where the level data puts the board
+  static constexpr float kFloorDepth = 4.0f;
+  static constexpr float kRailThickness = 0.9f;
+  // The wall behind the shooter: its top above the floor (as high as the
+  // rails, below the camera's view of the waiting cube), and its depth.
+  static constexpr float kBackstopHeight = 1.4f;
+  static constexpr float kBackstopThickness = 0.6f;
+  static constexpr float kCubeMass = 3.2f;
 };
 
 }  // namespace Brenvo::Scenes

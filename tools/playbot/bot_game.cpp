@@ -28,8 +28,8 @@ constexpr float kReach = 2.3f;
 constexpr float kPixelsPerUnit = 108.0f;
 constexpr float kCentreX = 540.0f;
 constexpr float kPressY = 900.0f;
-// A player waits for the board to settle a little between shots.
-constexpr double kBetweenShots = 1.0;
+// A quick player: the shot cooldown (0.45 s) and a glance at the board.
+constexpr double kBetweenShots = 0.7;
 // Where board cubes count as shot past the launch line.
 constexpr float kLaunchLine = 3.5f;
 

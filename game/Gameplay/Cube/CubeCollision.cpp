@@ -195,7 +195,9 @@ void CubeCollision::OnTriggerEnter(const engine::Collision& collision) {
     other = t->gameObject().GetComponent<CubeController>();
   CubeController& self = *_cubeController;
   if (!other || other == &self || !self.isGhost || other->number != self.number || other->fruitType != self.fruitType) return;
-  if (IsShooterCube(*other)) return;
+  // Neither side may be the cube waiting in the shooter: a ghost waiting
+  // there that a board cube rolls into would merge away from under it.
+  if (IsShooterCube(*other) || IsShooterCube(self)) return;
   engine::Log::Debug("ghost merge {} {}", static_cast<int>(self.fruitType), static_cast<int>(other->fruitType));
   if (!links_.board) return;
   Interfaces::IBoard& cubes = *links_.board;

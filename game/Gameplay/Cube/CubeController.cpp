@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "Data/Object/OCubeData.h"
 #include "Gameplay/Player/PlayerController.h"
 #include "Interfaces/IBoard.h"
@@ -182,6 +184,22 @@ void CubeController::Unparent() {
 
 void CubeController::ActivateColliderAfterDelay(float delaySeconds) {
   Util::CoroutineHelper::DelayedAction(*this, [this] { ActivateCollider(); }, delaySeconds, false);
+}
+
+glm::vec3 CubeController::WorldHalfExtents() const {
+  if (!collision) return glm::vec3(0.0f);
+  const engine::Transform& t = collision->transform();
+  const glm::vec3 local = 0.5f * collision->size() * glm::abs(t.lossyScale());
+  const glm::mat3 r = glm::mat3_cast(t.rotation());
+  glm::vec3 world(0.0f);
+  for (int axis = 0; axis < 3; ++axis) world += glm::abs(r[axis]) * local[axis];
+  return world;
+}
+
+bool CubeController::Overlaps(const glm::vec3& centre, const glm::vec3& halfExtents) const {
+  if (!collision) return false;
+  const glm::vec3 gap = glm::abs(collision->worldCenter() - centre) - (WorldHalfExtents() + halfExtents);
+  return gap.x < 0 && gap.y < 0 && gap.z < 0;
 }
 
 void CubeController::ActivateCollider() {

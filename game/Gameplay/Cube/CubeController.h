@@ -87,6 +87,11 @@ class CubeController : public engine::Component, public Interfaces::ILinked {
   void Unparent();
   void ActivateColliderAfterDelay(float delaySeconds);
   void ActivateCollider();
+  // Half the size of the box around the cube's collider in world space (its
+  // turn included), for keeping places clear of cubes.
+  glm::vec3 WorldHalfExtents() const;
+  // Whether that box overlaps the world box at `centre` with `halfExtents`.
+  bool Overlaps(const glm::vec3& centre, const glm::vec3& halfExtents) const;
   void OnPooled();
   // The wing flap speed (1 at rest, 2.5 while flying to a target).
   void SetWingSpeed(float speed) { wingSpeed_ = speed; }

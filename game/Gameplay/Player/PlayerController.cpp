@@ -17,6 +17,7 @@
 #include "Util/TransformUtility.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/tween/tween.h"
 
@@ -93,8 +94,29 @@ void PlayerController::GetCubeByCards() {
   GetCubeWithBoost(task, id == Data::Boost::kRainbowCube, id == Data::Boost::kGhostCube, id == Data::Boost::kWingedCube);
 }
 
+bool PlayerController::NudgeCubesOffTheSpot() {
+  if (!currentCube || !currentCube->collision || !links_.board) return false;
+  // Where the waiting cube will show: its collider is off while the shooter
+  // is hidden, but its place is already set.
+  const glm::vec3 centre = currentCube->collision->worldCenter();
+  const glm::vec3 half = currentCube->WorldHalfExtents() + glm::vec3(kSpotMargin);
+  bool blocked = false;
+  for (CubeController* cube : links_.board->cubesInScene()) {
+    if (!cube || cube == currentCube || !cube->gameObject().activeInHierarchy() || !cube->collision ||
+        cube->collision->isTrigger() || !cube->Overlaps(centre, half))
+      continue;
+    blocked = true;
+    // Once is enough: a cube already on its way is left to go.
+    if (cube->body && cube->body->velocity().z < kNudgeSpeed * 0.5f)
+      cube->body->AddForce({0, 0, kNudgeSpeed}, engine::ForceMode::VelocityChange);
+  }
+  return blocked;
+}
+
 void PlayerController::Shoot() {
   if (inCooldown || !currentCube) return;
+  // Held back for its spot to clear: it shows now and goes.
+  if (movement_ && movement_->WaitingForSpot()) movement_->ShowNow();
   if (!currentCube->gameObject().activeSelf()) {  // back in the pool: nothing to shoot
     currentCube = nullptr;
     return;

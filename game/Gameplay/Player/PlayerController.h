@@ -32,6 +32,13 @@ class PlayerController : public engine::Component, public Interfaces::ILinked {
   void ResetBehaviour();
 
   void Shoot();
+  // Gives every board cube lying where the waiting cube shows a push forward
+  // onto the board; true while any lies there.
+  bool NudgeCubesOffTheSpot();
+  // The push (a change of speed along the lane, units per second) and the
+  // room kept around the waiting cube.
+  static constexpr float kNudgeSpeed = 6.0f;
+  static constexpr float kSpotMargin = 0.15f;
   void GetCubeByCards();
   void GetSpecifiedCube(int number);
   void GetCubeWithNoBoost(const Data::PyramidTask& task);

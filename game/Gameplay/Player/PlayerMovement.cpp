@@ -36,16 +36,35 @@ void PlayerMovement::ResetBehaviour(bool init) {
   if (init) return;
   visualTransform->gameObject().SetActive(false);
   const float cooldown = _controller ? _controller->shootCooldown : 0.0f;
-  Util::CoroutineHelper::DelayedAction(*this, [this] { ActivateVisual(); }, cooldown, false);
+  const int request = ++_showRequest;
+  Util::CoroutineHelper::DelayedAction(*this, [this, request] { if (request == _showRequest) ActivateVisual(); }, cooldown, false);
 }
 
 void PlayerMovement::OnEnable() {
+  _waitingForSpot = false;
+  ++_showRequest;
   if (!visualTransform) return;
   visualTransform->SetLocalPosition({0, 0, 0});
   visualTransform->gameObject().SetActive(true);
 }
 
 void PlayerMovement::ActivateVisual() {
+  if (!visualTransform) return;
+  // A cube at rest on the spot would be overlapped by the waiting cube, which
+  // does not move, and pressed down through the floor.
+  if (_controller && _controller->NudgeCubesOffTheSpot()) {
+    _waitingForSpot = true;
+    const int request = _showRequest;
+    Util::CoroutineHelper::DelayedAction(*this, [this, request] { if (request == _showRequest) ActivateVisual(); },
+                                         kSpotRetrySeconds, false);
+    return;
+  }
+  ShowNow();
+}
+
+void PlayerMovement::ShowNow() {
+  _waitingForSpot = false;
+  ++_showRequest;
   if (visualTransform) visualTransform->gameObject().SetActive(true);
 }
 

@@ -31,7 +31,16 @@ class PlayerMovement : public engine::Component, public Interfaces::ILinked {
 
   void Initialize(PlayerController* controller);
   void ResetBehaviour(bool init);
+  // Shows the waiting cube once its spot is clear of board cubes (they are
+  // nudged forward first; see PlayerController::NudgeCubesOffTheSpot).
   void ActivateVisual();
+  // True while the waiting cube is held back for its spot to clear. A shot
+  // in the meantime shows it at once (ShowNow) and sends it on its way: the
+  // player never waits, and a cube that is moving is never pressed into the
+  // floor as one held still in the shooter would press it.
+  bool WaitingForSpot() const { return _waitingForSpot; }
+  void ShowNow();
+  static constexpr float kSpotRetrySeconds = 0.1f;
   glm::vec3 GetInput();
   void ApplyHorizontalMovement(const glm::vec3& input);
   void EnableMove();
@@ -58,6 +67,8 @@ class PlayerMovement : public engine::Component, public Interfaces::ILinked {
   void ShowLetGoStep();
 
   bool _letGoPending = false;
+  bool _waitingForSpot = false;
+  int _showRequest = 0;  // a pending show of an earlier cube does nothing
   glm::vec3 _pressPosition{0.0f};
   float _heldSeconds = 0.0f;
   PlayerController* _controller = nullptr;

@@ -1,0 +1,216 @@
+// The board loses no cube the player did nothing to lose: a ghost merge's hop
+// lands near its match, a cube resting where the next cube appears is moved
+// out of its way instead of being pressed into the floor, and hard rebounds and
+// drops stay on the board. The pyramid's push still sends cubes off the end.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Gameplay/Backstop.h"
+#include "Gameplay/Cube/CubeCollision.h"
+#include "Gameplay/Cube/CubeController.h"
+#include "Gameplay/FailTrigger.h"
+#include "Gameplay/Player/PlayerController.h"
+#include "Gameplay/Player/PlayerMovement.h"
+#include "Gameplay/Pyramid/PyramidManager.h"
+#include "Managers/CubeManager.h"
+#include "Managers/EventManager.h"
+#include "Managers/GameManager.h"
+#include "Managers/LevelManager.h"
+#include "Scenes/GameTemplates.h"
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "game_fixture.h"
+
+using Brenvo::Gameplay::Backstop;
+using Brenvo::Gameplay::FailTrigger;
+using Brenvo::Gameplay::Cube::CubeCollision;
+using Brenvo::Gameplay::Cube::CubeController;
+using Brenvo::Gameplay::Cube::FruitType;
+using Brenvo::Managers::GameManager;
+using Brenvo::Scenes::GameTemplates;
+
+class FairBoard : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    WritePlayedSave();
+    Start();
+    Run(1.2);
+    Brenvo::Managers::EventManager::Raise(Brenvo::Managers::GameState::InGame);
+    cubes_ = GameManager::Instance->CubeManager;
+    fails_ = host_->runtime().FindObjectOfType<FailTrigger>();
+    ASSERT_NE(fails_, nullptr);
+    Empty();
+  }
+  // Every board cube back in the pool, and a moment for the world to see it.
+  void Empty() {
+    const std::vector<CubeController*> board = cubes_->cubesInScene();
+    for (CubeController* c : board) {
+      cubes_->RemoveFromBoard(c);
+      cubes_->ReturnCube(*c);
+    }
+    Run(0.1);
+  }
+  CubeController* Place(int number, glm::vec3 at, glm::vec3 velocity = {0, 0, 0}) {
+    CubeController* c = cubes_->GetCube();
+    c->fruitType = FruitType::Corn;  // not asked for by the task, so never delivered
+    cubes_->SetSpecifiedNumberToCube(*c, number);
+    c->Unparent();
+    c->transform().SetPosition(at);
+    c->body->SetConstraints(engine::kFreezeNone);
+    c->body->SetVelocity(velocity);
+    cubes_->AddToBoard(c);
+    return c;
+  }
+  static bool OnTheBoard(const CubeController& c) {
+    const glm::vec3 p = c.transform().position();
+    return c.gameObject().activeInHierarchy() && p.y > 0 && std::abs(p.x) < GameTemplates::kLaneHalfWidth &&
+           p.z > GameTemplates::kBoardNearZ && p.z < GameTemplates::kBoardFarZ;
+  }
+  Brenvo::Gameplay::Player::PlayerController* Player() const {
+    return GameManager::Instance->LevelManager->CurrentPlayer();
+  }
+
+  Brenvo::Managers::CubeManager* cubes_ = nullptr;
+  FailTrigger* fails_ = nullptr;
+};
+
+TEST_F(FairBoard, AGhostMergesHopLandsNearTheMatchAtEveryDistance) {
+  struct Case {
+    const char* name;
+    glm::vec3 merged;  // where the ghost meets its match (the merged cube starts there)
+    glm::vec3 match;   // the cube the merged one hops to
+  };
+  for (const Case& c : {Case{"short, beside", {-1.0f, 0.8f, 8.0f}, {1.5f, 0.8f, 9.5f}},
+                        Case{"long, across and along", {-2.5f, 0.8f, 4.0f}, {2.5f, 0.8f, 20.0f}},
+                        Case{"long, back towards the shooter", {0.0f, 0.8f, 19.0f}, {0.0f, 0.8f, 5.0f}}}) {
+    SCOPED_TRACE(c.name);
+    const int fallsBefore = fails_->falls;
+    CubeController* match = Place(4, c.match);
+    CubeController* met = Place(2, c.merged);
+    Run(1.0);
+    CubeController* ghost = Place(2, met->transform().position() - glm::vec3(0, 0, 1.0f));
+    ghost->SetGhost();
+    engine::Collision touch;
+    touch.other = &met->gameObject();
+    ghost->gameObject().GetComponent<CubeCollision>()->OnTriggerEnter(touch);
+    CubeController* made = nullptr;
+    for (CubeController* cube : cubes_->cubesInScene())
+      if (cube != match) made = cube;
+    ASSERT_NE(made, nullptr);
+    ASSERT_EQ(made->number, 4);
+    float peak = 0;
+    for (int i = 0; i < 180 && made->gameObject().activeInHierarchy(); ++i) {
+      Frame();
+      peak = std::max(peak, made->transform().position().y);
+    }
+    Run(1.0);
+    EXPECT_EQ(fails_->falls, fallsBefore);
+    EXPECT_LT(peak, 6.0f) << "a hop, not a launch";
+    // It came down on its match (and merged with it) or right beside it.
+    ASSERT_EQ(cubes_->cubesInScene().size(), made->gameObject().activeInHierarchy() ? 2u : 1u);
+    const CubeController& landed = *cubes_->cubesInScene().back();
+    EXPECT_TRUE(OnTheBoard(landed));
+    const glm::vec3 p = landed.transform().position();
+    EXPECT_LT(glm::distance(glm::vec2(p.x, p.z), glm::vec2(c.match.x, c.match.z)), 3.0f)
+        << "landed at " << p.x << ", " << p.z;
+    Empty();
+  }
+}
+
+TEST_F(FairBoard, ACubeOnTheShootersSpotIsMovedOnBeforeTheNextCubeShows) {
+  struct Case {
+    int number;
+    float x, z;  // where it lies, within the waiting cube's place
+  };
+  for (const Case& c : {Case{2, 0.0f, 0.0f}, Case{16, 1.4f, -1.0f}, Case{8, -1.2f, 1.3f}, Case{4, 0.3f, 0.6f}}) {
+    SCOPED_TRACE("number " + std::to_string(c.number) + " at " + std::to_string(c.x) + ", " + std::to_string(c.z));
+    auto* player = Player();
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(player->currentCube, nullptr);
+    Run(player->shootCooldown);  // ready to shoot
+    const CubeController* shot = player->currentCube;
+    player->Shoot();
+    ASSERT_NE(player->currentCube, shot);
+    Run(0.2);
+    // Came to rest where the next cube is about to appear, during the cooldown.
+    CubeController* resting = Place(c.number, {c.x, 1.0f, c.z});
+    Run(0.1);
+    float lowest = resting->transform().position().y;
+    for (int i = 0; i < 150; ++i) {
+      Frame();
+      lowest = std::min(lowest, resting->transform().position().y);
+    }
+    EXPECT_GT(lowest, resting->WorldHalfExtents().y * 0.5f) << "pressed into the floor";
+    EXPECT_TRUE(OnTheBoard(*resting));
+    ASSERT_NE(player->currentCube, nullptr);
+    EXPECT_TRUE(player->currentCube->gameObject().activeInHierarchy()) << "the next cube shows";
+    EXPECT_FALSE(player->PlayerMovement()->WaitingForSpot());
+    EXPECT_FALSE(resting->Overlaps(player->currentCube->collision->worldCenter(), player->currentCube->WorldHalfExtents()))
+        << "resting at " << resting->transform().position().x << ", " << resting->transform().position().y << ", "
+        << resting->transform().position().z << " half " << resting->WorldHalfExtents().z << " waiting at "
+        << player->currentCube->collision->worldCenter().z << " half " << player->currentCube->WorldHalfExtents().z;
+    Empty();
+  }
+  EXPECT_EQ(fails_->falls, 0);
+
+  // A spot that cannot be cleared (a cube wedged there) keeps the next cube
+  // back, but never the player: a shot shows it and sends it at once.
+  auto* player = Player();
+  Run(player->shootCooldown);
+  player->Shoot();
+  Run(0.2);
+  CubeController* wedged = Place(4, {0, 1.0f, 0.3f});
+  wedged->body->SetConstraints(engine::kFreezePosition);
+  Run(1.0);
+  EXPECT_TRUE(player->PlayerMovement()->WaitingForSpot());
+  EXPECT_FALSE(player->currentCube->gameObject().activeInHierarchy());
+  const int moves = GameManager::Instance->currentTaskMoveCount;
+  CubeController* next = player->currentCube;
+  player->Shoot();
+  EXPECT_EQ(GameManager::Instance->currentTaskMoveCount, moves - 1);
+  EXPECT_TRUE(next->gameObject().activeInHierarchy());
+  EXPECT_NE(player->currentCube, next);
+}
+
+TEST_F(FairBoard, HardReboundsAndDropsStayOnTheBoard) {
+  struct Case {
+    const char* name;
+    int number;
+    glm::vec3 at, velocity, spin;
+  };
+  for (const Case& c : {Case{"slow rebound", 2, {0, 0.8f, 6}, {0, 0, -8}, {0, 0, 0}},
+                        Case{"hard rebound at a side", 16, {-3, 1.2f, 8}, {0, 0, -30}, {0, 0, 0}},
+                        Case{"hard rebound, tumbling", 8, {2, 1.0f, 10}, {0, 2, -28}, {7, 0, 7}},
+                        Case{"dropped hard", 32, {1, 12.0f, 12}, {0, -60, 0}, {0, 0, 0}}}) {
+    SCOPED_TRACE(c.name);
+    CubeController* cube = Place(c.number, c.at, c.velocity);
+    cube->body->SetAngularVelocity(c.spin);
+    Run(4.0);
+    EXPECT_EQ(fails_->falls, 0);
+    EXPECT_TRUE(OnTheBoard(*cube)) << "at " << cube->transform().position().y << ", " << cube->transform().position().z;
+    Empty();
+  }
+}
+
+TEST_F(FairBoard, ThePushStillSendsCubesOffTheNearEnd) {
+  auto* backstop = host_->runtime().FindObjectOfType<Backstop>();
+  ASSERT_NE(backstop, nullptr);
+  EXPECT_TRUE(backstop->raised());
+  auto* pyramid = GameManager::Instance->LevelManager->CurrentPyramid();
+  pyramid->Push();
+  Run(0.1);
+  EXPECT_FALSE(backstop->raised()) << "lowered while the hands push";
+  Place(4, {0, 0.8f, 0.5f}, {0, 0, -10});
+  Run(2.0);
+  EXPECT_EQ(fails_->falls, 1);
+  EXPECT_TRUE(fails_->lastFall.afterPush);
+  EXPECT_LT(fails_->lastFall.position.z, GameTemplates::kBoardNearZ);
+  // Up again once the push and its aftermath are over and nothing lies there.
+  Run(Backstop::kPushLength + Backstop::kLoweredAfterPush);
+  EXPECT_TRUE(backstop->raised());
+}
