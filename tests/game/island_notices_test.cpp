@@ -13,6 +13,7 @@
 #include "TaskSystem/Demo/MessageConstructor.h"
 #include "Util/HSBColor.h"
 #include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/ui/canvas_group.h"
@@ -58,14 +59,33 @@ TEST_F(IslandNoticesTest, ThreeOfOneCurrencyAndOneOfAnotherGiveTwoNoticesInListO
     const glm::vec3 at = Head() + glm::vec3(0, 5.5f + 2.5f * static_cast<float>(n->generateIndex()), 0);
     EXPECT_EQ(n->transform().position(), at) << n->text();
   }
-  // Inside the window nothing more goes out, and the counts wait.
+  // Inside the window nothing more goes out: the counts wait for its end,
+  // also when no resource arrives after them.
   Announce("Gold", 2);
   Run(0.5);
   DemoEvents::OnResourcesCollected.Raise();
+  Announce("Gold", 1);
   EXPECT_EQ(Shown().size(), 2u);
-  Run(0.6);
+  Run(0.45);
+  EXPECT_EQ(Shown().size(), 2u);
+  Run(0.1);
+  EXPECT_EQ(Shown(), (V{"+1@2", "+3@1", "+3@1"}));
+  // Nothing waits now: arrivals with no announcements release nothing.
+  Run(1.5);
   DemoEvents::OnResourcesCollected.Raise();
-  EXPECT_EQ(Shown(), (V{"+1@2", "+2@1", "+3@1"}));
+  Run(1.5);
+  EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(IslandNoticesTest, ACurrencyWithoutANoticeIsASetUpErrorSaidOnce) {
+  StartIsland();
+  Run(0.5);
+  engine::Log::StartCapture();
+  Announce("Coal", 2);
+  DemoEvents::OnResourcesCollected.Raise();
+  engine::Log::StopCapture();
+  EXPECT_EQ(engine::Log::CountCaptured("Coal"), 1);
+  EXPECT_TRUE(Shown().empty());
 }
 
 // A notice rises one unit over 2 s, starts to fade after 1 s and is gone,

@@ -32,9 +32,18 @@ void Announcer::WaitForAmount(const std::string& currencyType) {
   warnedUnknown_ = true;
 }
 
+void Announcer::Update() {
+  if (releaseDue_ && runtime().time().time > nextCheck) ReleaseCollectedMessages();
+}
+
 void Announcer::ReleaseCollectedMessages() {
   const double now = runtime().time().time;
-  if (now <= nextCheck) return;
+  if (now <= nextCheck) {
+    // Held back, not dropped: the window's end releases them.
+    for (const RewardNotify& n : rewardNotifies) releaseDue_ |= n.amount > 0;
+    return;
+  }
+  releaseDue_ = false;
   nextCheck = now + timeSpan;
   GenerateMessages();
   ResetValues();

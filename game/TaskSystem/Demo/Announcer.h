@@ -5,7 +5,9 @@
 // A release happens on an arrival once `timeSpan` seconds (game time) have
 // passed since the last one: the notices go out in `rewardNotifies` order,
 // the first with index 1, stacked upwards, and every count starts again
-// from 0. Arrivals inside the window only let the counts build up.
+// from 0. An arrival inside the window lets the counts build up, and they
+// go out when the window closes, so the last resources of a burst are
+// announced even when nothing arrives after them.
 #include <string>
 #include <vector>
 
@@ -40,10 +42,14 @@ class Announcer : public engine::Component {
   void GenerateAndSet(const std::string& icon, int amount, int generateIndex);
   void ResetValues();
 
+  Announcer() { WantsUpdates(engine::kUpdate); }
+
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
 
  private:
+  bool releaseDue_ = false;  // counts wait for the window to close
   engine::Subscription announced_, arrived_;
   bool warnedUnknown_ = false;
 };
