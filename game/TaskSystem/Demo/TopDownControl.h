@@ -4,8 +4,10 @@
 // drag from it, clamped to `maxMagnitude` pixels, gives the heading relative
 // to the camera's yaw and the input strength (0..1, also the animator's
 // "MovementSpeed"). Input is read once per frame; the force and the turn are
-// applied in the physics step. Needs a Rigidbody on its object; place it
-// before the scene's other per-frame components, as it feeds them.
+// applied in the physics step. Needs a Rigidbody on its object with every
+// rotation axis frozen (the control alone turns it: spin picked up from the
+// ground would fight the turn and drag the run sideways). Place it before the
+// scene's other per-frame components, as it feeds them.
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"

@@ -34,7 +34,7 @@ class IslandControl : public test::IslandFixture {
     body = character->AddComponent<engine::Rigidbody>();
     body->SetMass(80);
     body->SetDrag(5);
-    body->SetConstraints(engine::kFreezeRotationX | engine::kFreezeRotationZ);
+    body->SetConstraints(engine::kFreezeRotation);
     character->AddComponent<engine::BoxCollider>(glm::vec3(0.8f, 2, 0.8f));
     animator = character->AddComponent<engine::Animator>();
     auto controller = std::make_shared<engine::AnimatorController>();

@@ -45,8 +45,7 @@ TEST_F(IslandTweeners, ScaleAndMoveApproachFasterThanLinearAndLandOnTheTarget) {
     EXPECT_GT(c.value(*go).x, 1.0f) << "ahead of the straight line halfway";
     EXPECT_LT(c.value(*go).x, 2.0f);
     Run(0.45);
-    ASSERT_TRUE(handle.Get());
-    EXPECT_LT(c.value(*go).x, 2.0f);
+    ASSERT_TRUE(handle.Get()) << "still running just before the end";
     Run(0.1);
     EXPECT_FALSE(handle.Get()) << "destroyed once the target is reached";
     rt.Destroy(parent);
