@@ -271,6 +271,19 @@ IslandProps::Prop IslandProps::Pumpkin(engine::Runtime& runtime, GameObject* par
   return prop;
 }
 
+GameObject* IslandProps::Sprout(engine::Runtime& runtime, GameObject* parent, glm::vec3 position) {
+  const Shared& p = Parts();
+  GameObject* root = runtime.CreateObject("Sprout", parent);
+  root->transform().SetLocalPosition(position);
+  for (int i = 0; i < 3; ++i) {
+    const float around = 120.0f * static_cast<float>(i);
+    GameObject* leaf = Joint(*root, "leaf", {0, 0.15f, 0}, {-35.0f, around, 0});
+    Part(*leaf, "blade", p.sphere, p.vine, {0, 0, 0.3f}, {0.3f, 0.07f, 0.65f});
+  }
+  Part(*root, "shoot", p.cylinder, p.vine, {0, 0.2f, 0}, {0.08f, 0.4f, 0.08f});
+  return root;
+}
+
 GameObject* IslandProps::HitChips(engine::Runtime& runtime, glm::vec4 color) {
   engine::ParticleSettings s;
   s.duration = 0.2f;

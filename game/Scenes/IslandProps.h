@@ -38,6 +38,10 @@ class IslandProps {
   static Prop Pumpkin(engine::Runtime& runtime, engine::GameObject* parent, glm::vec3 position, float yaw,
                       float size = 1.0f);
 
+  // A young pumpkin plant (no collider, nothing to work): it turns into a
+  // pumpkin by itself.
+  static engine::GameObject* Sprout(engine::Runtime& runtime, engine::GameObject* parent, glm::vec3 position);
+
   // Effect copies, as root objects playing at once; the caller places them
   // and removes them when they are done.
   static engine::GameObject* HitChips(engine::Runtime& runtime, glm::vec4 color);

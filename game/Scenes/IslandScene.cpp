@@ -11,6 +11,7 @@
 #include "Managers/GameManager.h"
 #include "Managers/GameMusicManager.h"
 #include "Managers/PoolManager.h"
+#include "Scenes/IslandPlay.h"
 #include "Scenes/IslandTemplates.h"
 #include "Scenes/SceneLook.h"
 #include "TaskSystem/Demo/Announcer.h"
@@ -161,11 +162,10 @@ void IslandScene::Build(engine::Runtime& runtime, const IslandSceneDef& def) {
   pool->CreatePool();
 
   // --- The character and the props are placed here. ---
-  // Until the character is built, a bare stand-in carries what the rest of
-  // the scene needs from it: the inventory point resources fly into, and
-  // the announcer whose notices rise over its head.
-  engine::GameObject* character = runtime.CreateObject("Character", root);
-  character->transform().SetPosition(def.characterStart);
+  // The character also carries the inventory point resources fly into,
+  // and the announcer whose notices rise over its head.
+  const IslandPlay::Placed play = IslandPlay::Place(runtime, *root, *camera, *pool, def.characterStart, def.play);
+  engine::GameObject* character = play.character;
   engine::GameObject* inventoryPoint = runtime.CreateObject("Inventory", character);
   inventoryPoint->transform().SetLocalPosition({0, def.inventoryHeight, 0});
   inventoryPoint->AddComponent<TaskSystem::Demo::Inventory>();

@@ -5,6 +5,8 @@
 // announcer, and the screen with the inventory panel and the back button.
 #include <glm/glm.hpp>
 
+#include "Scenes/IslandPlay.h"
+
 namespace engine {
 class Runtime;
 }
@@ -49,6 +51,7 @@ struct IslandSceneDef {
   // (what resources fly into) is this high above its feet.
   glm::vec3 characterStart{0, 0.45f, 0};
   float inventoryHeight = 1.5f;
+  IslandPlayDef play;  // the character's body and reach, the props' layout
 };
 
 class IslandScene {
