@@ -22,7 +22,11 @@ assert d["scene"] == 2, d
 isl = d["island"]
 assert isl["currencies"] == {c["rewardType"]: c["amount"] for c in authored["currencies"]}, isl
 assert isl["inventory"] == [], isl  # editor amounts of 0 show no row
-assert isl["notices"] == [] and isl["collectibles"] == [] and isinstance(isl["character"], dict), isl
+assert isl["notices"] == [], isl
+# Every collectible whole at its full life, the character at full speed.
+full = {"CoconutTree": 4, "StoneOre": 5, "GoldenChest": 6, "SoloPumpkin": 3}
+assert isl["collectibles"] and all(c["state"] == "whole" and c["life"] == full[c["kind"]] for c in isl["collectibles"]), isl
+assert isl["character"]["speedScale"] == 1.0 and len(isl["character"]["position"]) == 3, isl
 P
 [ -e "$WORK/a/TaskSaveData.json" ] && fail "a first start wrote the island save"
 
