@@ -124,19 +124,15 @@ IslandPlay::Placed IslandPlay::Place(engine::Runtime& runtime, GameObject& root,
   control->animator = model.animator;
   control->mainCam = &camera;
 
-  // The reach: a trigger that rides along (kinematic, so it meets the props'
-  // static colliders).
+  // The reach rides along on a child; it finds the props itself.
   GameObject* reach = runtime.CreateObject("Collector", character);
-  auto* reachBody = reach->AddComponent<engine::Rigidbody>();
-  reachBody->SetIsKinematic(true);
-  reachBody->SetUseGravity(false);
-  auto* reachShape = reach->AddComponent<engine::BoxCollider>(def.reachSize, glm::vec3(0, def.reachSize.y / 2, 0));
-  reachShape->SetIsTrigger(true);
   auto* collector = reach->AddComponent<TaskSystem::Demo::Collector>();
   collector->animator = model.animator;
   collector->axe = model.axe;
   collector->pickaxe = model.pickaxe;
   collector->toolScale = IslandCharacter::kToolShownScale;
+  collector->reachSize = def.reachSize;
+  collector->reachCenter = {0, def.reachSize.y / 2, 0};
 
   // The swing's moment of impact, raised by the clips, lands at the hand.
   auto* toolHit = model.hand->gameObject().AddComponent<TaskSystem::Demo::OnToolHit>();

@@ -31,7 +31,15 @@ engine::Routine DestroyComponentLater(engine::Handle<engine::Component> target, 
   if (engine::Component* c = target.Get()) c->runtime().Destroy(c);
 }
 
+struct EnabledCollectibles {
+  std::vector<CollectibleBase*> list;
+};
+
 }  // namespace
+
+const std::vector<CollectibleBase*>& CollectibleBase::Enabled(engine::Runtime& runtime) {
+  return runtime.State<EnabledCollectibles>().list;
+}
 
 CollectibleBase::CollectibleBase() {
   WantsUpdates(engine::kUpdate);
@@ -52,10 +60,12 @@ void CollectibleBase::Awake() {
 }
 
 void CollectibleBase::OnEnable() {
+  runtime().State<EnabledCollectibles>().list.push_back(this);
   onHit_ = DemoEvents::OnHit.Subscribe([this](glm::vec3 at) { OnGetHit(at); });
 }
 
 void CollectibleBase::OnDisable() {
+  std::erase(runtime().State<EnabledCollectibles>().list, this);
   onHit_.Release();
   // Deactivation ends this object's routines; a worked one lets its tool go.
   if (hitLoop_) {

@@ -11,6 +11,7 @@
 // collector standing inside then meets it anew and starts the next cycle.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -87,6 +88,9 @@ class CollectibleBase : public engine::Component {
   // Where it is in its cycle: "whole", "worked", "broken", "regrowing", or
   // "gone" once its object is inactive (an opened chest).
   const char* StateName() const;
+
+  // The enabled collectibles of `runtime`, in the order they were enabled.
+  static const std::vector<CollectibleBase*>& Enabled(engine::Runtime& runtime);
 
   // The hit loop is waiting for swings (between TriggerTool and HideTool).
   bool IsWorked() const { return static_cast<bool>(hitLoop_); }

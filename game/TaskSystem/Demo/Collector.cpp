@@ -24,7 +24,10 @@ bool Workable(const CollectibleBase* c) {
 }
 }  // namespace
 
-Collector::Collector() { inside_.reserve(8); }
+Collector::Collector() {
+  WantsUpdates(engine::kFixedUpdate);
+  inside_.reserve(8);
+}
 
 Collector::~Collector() {
   if (gInstance == this) gInstance = nullptr;
@@ -80,26 +83,63 @@ void Collector::TakeNext() {
   }
 }
 
+bool Collector::IsInside(const CollectibleBase& collectible) const {
+  for (const auto& h : inside_)
+    if (h.Get() == &collectible) return true;
+  return false;
+}
+
+void Collector::Entered(CollectibleBase& collectible) {
+  if (IsInside(collectible)) return;
+  inside_.push_back(&collectible);
+  if (!onHitting) Work(collectible);
+}
+
+void Collector::Left(CollectibleBase& collectible) {
+  if (!IsInside(collectible)) return;
+  Forget(&collectible);
+  // Only leaving the one being worked puts the tool away: brushing past a
+  // neighbour must not leave the worked one's swing running with nobody there.
+  if (!onHitting || &collectible != working_.Get()) return;
+  onHitting = false;
+  working_.Reset();
+  collectible.Collector = this;
+  collectible.HideTool();
+  TakeNext();
+}
+
 void Collector::OnTriggerEnter(const engine::Collision& collision) {
-  CollectibleBase* collectible = CollectibleOf(collision);
-  if (!collectible) return;
-  Forget(collectible);
-  inside_.push_back(collectible);
-  if (!onHitting) Work(*collectible);
+  if (CollectibleBase* c = CollectibleOf(collision)) Entered(*c);
 }
 
 void Collector::OnTriggerExit(const engine::Collision& collision) {
-  CollectibleBase* collectible = CollectibleOf(collision);
-  if (!collectible) return;
-  Forget(collectible);
-  // Only leaving the one being worked puts the tool away: brushing past a
-  // neighbour must not leave the worked one's swing running with nobody there.
-  if (!onHitting || collectible != working_.Get()) return;
-  onHitting = false;
-  working_.Reset();
-  collectible->Collector = this;
-  collectible->HideTool();
-  TakeNext();
+  if (CollectibleBase* c = CollectibleOf(collision)) Left(*c);
+}
+
+void Collector::FixedUpdate() {
+  const glm::vec3 centre = transform().TransformPoint(reachCenter);
+  const glm::vec3 half = reachSize * transform().lossyScale() * 0.5f;
+  // Index loop over the live list: entering may start a routine, never
+  // enable or disable a collectible.
+  const std::vector<CollectibleBase*>& all = CollectibleBase::Enabled(runtime());
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    CollectibleBase* c = all[i];
+    bool now = false;
+    if (c->myCollider && c->myCollider->isActiveAndEnabled()) {
+      // The collider's point nearest the reach's centre lies in the reach.
+      const glm::vec3 d = glm::abs(engine::ClosestPoint(*c->myCollider, centre) - centre);
+      now = d.x <= half.x && d.y <= half.y && d.z <= half.z;
+    }
+    if (now != IsInside(*c)) {
+      if (now) Entered(*c);
+      else Left(*c);
+    }
+  }
+  // Those that went away meanwhile (disabled, destroyed) are no longer inside.
+  std::erase_if(inside_, [](const engine::Handle<CollectibleBase>& h) {
+    const CollectibleBase* c = h.Get();
+    return !c || !c->isActiveAndEnabled();
+  });
 }
 
 void Collector::Released(CollectibleBase& collectible) {

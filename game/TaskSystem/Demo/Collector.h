@@ -1,12 +1,18 @@
 #pragma once
-// The character's reach: a trigger volume (with a kinematic Rigidbody, so
-// it meets the collectibles' static colliders) that follows the character.
-// Walking into a collectible brings out its tool and starts its hit loop;
-// leaving it puts the tool away. One collectible is worked at a time; the
-// others inside the volume wait their turn and are taken up when the worked
-// one is left or breaks.
+// The character's reach: a box around its object (`reachSize` at
+// `reachCenter`, in local units). Walking into a collectible brings out its
+// tool and starts its hit loop; leaving it puts the tool away. One
+// collectible is worked at a time; the others inside the reach wait their
+// turn and are taken up when the worked one is left or breaks.
+//
+// The reach is tested against the enabled collectibles' colliders in each
+// physics step rather than left to the physics world's triggers: those
+// lose the contact of a trigger and a collider that both rest (the
+// character standing at a tree, swinging), and the work would stop.
 #include <string_view>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -36,7 +42,9 @@ class Collector : public engine::Component {
   engine::GameObject* axe = nullptr;      // hidden by scale 0
   engine::GameObject* pickaxe = nullptr;  // hidden by scale 0
   engine::Transform* activeTool = nullptr;
-  float toolScale = 1.0f;  // the scale a tool shows at
+  float toolScale = 0.003f;  // the scale a tool shows at
+  glm::vec3 reachSize{2.4f, 2.0f, 2.4f};  // local units
+  glm::vec3 reachCenter{0.0f, 1.0f, 0.0f};
 
   void AxeMovement();
   void StopAxe();
@@ -49,8 +57,15 @@ class Collector : public engine::Component {
   // and the next collectible inside the volume, if any, is taken up.
   void Released(CollectibleBase& collectible);
 
+  // A collectible came into the reach, or left it (also what the physics
+  // world's trigger callbacks lead to, should the reach carry a trigger).
+  void Entered(CollectibleBase& collectible);
+  void Left(CollectibleBase& collectible);
+  bool IsInside(const CollectibleBase& collectible) const;
+
   void Awake() override;
   void OnDisable() override;
+  void FixedUpdate() override;
   void OnTriggerEnter(const engine::Collision& collision) override;
   void OnTriggerExit(const engine::Collision& collision) override;
 

@@ -36,6 +36,9 @@ class IslandCollectibles : public test::IslandFixture {
     collector = character->AddComponent<Collector>();
     collector->axe = axe;
     collector->pickaxe = pickaxe;
+    // These cases move collectibles in and out of the reach by hand; its own
+    // test of where things stand is IslandReach's.
+    collector->SetEnabled(false);
   }
 
   // A collectible of kind T at `at`, with a stump, two children and a
@@ -63,13 +66,8 @@ class IslandCollectibles : public test::IslandFixture {
     return c;
   }
 
-  engine::Collision Touch(CollectibleBase* c) {
-    engine::Collision touch;
-    touch.other = &c->gameObject();
-    return touch;
-  }
-  void Enter(CollectibleBase* c) { collector->OnTriggerEnter(Touch(c)); }
-  void Leave(CollectibleBase* c) { collector->OnTriggerExit(Touch(c)); }
+  void Enter(CollectibleBase* c) { collector->Entered(*c); }
+  void Leave(CollectibleBase* c) { collector->Left(*c); }
   // One swing lands, and the frames until the loop takes it go by.
   void Swing() {
     toolHit->ToolHit();
@@ -270,4 +268,82 @@ TEST_F(IslandCollectibles, RandomPointLiesInTheShellOrTheWholeSmallBall) {
       EXPECT_LT(closest, 0.3f * c.radius) << "no shell: the middle is reached";
     }
   }
+}
+
+namespace {
+
+// A real body on a floor, pushed by the control, with the reach on a child.
+class IslandReach : public test::IslandFixture {
+ protected:
+  IslandReach() {
+    engine::GameObject* floor = rt.CreateObject("floor");
+    floor->transform().SetPosition({0, -0.5f, 0});
+    floor->AddComponent<engine::BoxCollider>(glm::vec3(100, 1, 100));
+    character = rt.CreateObject("character");
+    auto* body = character->AddComponent<engine::Rigidbody>();
+    body->SetMass(80);
+    body->SetDrag(5);
+    body->SetConstraints(engine::kFreezeRotation);
+    character->AddComponent<engine::BoxCollider>(glm::vec3(0.8f, 2, 0.8f), glm::vec3(0, 1, 0));
+    control = character->AddComponent<TopDownControl>();
+    engine::GameObject* reach = rt.CreateObject("reach", character);
+    collector = reach->AddComponent<Collector>();
+    collector->axe = rt.CreateObject("axe", character);
+    engine::GameObject* treeObject = rt.CreateObject("tree");
+    treeObject->SetActive(false);
+    treeObject->transform().SetPosition({0, 0, 4});
+    treeObject->AddComponent<engine::BoxCollider>(glm::vec3(1, 4, 1), glm::vec3(0, 2, 0));
+    tree = treeObject->AddComponent<CoconutTree>();
+    tree->dropAmount = 0;
+    treeObject->SetActive(true);
+    Frame();
+  }
+  void Walk(float dy, double seconds) {
+    input.PointerDown({540, 900});
+    Frame();
+    input.PointerMove({540, 900 + dy});
+    Run(seconds);
+    input.PointerUp({540, 900 + dy});
+    Frame();
+  }
+
+  engine::GameObject* character = nullptr;
+  TopDownControl* control = nullptr;
+  Collector* collector = nullptr;
+  CoconutTree* tree = nullptr;
+};
+
+}  // namespace
+
+// Walking into the tree and standing there: the work goes on while both
+// rest (the body falls asleep against the trunk), the tree breaks on its
+// swings, and walking away from a whole tree puts the axe away.
+TEST_F(IslandReach, WalkingIntoATreeWorksItWhileStandingThereAndWalkingOffEndsIt) {
+  Walk(30, 1.2);
+  EXPECT_LT(character->transform().position().z, 4.0f - 0.5f) << "the trunk stops the body";
+  EXPECT_EQ(collector->working(), tree);
+  Run(3.0);
+  EXPECT_EQ(collector->working(), tree) << "still worked while resting at the trunk";
+  EXPECT_TRUE(control->onSlow);
+  for (int i = 0; i < 2; ++i) {
+    OnToolHit::hit = true;
+    Run(0.1);
+  }
+  EXPECT_EQ(tree->life, 2);
+  Walk(-30, 1.0);
+  EXPECT_EQ(collector->working(), nullptr);
+  EXPECT_FALSE(control->onSlow);
+  EXPECT_STREQ(tree->StateName(), "whole");
+  OnToolHit::hit = true;
+  Run(0.5);
+  EXPECT_EQ(tree->life, 2);
+  // Back in: the next cycle of work, not a new tree.
+  Walk(30, 1.5);
+  EXPECT_EQ(collector->working(), tree);
+  for (int i = 0; i < 2; ++i) {
+    OnToolHit::hit = true;
+    Run(0.1);
+  }
+  EXPECT_STREQ(tree->StateName(), "broken");
+  EXPECT_EQ(collector->working(), nullptr);
 }
