@@ -54,9 +54,9 @@ struct IslandPlayDef {
       {IslandPropKind::StoneOre, {4.8f, 2.2f}, 20, 1.0f},
       {IslandPropKind::StoneOre, {-4.6f, 2.8f}, 200, 0.9f},
       {IslandPropKind::StoneOre, {1.0f, 10.5f}, 80, 1.0f},
-      {IslandPropKind::GoldenChest, {0, -4.5f}, 180, 1.0f},
-      {IslandPropKind::SoloPumpkin, {4.2f, -3.2f}, 30, 2.0f},
-      {IslandPropKind::SoloPumpkin, {-3.4f, -6.8f}, 300, 2.0f},
+      {IslandPropKind::GoldenChest, {0, -4.5f}, 0, 1.0f},
+      {IslandPropKind::SoloPumpkin, {4.2f, -2.6f}, 30, 2.0f},
+      {IslandPropKind::SoloPumpkin, {-3.6f, -6.2f}, 300, 2.0f},
       {IslandPropKind::Sprout, {6.4f, -6.6f}, 0, 1.0f},
   };
 };

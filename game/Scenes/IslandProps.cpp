@@ -68,7 +68,7 @@ struct Shared {
   MaterialPtr trunkBand = Make({0.45f, 0.30f, 0.17f, 1}, 0.1f);
   MaterialPtr frondDark = Make({0.18f, 0.58f, 0.20f, 1}, 0.25f);
   MaterialPtr frondLight = Make({0.34f, 0.74f, 0.24f, 1}, 0.25f);
-  MaterialPtr coconut = Make({0.40f, 0.24f, 0.11f, 1}, 0.35f);
+  MaterialPtr coconut = Make({0.48f, 0.29f, 0.13f, 1}, 0.35f);
   MaterialPtr rock = Make({0.56f, 0.57f, 0.61f, 1}, 0.2f);
   MaterialPtr rockDark = Make({0.40f, 0.41f, 0.46f, 1}, 0.2f);
   MaterialPtr glint = Make({0.72f, 0.94f, 1.0f, 1}, 0.9f, {0.35f, 0.55f, 0.65f});
@@ -89,12 +89,12 @@ struct Shared {
   MeshPtr oreRubble = Baked({{sphere.get(), Pose({0, 0.05f, 0}, {2.0f, 0.3f, 1.7f})},
                              {sphere.get(), Pose({0.4f, 0.2f, 0.2f}, {0.5f, 0.35f, 0.45f})},
                              {sphere.get(), Pose({-0.45f, 0.15f, -0.25f}, {0.4f, 0.3f, 0.35f})}});
-  MeshPtr vinePatch = Baked({{sphere.get(), Pose({0.55f, 0.05f, 0.1f}, {0.9f, 0.1f, 0.5f}, {0, 25, 0})},
-                             {sphere.get(), Pose({-0.5f, 0.05f, 0.3f}, {0.8f, 0.1f, 0.45f}, {0, -35, 0})},
-                             {sphere.get(), Pose({0.0f, 0.05f, -0.6f}, {0.5f, 0.1f, 0.85f}, {0, 10, 0})}});
-  MeshPtr vineStub = Baked({{sphere.get(), Pose({0.55f, 0.05f, 0.1f}, {0.9f, 0.1f, 0.5f}, {0, 25, 0})},
-                            {sphere.get(), Pose({-0.5f, 0.05f, 0.3f}, {0.8f, 0.1f, 0.45f}, {0, -35, 0})},
-                            {cylinder.get(), Pose({0, 0.12f, 0}, {0.16f, 0.25f, 0.16f})}});
+  MeshPtr vinePatch = Baked({{sphere.get(), Pose({0.36f, 0.03f, 0.06f}, {0.55f, 0.06f, 0.3f}, {0, 25, 0})},
+                             {sphere.get(), Pose({-0.32f, 0.03f, 0.18f}, {0.5f, 0.06f, 0.28f}, {0, -35, 0})},
+                             {sphere.get(), Pose({0.0f, 0.03f, -0.38f}, {0.3f, 0.06f, 0.5f}, {0, 10, 0})}});
+  MeshPtr vineStub = Baked({{sphere.get(), Pose({0.36f, 0.03f, 0.06f}, {0.55f, 0.06f, 0.3f}, {0, 25, 0})},
+                            {sphere.get(), Pose({-0.32f, 0.03f, 0.18f}, {0.5f, 0.06f, 0.28f}, {0, -35, 0})},
+                            {cylinder.get(), Pose({0, 0.08f, 0}, {0.1f, 0.16f, 0.1f})}});
 };
 
 const Shared& Parts() {
@@ -199,10 +199,12 @@ IslandProps::Prop IslandProps::PalmTree(engine::Runtime& runtime, GameObject* pa
     GameObject* tip = Joint(*frond, "tip", {0, 0, 1.9f}, {30.0f, 0, 0});
     Part(*tip, "leaf", p.sphere, green, {0, 0, 0.8f}, {0.75f, 0.12f, 1.8f});
   }
-  Part(*crown, "heart", p.sphere, p.frondDark, {0, 0.1f, 0}, {0.9f, 0.5f, 0.9f});
-  // Coconuts hang under the crown where a high camera still sees them.
-  const glm::vec3 nuts[] = {{0.38f, -0.32f, 0.12f}, {-0.22f, -0.34f, 0.33f}, {-0.12f, -0.30f, -0.38f}};
-  for (const glm::vec3& at : nuts) Part(*crown, "coconut", p.sphere, p.coconut, at, glm::vec3(0.52f));
+  Part(*crown, "heart", p.sphere, p.frondDark, {0, 0.1f, 0}, {0.8f, 0.45f, 0.8f});
+  // Coconuts sit round the heart on the fronds' bases, where a high camera
+  // sees them (under the crown, as on a real palm, the fronds hide them).
+  const glm::vec3 nuts[] = {{0.5f, 0.1f, -0.38f}, {-0.48f, 0.1f, -0.4f}, {0.02f, 0.05f, -0.66f},
+                            {0.6f, 0.12f, 0.25f}, {-0.55f, 0.12f, 0.3f}};
+  for (const glm::vec3& at : nuts) Part(*crown, "coconut", p.sphere, p.coconut, at, glm::vec3(0.6f));
   return prop;
 }
 
@@ -233,18 +235,22 @@ IslandProps::Prop IslandProps::GoldenChest(engine::Runtime& runtime, GameObject*
                                            float yaw, float size) {
   const Shared& p = Parts();
   // No base shape: a chest goes away whole.
-  Prop prop = Root(runtime, parent, "GoldenChest", position, yaw, size, nullptr, nullptr, p.gold, {1.8f, 1.5f, 1.2f},
-                   {0, 0.75f, 0});
+  Prop prop = Root(runtime, parent, "GoldenChest", position, yaw, size, nullptr, nullptr, p.gold, {1.8f, 1.4f, 1.2f},
+                   {0, 0.7f, 0});
   GameObject& root = *prop.root;
-  Part(root, "body", p.roundedBox, p.gold, {0, 0.45f, 0}, {1.7f, 0.9f, 1.1f});
-  // The lid: a half-round top, drawn as a cylinder lying across the chest.
-  Part(root, "lid", p.cylinder, p.gold, {0, 0.9f, 0}, {1.1f, 1.72f, 1.1f}, {0, 0, 90});
+  Part(root, "body", p.roundedBox, p.gold, {0, 0.42f, 0}, {1.7f, 0.84f, 1.1f});
+  // The lid: a slab slightly wider than the body with a raised middle, so it
+  // reads as a chest's lid from above and not as a drum.
+  Part(root, "lid", p.roundedBox, p.gold, {0, 0.98f, 0}, {1.8f, 0.34f, 1.2f});
+  Part(root, "lidTop", p.roundedBox, p.gold, {0, 1.18f, 0}, {1.6f, 0.22f, 0.9f});
+  Part(root, "seam", p.roundedBox, p.goldDark, {0, 0.82f, 0}, {1.76f, 0.08f, 1.16f});
   for (float x : {-0.55f, 0.55f}) {
-    Part(root, "band", p.roundedBox, p.goldDark, {x, 0.45f, 0}, {0.16f, 0.94f, 1.14f});
-    Part(root, "band", p.cylinder, p.goldDark, {x, 0.9f, 0}, {1.14f, 0.16f, 1.14f}, {0, 0, 90});
+    Part(root, "band", p.roundedBox, p.goldDark, {x, 0.42f, 0}, {0.18f, 0.88f, 1.14f});
+    Part(root, "band", p.roundedBox, p.goldDark, {x, 1.05f, 0}, {0.18f, 0.5f, 1.24f});
   }
-  Part(root, "lock", p.roundedBox, p.lockPlate, {0, 0.78f, -0.58f}, {0.34f, 0.4f, 0.1f});
-  Part(root, "keyhole", p.sphere, p.goldDark, {0, 0.8f, -0.63f}, {0.1f, 0.12f, 0.04f});
+  // The lock faces -z, the side the island's camera sees.
+  Part(root, "lock", p.roundedBox, p.lockPlate, {0, 0.8f, -0.62f}, {0.38f, 0.44f, 0.1f});
+  Part(root, "keyhole", p.sphere, p.goldDark, {0, 0.8f, -0.68f}, {0.12f, 0.16f, 0.05f});
   Twinkle(root, {0, 1.2f, 0}, 0.8f);
   return prop;
 }
@@ -253,11 +259,12 @@ IslandProps::Prop IslandProps::Pumpkin(engine::Runtime& runtime, GameObject* par
                                        float size) {
   const Shared& p = Parts();
   Prop prop = Root(runtime, parent, "SoloPumpkin", position, yaw, size, p.vinePatch, p.vineStub, p.vine,
-                   {1.3f, 1.0f, 1.3f}, {0, 0.5f, 0});
+                   {0.75f, 0.6f, 0.75f}, {0, 0.3f, 0});
   GameObject& root = *prop.root;
   // Ribs round the middle, alternating shades, so it reads as a pumpkin and
   // not as an orange ball.
-  GameObject* body = Joint(root, "pumpkin", {0, 0.5f, 0}, {0, 0, 0});
+  GameObject* body = Joint(root, "pumpkin", {0, 0.3f, 0}, {0, 0, 0});
+  body->transform().SetLocalScale(glm::vec3(0.6f));
   Part(*body, "core", p.sphere, p.pumpkin, {0, 0, 0}, {1.0f, 0.8f, 1.0f});
   const int ribs = 8;
   for (int i = 0; i < ribs; ++i) {

@@ -15,8 +15,9 @@ JoystickView* JoystickView::Build(engine::Runtime& runtime, engine::GameObject* 
   using Brenvo::UI::UiFactory;
   engine::GameObject* canvas = UiFactory::Canvas(runtime, parent, "joystick", sortOrder);
   auto* view = canvas->AddComponent<JoystickView>();
-  view->ring = UiFactory::Panel(*canvas, "joystickRing", {0, 0}, {0, 0}, {230, 230}, {1, 1, 1, 0.28f});
-  view->knob = UiFactory::Panel(*view->ring, "joystickKnob", {0.5f, 0.5f}, {0, 0}, {110, 110}, {1, 1, 1, 0.75f});
+  // A dark ring and a white knob: both read on the bright grass and sand.
+  view->ring = UiFactory::Panel(*canvas, "joystickRing", {0, 0}, {0, 0}, {240, 240}, {0.08f, 0.12f, 0.22f, 0.35f});
+  view->knob = UiFactory::Panel(*view->ring, "joystickKnob", {0.5f, 0.5f}, {0, 0}, {120, 120}, {1, 1, 1, 0.9f});
   for (engine::GameObject* go : {view->ring, view->knob})
     if (auto* image = go->GetComponent<engine::ui::Image>()) UiFactory::UseSprite(*image, "soft_circle");
   engine::ui::RectTransform::Of(*view->ring).SetPivot({0.5f, 0.5f});
