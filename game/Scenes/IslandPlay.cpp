@@ -1,9 +1,6 @@
 #include "Scenes/IslandPlay.h"
 
-#include <cmath>
 #include <memory>
-
-#include <glm/gtc/constants.hpp>
 
 #include "Data/Object/OPrefabInfo.h"
 #include "Managers/PoolManager.h"
@@ -80,23 +77,6 @@ TaskSystem::Demo::SoloPumpkin* PlacePumpkin(engine::Runtime& rt, GameObject* par
                                                      dropHeight);
 }
 
-// What the character stands on, and the ring that keeps it out of the sea.
-void PlaceWalkable(engine::Runtime& runtime, GameObject& root, float height, float radius) {
-  GameObject* walkable = runtime.CreateObject("Walkable", &root);
-  GameObject* floor = runtime.CreateObject("floor", walkable);
-  floor->transform().SetPosition({0, height - 0.5f, 0});
-  floor->AddComponent<engine::BoxCollider>(glm::vec3(radius * 2 + 4, 1, radius * 2 + 4));
-  constexpr int kWalls = 24;
-  const float side = 2 * radius * std::tan(glm::pi<float>() / kWalls) + 0.2f;
-  for (int i = 0; i < kWalls; ++i) {
-    const float yaw = 360.0f / kWalls * static_cast<float>(i);
-    GameObject* wall = runtime.CreateObject("wall", walkable);
-    wall->transform().SetEulerAngles({0, yaw, 0});
-    wall->transform().SetPosition(wall->transform().forward() * (radius + 0.5f) + glm::vec3(0, height + 1, 0));
-    wall->AddComponent<engine::BoxCollider>(glm::vec3(side, 2, 1));
-  }
-}
-
 }  // namespace
 
 IslandPlay::Placed IslandPlay::Place(engine::Runtime& runtime, GameObject& root, engine::Camera& camera,
@@ -105,8 +85,6 @@ IslandPlay::Placed IslandPlay::Place(engine::Runtime& runtime, GameObject& root,
   Placed placed;
   // Before anything that asks it for the camera.
   root.AddComponent<IdleGameManager>()->cam = &camera;
-
-  PlaceWalkable(runtime, root, def.groundHeight, def.walkRadius);
 
   // The character: model and animator, then the body the control pushes.
   const IslandCharacter model = BuildIslandCharacter(runtime, &root);

@@ -44,20 +44,19 @@ struct IslandPlayDef {
   // the character bumps into, short of the neighbours.
   glm::vec3 reachSize{2.4f, 2.0f, 2.4f};
   float groundHeight = 0.45f;  // the grass's top; props stand and resources land on it
-  float walkRadius = 14.0f;    // a ring of unseen walls keeps the character on the sand
   int joystickSortOrder = 5;   // over the scene, under the screen's buttons
   std::vector<IslandPropDef> props{
       {IslandPropKind::CoconutTree, {0, 4.5f}, 15, 1.0f},
-      {IslandPropKind::CoconutTree, {-4.8f, 8.5f}, 140, 0.9f},
-      {IslandPropKind::CoconutTree, {5.2f, 9.0f}, 250, 1.1f},
-      {IslandPropKind::CoconutTree, {-7.0f, -3.0f}, 60, 0.95f},
+      {IslandPropKind::CoconutTree, {-4.2f, 7.2f}, 140, 0.9f},
+      {IslandPropKind::CoconutTree, {4.6f, 7.6f}, 250, 1.1f},
+      {IslandPropKind::CoconutTree, {-6.5f, -2.6f}, 60, 0.95f},
       {IslandPropKind::StoneOre, {4.8f, 2.2f}, 20, 1.0f},
-      {IslandPropKind::StoneOre, {-4.6f, 2.8f}, 200, 0.9f},
-      {IslandPropKind::StoneOre, {1.0f, 10.5f}, 80, 1.0f},
+      {IslandPropKind::StoneOre, {-4.6f, 2.4f}, 200, 0.9f},
+      {IslandPropKind::StoneOre, {0.8f, 8.8f}, 80, 1.0f},
       {IslandPropKind::GoldenChest, {0, -4.5f}, 0, 1.0f},
       {IslandPropKind::SoloPumpkin, {4.2f, -2.6f}, 30, 2.0f},
       {IslandPropKind::SoloPumpkin, {-3.6f, -6.2f}, 300, 2.0f},
-      {IslandPropKind::Sprout, {6.4f, -6.6f}, 0, 1.0f},
+      {IslandPropKind::Sprout, {5.6f, -5.8f}, 0, 1.0f},
   };
 };
 

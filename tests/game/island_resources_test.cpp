@@ -236,6 +236,8 @@ TEST_F(IslandResourcesTest, APlantTurnsIntoAPumpkinBetweenThreeAndFourAndAHalfSe
 TEST_F(IslandResourcesTest, TheGroundHoldsABodyAndTheShoreStopsIt) {
   StartIsland();
   engine::Runtime& rt = host_->runtime();
+  // The ground alone: the props would stop the walker before the shore.
+  if (engine::GameObject* props = rt.Find("Props")) props->SetActive(false);
   for (float angle : {0.0f, 70.0f, 135.0f, 200.0f, 290.0f}) {
     SCOPED_TRACE(angle);
     engine::GameObject* body = rt.CreateObject("walker");
