@@ -5,8 +5,8 @@
 
 namespace TaskSystem {
 
-RewardManager* RewardManager::Instance = nullptr;
-engine::Event<const std::string&, std::int64_t> RewardManager::OnCurrencyChange;
+thread_local RewardManager* RewardManager::Instance = nullptr;
+thread_local engine::Event<const std::string&, std::int64_t> RewardManager::OnCurrencyChange;
 
 std::int64_t RewardManager::CurrentCount(std::string_view currencyType) const {
   for (const auto& c : RewardData)

@@ -24,9 +24,9 @@ namespace TaskSystem {
 class RewardManager : public engine::Component {
  public:
   // The live registry; null when no island scene is loaded.
-  static RewardManager* Instance;
+  static thread_local RewardManager* Instance;
   // (name, new amount), raised after every change of an amount.
-  static engine::Event<const std::string&, std::int64_t> OnCurrencyChange;
+  static thread_local engine::Event<const std::string&, std::int64_t> OnCurrencyChange;
 
   std::vector<std::string> RewardList;  // names for the designer's tools; not read at run time
   std::vector<Currency> RewardData;     // the scene's currencies

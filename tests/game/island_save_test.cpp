@@ -175,6 +175,39 @@ TEST_F(IslandSaveTest, LabelsFollowTheirCurrencyAndOnlyWhileTheirSceneLasts) {
   EXPECT_EQ(a->text(), "12");
 }
 
+// Games side by side on threads (the balancing bot runs them so) each keep
+// their own registry, store and file.
+TEST_F(IslandSaveTest, IslandsOnTwoThreadsKeepTheirOwnAmountsAndFiles) {
+  std::atomic<int> ready{0};
+  auto play = [this, &ready](int n, std::int64_t* seen) {
+    const auto dir = dir_ / ("t" + std::to_string(n));
+    std::filesystem::create_directories(dir);
+    brenvo_app::HostOptions o;
+    o.dataDir = dir.string();
+    o.scene = 2;
+    brenvo_app::GameHost host(o);
+    // Both islands are up before either plays.
+    ++ready;
+    while (ready < 2) std::this_thread::yield();
+    for (int i = 0; i < 30; ++i) {
+      host.Frame(brenvo_app::GameHost::kFixedFrame);
+      TaskSystem::RewardManager::Instance->Add("Wood", n);
+    }
+    *seen = TaskSystem::RewardManager::Instance->CurrentCount("Wood");
+  };
+  std::int64_t one = 0, two = 0;
+  std::thread a(play, 1, &one), b(play, 2, &two);
+  a.join();
+  b.join();
+  EXPECT_EQ(one, 30);
+  EXPECT_EQ(two, 60);
+  for (int n : {1, 2}) {
+    std::ifstream in(dir_ / ("t" + std::to_string(n)) / "TaskSaveData.json", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+              Expected({{"Wood_Save", 30 * n}}));
+  }
+}
+
 TEST(IslandSaveDataTest, WritesWhatTheEngineWriterWritesAndReadsItBack) {
   SaveData data;
   EXPECT_EQ([&] { std::string s; data.WriteTo(s); return s; }(), Expected({}));

@@ -2,13 +2,13 @@
 
 namespace TaskSystem::Demo {
 
-engine::Event<glm::vec3> DemoEvents::OnHit;
-engine::Event<> DemoEvents::OnLootCall;
-engine::Event<> DemoEvents::OnResourcesCollected;
-engine::Event<const std::string&> DemoEvents::OnCurrencyCollected;
-engine::Event<> DemoEvents::OnGoldCollected;
-engine::Event<> DemoEvents::OnLogCollected;
-engine::Event<> DemoEvents::OnStoneCollected;
-engine::Event<> DemoEvents::OnPumpkinCollected;
+thread_local engine::Event<glm::vec3> DemoEvents::OnHit;
+thread_local engine::Event<> DemoEvents::OnLootCall;
+thread_local engine::Event<> DemoEvents::OnResourcesCollected;
+thread_local engine::Event<const std::string&> DemoEvents::OnCurrencyCollected;
+thread_local engine::Event<> DemoEvents::OnGoldCollected;
+thread_local engine::Event<> DemoEvents::OnLogCollected;
+thread_local engine::Event<> DemoEvents::OnStoneCollected;
+thread_local engine::Event<> DemoEvents::OnPumpkinCollected;
 
 }  // namespace TaskSystem::Demo

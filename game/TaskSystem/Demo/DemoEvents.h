@@ -1,5 +1,6 @@
 #pragma once
-// The island's event hub. The events live for the whole run; components
+// The island's event hub. The events live for the whole run (one set per
+// thread, so games run side by side on threads stay apart); components
 // subscribe while enabled and let go when disabled.
 #include <string>
 
@@ -11,18 +12,18 @@ namespace TaskSystem::Demo {
 
 struct DemoEvents {
   // A swing landed: the tool's hit position. Every enabled collectible hears it.
-  static engine::Event<glm::vec3> OnHit;
+  static thread_local engine::Event<glm::vec3> OnHit;
   // A resource's loot wait ran out unclaimed: every waiting resource flies.
-  static engine::Event<> OnLootCall;
+  static thread_local engine::Event<> OnLootCall;
   // A resource reached the character (after its currency was credited).
-  static engine::Event<> OnResourcesCollected;
+  static thread_local engine::Event<> OnResourcesCollected;
   // A resource started its flight: one announcement of its currency.
-  static engine::Event<const std::string&> OnCurrencyCollected;
+  static thread_local engine::Event<const std::string&> OnCurrencyCollected;
   // Kept for the designer's tools; nothing raises or hears them.
-  static engine::Event<> OnGoldCollected;
-  static engine::Event<> OnLogCollected;
-  static engine::Event<> OnStoneCollected;
-  static engine::Event<> OnPumpkinCollected;
+  static thread_local engine::Event<> OnGoldCollected;
+  static thread_local engine::Event<> OnLogCollected;
+  static thread_local engine::Event<> OnStoneCollected;
+  static thread_local engine::Event<> OnPumpkinCollected;
 };
 
 }  // namespace TaskSystem::Demo

@@ -2,7 +2,7 @@
 
 namespace TaskSystem::Demo {
 
-Inventory* Inventory::Instance = nullptr;
+thread_local Inventory* Inventory::Instance = nullptr;
 
 void Inventory::Awake() { Instance = this; }
 

@@ -7,7 +7,7 @@ namespace TaskSystem::Demo {
 class Inventory : public engine::Component {
  public:
   // The scene's inventory point; null when there is none.
-  static Inventory* Instance;
+  static thread_local Inventory* Instance;
 
   void Awake() override;
   void OnDestroy() override;

@@ -20,7 +20,7 @@ struct Store {
 };
 
 Store& TheStore() {
-  static Store store;
+  static thread_local Store store;
   return store;
 }
 
