@@ -4,6 +4,7 @@
 
 #include "Interfaces/IBoard.h"
 #include "Interfaces/ISoundPlayer.h"
+#include "Util/ColorContrast.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/render/material.h"
@@ -48,6 +49,7 @@ void TaskCube::SetNumber(int newNumber, FruitType fruitType) {
 void TaskCube::SetColor(const glm::vec4& newColor) {
   color = newColor;
   if (rend) rend->material().SetColor({newColor.r, newColor.g, newColor.b, rend->material().color().a});
+  for (engine::TextLabel* l : labels) l->SetColor(Brenvo::Util::ColorContrast::ReadableInk(newColor));
 }
 
 void TaskCube::Update() { transform().Rotate({0, rotateSpeed, 0}); }

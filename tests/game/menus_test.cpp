@@ -23,12 +23,14 @@
 #include "Managers/UIManager.h"
 #include "Managers/VibrationsManager.h"
 #include "UI/TermsAndConditionsController.h"
+#include "Util/ColorContrast.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/platform/url_opener.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/text_label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -244,6 +246,8 @@ TEST_F(Menus, ColourBlindSwitchRepaintsTheNumbersAndIsKept) {
     EXPECT_EQ(s.shooter, palette[index(s.shooterNumber)]);
     EXPECT_EQ(s.taskCube, palette[index(s.taskNumber)]);
     EXPECT_EQ(s.tile, palette[index(s.taskNumber)]);
+    for (const auto* label : gm->LevelManager->CurrentPyramid()->taskCubes[0]->labels)
+      EXPECT_GE(Brenvo::Util::ColorContrast::Ratio(label->color(), s.taskCube), 4.5f);
   };
   const auto& cubes = *gm->CubeManager;
   ASSERT_NE(cubes.cubeColors, cubes.colorBlindCubeColors);
