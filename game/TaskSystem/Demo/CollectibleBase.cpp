@@ -14,22 +14,11 @@
 #include "engine/core/runtime.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 
 namespace TaskSystem::Demo {
 
 namespace {
-
-// Effects and jumpers live a fixed time; nobody owns the wait, so it checks
-// its handle (the scene may have gone meanwhile).
-engine::Routine DestroyObjectLater(engine::Handle<engine::GameObject> target, float seconds) {
-  co_await engine::WaitForSeconds{seconds};
-  if (engine::GameObject* go = target.Get()) go->runtime().Destroy(go);
-}
-
-engine::Routine DestroyComponentLater(engine::Handle<engine::Component> target, float seconds) {
-  co_await engine::WaitForSeconds{seconds};
-  if (engine::Component* c = target.Get()) c->runtime().Destroy(c);
-}
 
 struct EnabledCollectibles {
   std::vector<CollectibleBase*> list;
@@ -111,12 +100,24 @@ void CollectibleBase::OnNormalHit() {
   Bounce();
 }
 
+void CollectibleBase::PlayEffect(const ObjectTemplate& effect, engine::Handle<engine::GameObject>& copy,
+                                 const glm::vec3& at) {
+  if (!effect) return;
+  engine::GameObject* go = copy.Get();
+  if (!go) {
+    go = effect(runtime());
+    if (!go) return;
+    copy = go;
+  }
+  go->transform().SetPosition(at);
+  if (auto* particles = go->GetComponent<engine::ParticleSystem>()) {
+    particles->Stop(true, true);
+    particles->Play();
+  }
+}
+
 void CollectibleBase::SpawnParticle() {
-  if (!onHitParticle) return;
-  engine::GameObject* copy = onHitParticle(runtime());
-  if (!copy) return;
-  copy->transform().SetPosition(myCollider ? engine::ClosestPoint(*myCollider, closestPoint) : closestPoint);
-  runtime().StartAsync(DestroyObjectLater(copy, 2.0f));
+  PlayEffect(onHitParticle, hitEffect_, myCollider ? engine::ClosestPoint(*myCollider, closestPoint) : closestPoint);
 }
 
 glm::vec3 CollectibleBase::GetRandomPoint() {
@@ -145,9 +146,11 @@ void CollectibleBase::SpawnResource() {
     copy->transform().SetPosition(closestPoint);
     const float turn = runtime().random().Range(-360.0f, 360.0f);
     copy->transform().SetRotation(engine::Transform::EulerToQuat({0.0f, turn, 0.0f}) * copy->transform().rotation());
-    auto* jumper = copy->AddComponent<JumpTweener>();
+    // A pooled copy keeps the jumper of its earlier throw: it idles once the
+    // hop is over, so it is reused rather than removed and added again.
+    auto* jumper = copy->GetComponent<JumpTweener>();
+    if (!jumper) jumper = copy->AddComponent<JumpTweener>();
     jumper->Jump({centre.x + p.x, dropHeight, centre.z + p.z}, 3.0f, 0.4f);
-    runtime().StartAsync(DestroyComponentLater(jumper, 0.4f));
     if (auto* resource = copy->GetComponent<ResourceBase>()) resource->Join();
   }
 }
@@ -160,13 +163,7 @@ void CollectibleBase::Bounce() {
   Invoke("BounceBack", 0.1f);
 }
 
-void CollectibleBase::OnFinalHit() {
-  if (!destructParticle) return;
-  if (engine::GameObject* copy = destructParticle(runtime())) {
-    copy->transform().SetPosition(transform().position() + glm::vec3(0, 3, 0));
-    runtime().StartAsync(DestroyObjectLater(copy, 2.0f));
-  }
-}
+void CollectibleBase::OnFinalHit() { PlayEffect(destructParticle, breakEffect_, transform().position() + glm::vec3(0, 3, 0)); }
 
 void CollectibleBase::GrowAsync() {
   OnFinalHit();

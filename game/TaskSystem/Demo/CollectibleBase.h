@@ -111,7 +111,12 @@ class CollectibleBase : public engine::Component {
   float growthWait_ = 25;  // growthTimer as it was at creation
 
  private:
+  // Shows an effect copy at `at`: made on first use, replayed after (a hit
+  // comes every swing; a copy per hit would be made and destroyed each time).
+  void PlayEffect(const ObjectTemplate& effect, engine::Handle<engine::GameObject>& copy, const glm::vec3& at);
+
   engine::RoutineId hitLoop_, growLoop_;
+  engine::Handle<engine::GameObject> hitEffect_, breakEffect_;
   engine::Subscription onHit_;
 };
 

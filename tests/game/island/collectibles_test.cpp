@@ -57,6 +57,8 @@ class IslandCollectibles : public test::IslandFixture {
     c->originalView = whole;
     c->brokenView = stump;
     c->dropRadius = 4;
+    c->onHitParticle = [this](engine::Runtime& r) { return effects.emplace_back(r.CreateObject("chips")); };
+    c->destructParticle = [this](engine::Runtime& r) { return effects.emplace_back(r.CreateObject("puff")); };
     c->resourcesPrefab = [this](engine::Runtime& r) {
       engine::GameObject* copy = r.CreateObject("resource");
       thrown.push_back(copy);
@@ -88,6 +90,7 @@ class IslandCollectibles : public test::IslandFixture {
   OnToolHit* toolHit = nullptr;
   Collector* collector = nullptr;
   std::vector<engine::GameObject*> thrown;
+  std::vector<engine::GameObject*> effects;
 };
 
 }  // namespace
@@ -118,6 +121,16 @@ TEST_F(IslandCollectibles, CoconutTreeTakesFourSwingsThrowsEightAndBreaks) {
   EXPECT_FALSE(collector->onHitting);
   Swing();
   EXPECT_EQ(thrown.size(), 8u);
+  // One hit effect replayed on every swing, where the swing met the
+  // collider; one break effect 3 units above the tree.
+  ASSERT_EQ(effects.size(), 2u);
+  EXPECT_EQ(effects[0]->name(), "chips");
+  // (the tree's pop leaves its box a little larger than at the last hit)
+  const glm::vec3 met = engine::ClosestPoint(*tree->myCollider, toolHit->transform().position());
+  EXPECT_LT(glm::length(effects[0]->transform().position() - met), 0.1f);
+  EXPECT_GT(effects[0]->transform().position().x, 8.9f) << "on the tree's side facing the hand";
+  EXPECT_EQ(effects[1]->name(), "puff");
+  EXPECT_EQ(effects[1]->transform().position(), glm::vec3(10, 3, 0));
 
   Run(0.5);  // the hops are 0.4 s
   for (engine::GameObject* r : thrown) {
