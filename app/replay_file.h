@@ -94,6 +94,7 @@ class ReplayStreams {
   // The encoded streams up to now (a pending run of equal deltas included).
   std::string FrameBytes() const;
   const std::string& EventBytes() const { return events_; }
+  std::size_t bytes() const { return frameBytes_.size() + events_.size(); }
 
  private:
   std::string frameBytes_, events_;

@@ -53,6 +53,8 @@ class ReplayRecorder final : public engine::InputObserver {
   // frame and before quit handlers run.
   void Finish(engine::Runtime& runtime);
 
+  // Bytes of frame deltas and events recorded so far.
+  std::size_t bytesRecorded() const { return streams_.bytes(); }
   // Files of the replays folder, oldest first (tests).
   const std::vector<std::string>& kept() const { return kept_; }
 

@@ -1,6 +1,7 @@
 // Reads the JSON results the benchmarks wrote (one file per program, named
 // after it) and prints the one table `./dev bench` ends with: each figure as
 // a ratio to a reference measured in the same run, next to its goal.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   const nlohmann::json render = Load(dir, "render_bench");
   const nlohmann::json start = Load(dir, "startup_bench");
   const nlohmann::json animation = Load(dir, "animation_bench");
+  const nlohmann::json replay = Load(dir, "replay_bench");
 
   std::printf("| %-58s | %12s | %-10s |\n", "figure", "measured", "goal");
   std::printf("|%s|%s|%s|\n", std::string(60, '-').c_str(), std::string(14, '-').c_str(),
@@ -65,5 +67,16 @@ int main(int argc, char** argv) {
       Counter(animation, "BM_AnimatedCharacters/50", "allocs_per_frame"), "0", "%.3f");
   Row("render frame / one-draw reference scene", Counter(render, "BM_GameRenderFrame", "ratio"), "<= 1.5");
   Row("exec to first frame / bare SDL2 + GL program", Counter(start, "BM_ExecToFirstFrame/iterations:15", "ratio"), "<= 1.3");
+  // The recorder may allocate only where a level ends (putting its replay together).
+  const std::string recordedRun = "BM_RecordedShotFrames/1/iterations:60";
+  const auto recorded = Counter(replay, recordedRun, "allocating_frames");
+  const auto unrecorded = Counter(replay, "BM_RecordedShotFrames/0/iterations:60", "allocating_frames");
+  const auto written = Counter(replay, recordedRun, "replays_written");
+  Row("frames allocating only when recorded, per level ended",
+      recorded && unrecorded && written ? std::optional<double>((*recorded - *unrecorded) / std::max(*written, 1.0))
+                                        : std::nullopt,
+      "<= 1");
+  Row("replay bytes per windowed frame, shots",
+      Counter(replay, "BM_RecordedShotFrames/1/iterations:60", "replay_bytes_per_frame"), "<= 4");
   return 0;
 }
