@@ -195,7 +195,7 @@ bool DecodeFrames(std::string_view bytes, std::uint32_t expected, std::vector<Re
     }
     last = run.dt;
     haveLast = true;
-    if (!runs.empty() && runs.back().dt == run.dt && std::bit_cast<std::uint32_t>(runs.back().dt) == std::bit_cast<std::uint32_t>(run.dt))
+    if (!runs.empty() && std::bit_cast<std::uint32_t>(runs.back().dt) == std::bit_cast<std::uint32_t>(run.dt))
       runs.back().count += run.count;
     else
       runs.push_back(run);
@@ -265,6 +265,7 @@ bool DecodeEvents(std::string_view bytes, std::uint32_t frameCount, std::vector<
         default: r.Fail(fmt::format("events: unknown event type {}", type));
       }
     }
+    if (r.ok() && events.size() >= kMaxReplayEvents) r.Fail("events: more than a replay can have");
     if (r.ok()) events.push_back(std::move(e));
   }
   why = r.why();

@@ -73,7 +73,9 @@ struct ReplayFile {
 
 // Longest replay accepted: about two days at 60 frames a second.
 inline constexpr std::uint32_t kMaxReplayFrames = 10'000'000;
-inline constexpr std::size_t kMaxReplayBytes = 32u << 20;
+// Twenty hours of windowed play; a file claiming more would only cost memory.
+inline constexpr std::size_t kMaxReplayBytes = 8u << 20;
+inline constexpr std::size_t kMaxReplayEvents = 1'000'000;
 
 // Frame deltas of windowed runs are kept to a tenth of a millisecond, so a
 // frame costs one or two bytes of a replay. The windowed runner rounds with
