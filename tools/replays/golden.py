@@ -101,11 +101,12 @@ def combo_win(g):
 
 
 def fall_loss(g):
-    """A full board: shots until a cube falls off and the run is lost."""
+    """A full board: shots until a cube falls off and the run is lost (at the
+    latest the pyramid's hands push cubes off once the board is at capacity)."""
     g.start()
-    for x in [300, 800, 400, 700, 540, 250, 850]:
+    for x in [300, 800, 400, 700, 540, 250, 850, 300, 800, 400, 700, 540]:
         g.shoot(x)
-        g.send("wait 1.0")
+        g.send("wait 1.5")
         if g.dump()["state"] == "Fail":
             break
     g.send("wait 1.5")
