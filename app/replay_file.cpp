@@ -485,6 +485,8 @@ std::uint64_t AssetsHash(const std::string& folder) {
   return h;
 }
 
+std::uint32_t ReplayChecksum(std::string_view body) { return Fnv1a32(body); }
+
 std::string CompactJson(std::string_view text) {
   const auto json = engine::ParseJson(text);
   return json ? json->dump() : std::string(text);

@@ -113,6 +113,8 @@ std::string EncodeReplay(const ReplayFile& r, const ReplayStreams& streams);
 std::string EncodeReplay(const ReplayFile& r);
 // False with `why` (one plain line) when the bytes are not a whole, sound replay.
 bool DecodeReplay(std::string_view bytes, ReplayFile& out, std::string& why);
+// The checksum a replay ends with, of the bytes before it (little-endian).
+std::uint32_t ReplayChecksum(std::string_view body);
 
 // JSON text on one line, without the spaces (the level's save in a replay);
 // text that does not parse is kept as it is.
