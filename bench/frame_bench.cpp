@@ -23,6 +23,7 @@
 #include "Managers/VibrationsManager.h"
 #include "engine/audio/audio_source.h"
 #include "bench/alloc_counter.h"
+#include "bench/game_board.h"
 #include "engine/core/save_service.h"
 #include "engine/input/input.h"
 #include "engine/physics/bullet_baseline.h"
@@ -33,54 +34,9 @@
 
 namespace {
 
-using Brenvo::Gameplay::Cube::CubeController;
-using Brenvo::Gameplay::Cube::FruitType;
-
-// Cube positions on the lane: five columns, twelve rows short of the hands,
-// layers of sixty stacked (200 cubes make four layers, all on the board).
-// Dropped from a hair above where they rest.
-glm::vec3 Spot(int i) {
-  const int layer = i / 60, inLayer = i % 60;
-  return {-2.8f + static_cast<float>(inLayer % 5) * 1.4f, 0.67f + static_cast<float>(layer) * 1.32f,
-          3.0f + static_cast<float>(inLayer / 5) * 1.4f};
-}
-
-std::unique_ptr<brenvo_app::GameHost> StartGame(const std::string& dir) {
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  // A player who accepted the terms in an earlier run: nothing covers the board.
-  std::ofstream(dir + "/prefs.json") << R"({"TermsAndPrivacyAccepted": 1})";
-  std::ofstream(dir + "/GameData.json") << R"({"groundedCubeData": [], "playerData": {"currentLevel": 5,
-      "currentRound": 0, "collectedBoostsIds": {"1": 0, "2": 0, "3": 0, "4": 0, "6": 0},
-      "playedMainTutorial": true, "playedHandPushTutorial": true, "tookCurrentBoost": true}})";
-  // Terms accepted earlier: the notice would take every touch.
-  std::ofstream(dir + "/prefs.json") << R"({"TermsAndPrivacyAccepted": 1})";
-  brenvo_app::HostOptions o;
-  o.headless = true;
-  o.dataDir = dir;
-  o.scene = 1;  // straight into a level, past the hub
-  auto host = std::make_unique<brenvo_app::GameHost>(o);
-  for (int i = 0; i < 75; ++i) host->Frame(brenvo_app::GameHost::kFixedFrame);
-  Brenvo::Managers::EventManager::Raise(Brenvo::Managers::GameState::InGame);
-  return host;
-}
-
-// The board of the level with `n` cubes laid out by Spot, settled.
-void FillBoard(brenvo_app::GameHost& host, int n) {
-  auto& cubes = *Brenvo::Managers::GameManager::Instance->CubeManager;
-  for (int i = 0; i < n; ++i) {
-    CubeController* c = cubes.GetCube();
-    c->fruitType = static_cast<FruitType>(i % 3);
-    // Numbers above any task's, none equal to a neighbour's: the board stays.
-    cubes.SetSpecifiedNumberToCube(*c, 256 << (i % 4));
-    c->Unparent();
-    c->body->SetConstraints(engine::kFreezeNone);
-    c->transform().SetPosition(Spot(i));
-    cubes.AddToBoard(c);
-  }
-  // Let the board settle and every buffer reach its working size.
-  for (int i = 0; i < 240; ++i) host.Frame(brenvo_app::GameHost::kFixedFrame);
-}
+using bench::CubeController;
+using bench::FillBoard;
+using bench::StartGame;
 
 double Median(std::vector<double>& v) {
   std::sort(v.begin(), v.end());

@@ -1,12 +1,34 @@
 // CPU side of a frame of effects: particle simulation and the quads that
 // labels, trails and particles hand the backend. Steady frames must not
 // allocate; "allocs/frame" reports what a frame costs after warm-up.
-
+//
+// And a real GL frame of the game (540 x 960 window, 60 cubes on the board) next
+// to a reference scene this bench draws in the same window with one draw
+// call: one lit sphere of as many triangles as the game's frame, filling the
+// view. Both end with glFinish and the swap, turn about. Needs a display
+// (`./dev bench` runs it under Xvfb, with Mesa's software rasteriser, where
+// there is none); without one it reports why and measures nothing.
 #include <benchmark/benchmark.h>
 
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
 #include "bench/alloc_counter.h"
+#include "bench/game_board.h"
 #include "engine/core/runtime.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_shapes.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/render_backend.h"
 #include "engine/render/render_world.h"
 #include "engine/render/text_label.h"
 #include "engine/render/trail_renderer.h"
@@ -58,5 +80,108 @@ void BM_EffectsFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EffectsFrame)->Unit(benchmark::kMicrosecond);
 
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+// The one-draw scene: a camera looking at a sphere that fills its view.
+struct ReferenceScene {
+  engine::RenderWorld world;
+  engine::Runtime runtime;
+  std::unique_ptr<engine::RenderBackend> backend = engine::CreateGlBackend();
+
+  explicit ReferenceScene(int triangles) {
+    runtime.SetService<engine::RenderWorld>(&world);
+    runtime.SetService<engine::TextureStore>(backend.get());
+    engine::GameObject* cam = runtime.CreateObject("Camera");
+    auto* camera = cam->AddComponent<engine::Camera>();
+    camera->SetClearFlags(engine::CameraClear::SolidColor);
+    cam->transform().SetPosition({0, 0, -3});
+    engine::GameObject* sun = runtime.CreateObject("Sun");
+    sun->AddComponent<engine::Light>();
+    sun->transform().SetEulerAngles({50, -30, 0});
+    // A UV sphere of s segments and s/2 rings has about s * s triangles.
+    const int segments = std::max(8, static_cast<int>(std::sqrt(static_cast<double>(triangles))));
+    engine::GameObject* ball = runtime.CreateObject("Sphere");
+    auto* r = ball->AddComponent<engine::MeshRenderer>();
+    r->SetMesh(engine::CreateSphereMesh(2.6f, segments, segments / 2));
+    auto material = std::make_shared<engine::Material>();
+    material->SetColor({0.9f, 0.6f, 0.3f, 1});
+    r->SetSharedMaterial(material);
+    runtime.Tick(1.0f / 60.0f);
+  }
+};
+
+void BM_GameRenderFrame(benchmark::State& state) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    state.SkipWithError("no display: run under xvfb-run (./dev bench does)");
+    return;
+  }
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  Brenvo::Data::GameAssets::Load(BRENVO_ASSET_DIR);
+  auto host = bench::StartGame((std::filesystem::temp_directory_path() / "brenvo-render-bench").string(),
+                               /*headless=*/false);
+  if (!host->windowed()) {
+    state.SkipWithError("no GL window could be opened");
+    return;
+  }
+  bench::FillBoard(*host, 60);
+  auto* gameBackend = dynamic_cast<engine::RenderBackend*>(host->runtime().Service<engine::TextureStore>());
+  if (!gameBackend) {
+    state.SkipWithError("the game draws through no GL backend");
+    return;
+  }
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window, &w, &h);
+  host->Frame(brenvo_app::GameHost::kFixedFrame);
+  glFinish();
+  const engine::RenderStats game = gameBackend->stats();
+  ReferenceScene reference(game.triangles);
+
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> games, references;
+  auto gameFrame = [&] {
+    const auto t0 = Clock::now();
+    host->Frame(brenvo_app::GameHost::kFixedFrame);  // swaps the previous frame, then draws this one
+    glFinish();
+    games.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+  };
+  auto referenceFrame = [&] {
+    const auto t0 = Clock::now();
+    SDL_GL_SwapWindow(window);
+    reference.backend->BeginFrame(reference.runtime, w, h);
+    reference.backend->Render(reference.world, nullptr);
+    glFinish();
+    references.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+  };
+  bool gameFirst = true;
+  for (auto _ : state) {
+    if (gameFirst) {
+      gameFrame();
+      referenceFrame();
+    } else {
+      referenceFrame();
+      gameFrame();
+    }
+    gameFirst = !gameFirst;
+  }
+  const engine::RenderStats ref = reference.backend->stats();
+  const double g = Median(games), r = Median(references);
+  state.counters["frame_us"] = g;
+  state.counters["reference_us"] = r;
+  state.counters["ratio"] = r > 0 ? g / r : 0;
+  state.counters["draw_calls"] = game.drawCalls;
+  state.counters["triangles"] = game.triangles;
+  state.counters["reference_draw_calls"] = ref.drawCalls;
+  state.counters["reference_triangles"] = ref.triangles;
+  state.counters["width"] = w;
+  state.counters["height"] = h;
+}
+BENCHMARK(BM_GameRenderFrame)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
+
 BENCHMARK_MAIN();
