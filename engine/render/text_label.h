@@ -2,7 +2,8 @@
 // Text in the world, e.g. the numbers on a cube's faces. The text lies in the
 // object's local XY plane, reading along local +X with +Y up, and reads the
 // right way round to a viewer looking along the object's forward (+Z), i.e.
-// standing on its -Z side. It is drawn from both sides, alpha blended.
+// standing on its -Z side. It is drawn from both sides, alpha blended, unless
+// it is one-sided (a cube's face): then a camera on its +Z side skips it.
 // Sizes are local units, scaled by the transform.
 
 #include <string>
@@ -44,6 +45,9 @@ class TextLabel : public RenderComponent {
   const FontAtlas& font() const { return font_ ? *font_ : DefaultFont(); }
   void SetFont(const FontAtlas* font) { font_ = font; }
 
+  bool oneSided() const { return oneSided_; }
+  void SetOneSided(bool oneSided) { oneSided_ = oneSided; }
+
   // Appends one quad per visible glyph in world space. Allocates nothing once
   // `out` has capacity.
   void AppendQuads(std::vector<WorldVertex>& out) const;
@@ -57,6 +61,7 @@ class TextLabel : public RenderComponent {
   TextAlign align_ = TextAlign::Center;
   VerticalAlign valign_ = VerticalAlign::Middle;
   const FontAtlas* font_ = nullptr;
+  bool oneSided_ = false;
 };
 
 }  // namespace engine

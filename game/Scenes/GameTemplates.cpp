@@ -104,6 +104,7 @@ void FaceLabels(GameObject& body, std::array<engine::TextLabel*, 6>& out, glm::v
     label->SetColor(color);
     label->SetAlignment(engine::TextAlign::Center);
     label->SetVerticalAlignment(engine::VerticalAlign::Middle);
+    label->SetOneSided(true);  // a face turned away is not read through the glass
     out[static_cast<std::size_t>(i)] = label;
   }
 }

@@ -112,6 +112,11 @@ struct TransparentItem {
   float distance;
   ItemKind kind;
   const void* component;
+  // Quads: where this item's quads start in the frame's one upload, how many,
+  // and how they are drawn.
+  std::uint32_t firstQuad = 0, quadCount = 0;
+  TextureId texture = kWhiteTexture;
+  bool additive = false;
 };
 
 constexpr std::size_t kMaxQuadsPerDraw = 1u << 15;
@@ -461,8 +466,13 @@ class GlBackend final : public RenderBackend {
       }
       DrawMesh(*r, m);
     }
-    for (const TextLabel* l : world.labels())
-      if (l->VisibleTo(mask) && !l->text().empty()) transparent_.push_back({dist(*l), ItemKind::Label, l});
+    for (const TextLabel* l : world.labels()) {
+      if (!l->VisibleTo(mask) || l->text().empty()) continue;
+      // A cube's face turned away reads backwards through the glass: skipped.
+      const Transform& lt = l->transform();
+      if (l->oneSided() && glm::dot(lt.forward(), lt.position() - eye) <= 0.0f) continue;
+      transparent_.push_back({dist(*l), ItemKind::Label, l});
+    }
     for (const LineRenderer* l : world.lines())
       if (l->VisibleTo(mask) && l->positionCount() >= 2) transparent_.push_back({dist(*l), ItemKind::Line, l});
     for (const TrailRenderer* t : world.trails())
@@ -473,47 +483,65 @@ class GlBackend final : public RenderBackend {
     // Transparent things, far to near, without depth writes.
     std::sort(transparent_.begin(), transparent_.end(),
               [](const TransparentItem& a, const TransparentItem& b) { return a.distance > b.distance; });
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    for (const TransparentItem& item : transparent_) {
+    // Every quad of the camera in one buffer, uploaded once.
+    quads_.clear();
+    for (TransparentItem& item : transparent_) {
+      const std::size_t before = quads_.size();
       switch (item.kind) {
-        case ItemKind::Mesh: {
-          glUseProgram(lit_.id);
-          glEnable(GL_CULL_FACE);
-          const auto* r = static_cast<const MeshRenderer*>(item.component);
-          DrawMesh(*r, r->sharedMaterial().get());
-          break;
-        }
+        case ItemKind::Mesh: continue;
         case ItemKind::Label: {
           const auto* l = static_cast<const TextLabel*>(item.component);
-          quads_.clear();
           l->AppendQuads(quads_);
-          DrawQuads(FontTexture(l->font()), false, false);
+          item.texture = FontTexture(l->font());
           break;
         }
         case ItemKind::Line: {
           const auto* l = static_cast<const LineRenderer*>(item.component);
-          quads_.clear();
           l->AppendQuads(viewInfo_, quads_);
-          DrawQuads(kWhiteTexture, false, l->additive());
+          item.additive = l->additive();
           break;
         }
-        case ItemKind::Trail: {
-          quads_.clear();
+        case ItemKind::Trail:
           static_cast<const TrailRenderer*>(item.component)->AppendQuads(viewInfo_, quads_);
-          DrawQuads(kWhiteTexture, false, false);
           break;
-        }
         case ItemKind::Particles: {
           const auto* p = static_cast<const ParticleSystem*>(item.component);
-          quads_.clear();
           p->AppendQuads(viewInfo_, quads_);
-          const TextureId tex = p->settings().texture == kWhiteTexture ? dotTexture_ : p->settings().texture;
-          DrawQuads(tex, false, p->settings().additive);
+          item.texture = p->settings().texture == kWhiteTexture ? dotTexture_ : p->settings().texture;
+          item.additive = p->settings().additive;
           break;
         }
       }
+      item.firstQuad = static_cast<std::uint32_t>(before / 4);
+      item.quadCount = static_cast<std::uint32_t>((quads_.size() - before) / 4);
+    }
+    if (!quads_.empty()) {
+      glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
+      UploadStream(GL_ARRAY_BUFFER, spriteCapacity_, quads_.data(), quads_.size() * sizeof(WorldVertex));
+    }
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (std::size_t i = 0; i < transparent_.size(); ++i) {
+      const TransparentItem& item = transparent_[i];
+      if (item.kind == ItemKind::Mesh) {
+        glUseProgram(lit_.id);
+        glEnable(GL_CULL_FACE);
+        const auto* r = static_cast<const MeshRenderer*>(item.component);
+        DrawMesh(*r, r->sharedMaterial().get());
+        continue;
+      }
+      // Neighbours in the order that are drawn alike go in one draw.
+      std::uint32_t count = item.quadCount;
+      while (i + 1 < transparent_.size()) {
+        const TransparentItem& next = transparent_[i + 1];
+        if (next.kind == ItemKind::Mesh || next.texture != item.texture || next.additive != item.additive ||
+            next.firstQuad != item.firstQuad + count)
+          break;
+        count += next.quadCount;
+        ++i;
+      }
+      DrawQuads(item.texture, item.additive, item.firstQuad, count);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -578,20 +606,20 @@ class GlBackend final : public RenderBackend {
     glDepthMask(GL_TRUE);
   }
 
-  void DrawQuads(TextureId texture, bool repeat, bool additive) {
-    if (quads_.empty()) return;
+  // Draws `count` quads of the frame's upload from quad `first`.
+  void DrawQuads(TextureId texture, bool additive, std::uint32_t first, std::uint32_t count) {
+    if (count == 0) return;
     glUseProgram(sprite_);
     glUniformMatrix4fv(spriteViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj_));
     glUniform1i(spriteTexture_, 0);
     glDisable(GL_CULL_FACE);
     if (additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    BindTexture(texture, repeat);
+    BindTexture(texture, false);
     glBindVertexArray(spriteVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
-    UploadStream(GL_ARRAY_BUFFER, spriteCapacity_, quads_.data(), quads_.size() * sizeof(WorldVertex));
-    for (std::size_t first = 0; first < quads_.size() / 4; first += kMaxQuadsPerDraw) {
-      const std::size_t n = std::min(kMaxQuadsPerDraw, quads_.size() / 4 - first);
-      glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(n * 6), GL_UNSIGNED_INT, nullptr, static_cast<GLint>(first * 4));
+    for (std::size_t done = 0; done < count; done += kMaxQuadsPerDraw) {
+      const std::size_t n = std::min<std::size_t>(kMaxQuadsPerDraw, count - done);
+      glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(n * 6), GL_UNSIGNED_INT, nullptr,
+                               static_cast<GLint>((first + done) * 4));
       ++stats_.drawCalls;
       stats_.triangles += static_cast<int>(n * 2);
     }
