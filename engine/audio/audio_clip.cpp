@@ -22,11 +22,20 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRat
   assert(sampleRate > 0 && "a clip needs a positive sample rate");
   if (sampleRate_ <= 0) sampleRate_ = kSampleRate;
   Clamp(samples_);
-  std::call_once(made_, [] {});
   ready_.store(true, std::memory_order_release);
 }
 
 AudioClip::AudioClip(std::string name, std::size_t sampleCount, SampleMaker make, int sampleRate)
+    : AudioClip(std::move(name), sampleCount,
+                StoppableMaker([make = std::move(make)](std::vector<float>& out, const std::atomic<bool>&) {
+                  out = make();
+                  return true;
+                }),
+                sampleRate) {
+  assert(make && "a lazy clip needs a function that makes its samples");
+}
+
+AudioClip::AudioClip(std::string name, std::size_t sampleCount, StoppableMaker make, int sampleRate)
     : name_(std::move(name)), sampleCount_(sampleCount), make_(std::move(make)), sampleRate_(sampleRate),
       id_(g_nextClipId++) {
   assert(sampleRate > 0 && "a clip needs a positive sample rate");
@@ -34,20 +43,26 @@ AudioClip::AudioClip(std::string name, std::size_t sampleCount, SampleMaker make
   if (sampleRate_ <= 0) sampleRate_ = kSampleRate;
 }
 
-void AudioClip::Make() const {
-  std::call_once(made_, [this] {
-    if (make_) samples_ = make_();
-    make_ = nullptr;
-    // The length was promised up front; a maker that broke it is cut or padded.
-    assert(samples_.size() == sampleCount_ && "the maker returned another number of samples than promised");
-    samples_.resize(sampleCount_, 0.0f);
-    Clamp(samples_);
-    ready_.store(true, std::memory_order_release);
-  });
+bool AudioClip::Make(const std::atomic<bool>& stop) const {
+  std::lock_guard<std::mutex> lock(making_);
+  if (ready()) return true;
+  std::vector<float> made;
+  if (make_ && !make_(made, stop)) return false;
+  make_ = nullptr;
+  // The length was promised up front; a maker that broke it is cut or padded.
+  assert(made.size() == sampleCount_ && "the maker returned another number of samples than promised");
+  made.resize(sampleCount_, 0.0f);
+  Clamp(made);
+  samples_ = std::move(made);
+  ready_.store(true, std::memory_order_release);
+  return true;
 }
 
+bool AudioClip::Prepare(const std::atomic<bool>& stop) const { return ready() || Make(stop); }
+
 const std::vector<float>& AudioClip::samples() const {
-  if (!ready()) Make();
+  static const std::atomic<bool> kNeverStop{false};
+  if (!ready()) Make(kNeverStop);
   return samples_;
 }
 

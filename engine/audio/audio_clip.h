@@ -6,7 +6,9 @@
 // A clip may also be made from a function that produces its samples: its
 // length is known at once, the samples are made the first time anyone asks
 // for them (on any thread, exactly once). A run without an audio device never
-// asks, so it never pays for them.
+// asks, so it never pays for them. A maker that can be stopped (`Prepare`
+// with a stop flag) leaves the clip unmade when stopped, so quitting need not
+// wait for a long clip nobody will hear; a later ask makes it again.
 
 #include <atomic>
 #include <cstdint>
@@ -22,11 +24,14 @@ class AudioClip : public std::enable_shared_from_this<AudioClip> {
  public:
   static constexpr int kSampleRate = 44100;
   using SampleMaker = std::function<std::vector<float>()>;
+  // Fills `out` and returns true, or returns false soon after `stop` is set.
+  using StoppableMaker = std::function<bool(std::vector<float>& out, const std::atomic<bool>& stop)>;
 
   // Samples are clamped to [-1, 1].
   AudioClip(std::string name, std::vector<float> samples, int sampleRate = kSampleRate);
   // `make` must return exactly `sampleCount` samples (they are clamped too).
   AudioClip(std::string name, std::size_t sampleCount, SampleMaker make, int sampleRate = kSampleRate);
+  AudioClip(std::string name, std::size_t sampleCount, StoppableMaker make, int sampleRate = kSampleRate);
   static std::shared_ptr<const AudioClip> FromInt16(std::string name, const std::vector<std::int16_t>& samples,
                                                     int sampleRate = kSampleRate);
 
@@ -34,6 +39,9 @@ class AudioClip : public std::enable_shared_from_this<AudioClip> {
   int sampleRate() const { return sampleRate_; }
   // Makes them first if they are not made yet (blocking until they are).
   const std::vector<float>& samples() const;
+  // Makes the samples unless `stop` is set before they are done: true when
+  // they exist, false when stopped (the clip stays unmade).
+  bool Prepare(const std::atomic<bool>& stop) const;
   // True once the samples exist: samples() returns at once.
   bool ready() const { return ready_.load(std::memory_order_acquire); }
   // Seconds.
@@ -44,12 +52,12 @@ class AudioClip : public std::enable_shared_from_this<AudioClip> {
   std::vector<std::int16_t> ToInt16() const;
 
  private:
-  void Make() const;
+  bool Make(const std::atomic<bool>& stop) const;
 
   std::string name_;
   std::size_t sampleCount_;
-  mutable SampleMaker make_;
-  mutable std::once_flag made_;
+  mutable StoppableMaker make_;
+  mutable std::mutex making_;  // one maker at a time; the others wait for its samples
   mutable std::atomic<bool> ready_{false};
   mutable std::vector<float> samples_;
   int sampleRate_;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <atomic>
 #include <thread>
 #include <unordered_set>
 #include <unordered_map>
@@ -95,6 +96,9 @@ class SdlMixerBackend final : public AudioBackend {
   }
 
   ~SdlMixerBackend() override {
+    // Quitting does not wait for a clip still being made (the music is long):
+    // its maker stops at the next voice.
+    closing_.store(true, std::memory_order_relaxed);
     for (std::thread& t : makers_) t.join();
     if (open_) {
       Mix_HaltChannel(-1);
@@ -116,7 +120,7 @@ class SdlMixerBackend final : public AudioBackend {
     if (!clip.ready()) {
       if (std::shared_ptr<const AudioClip> shared = clip.weak_from_this().lock()) {
         Mix_HaltChannel(channel);  // what it played before stops now, as it would have
-        if (preparing_.insert(clip.id()).second) makers_.emplace_back([shared] { (void)shared->samples(); });
+        if (preparing_.insert(clip.id()).second) makers_.emplace_back([this, shared] { (void)shared->Prepare(closing_); });
         pending_.push_back({channel, std::move(shared), volume, loop});
         return;
       }
@@ -182,7 +186,8 @@ class SdlMixerBackend final : public AudioBackend {
   std::unordered_map<std::uint64_t, Mix_Chunk*> chunks_;
   std::vector<Pending> pending_;
   std::unordered_set<std::uint64_t> preparing_;
-  std::vector<std::thread> makers_;  // joined when the backend closes
+  std::vector<std::thread> makers_;  // stopped and joined when the backend closes
+  std::atomic<bool> closing_{false};
 };
 
 }  // namespace

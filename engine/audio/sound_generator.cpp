@@ -63,8 +63,16 @@ void Noise(std::vector<float>& out, const SoundVoice& v) {
 float SoundGenerator::Note(int midi) { return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f); }
 
 std::vector<float> SoundGenerator::Synthesise(const SoundRecipe& recipe) {
-  std::vector<float> s = Buffer(recipe.seconds);
+  static const std::atomic<bool> kNeverStop{false};
+  std::vector<float> s;
+  Synthesise(recipe, s, kNeverStop);
+  return s;
+}
+
+bool SoundGenerator::Synthesise(const SoundRecipe& recipe, std::vector<float>& s, const std::atomic<bool>& stop) {
+  s = Buffer(recipe.seconds);
   for (const SoundVoice& v : recipe.voices) {
+    if (stop.load(std::memory_order_relaxed)) return false;
     if (v.length <= 0.0f) continue;
     if (v.kind == SoundVoice::Kind::Tone) Tone(s, v);
     else Noise(s, v);
@@ -75,11 +83,14 @@ std::vector<float> SoundGenerator::Synthesise(const SoundRecipe& recipe) {
     if (m > 0.0f)
       for (float& x : s) x *= recipe.peak / m;
   }
-  return s;
+  return true;
 }
 
 AudioClipPtr SoundGenerator::Generate(const SoundRecipe& recipe) {
-  return std::make_shared<AudioClip>(recipe.name, SampleCount(recipe), [recipe] { return Synthesise(recipe); });
+  return std::make_shared<AudioClip>(recipe.name, SampleCount(recipe),
+                                     AudioClip::StoppableMaker([recipe](std::vector<float>& out, const std::atomic<bool>& stop) {
+                                       return Synthesise(recipe, out, stop);
+                                     }));
 }
 
 std::size_t SoundGenerator::SampleCount(const SoundRecipe& recipe) { return Buffer(recipe.seconds).size(); }

@@ -5,6 +5,7 @@
 // same recipe always gives the same samples.
 
 #include <string>
+#include <atomic>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -53,6 +54,9 @@ class SoundGenerator {
   static float Note(int midi);
   // The mixed samples, mono at AudioClip::kSampleRate.
   static std::vector<float> Synthesise(const SoundRecipe& recipe);
+  // The same into `out`, unless `stop` is set first (checked between
+  // voices): false then, and `out` holds nothing useful.
+  static bool Synthesise(const SoundRecipe& recipe, std::vector<float>& out, const std::atomic<bool>& stop);
   // A clip named after the recipe, synthesised when its samples are first
   // asked for (see AudioClip). Synthesis is slow for long clips: make each
   // clip once and share it (clips are immutable).

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -167,6 +169,36 @@ TEST(AudioClip, Int16RoundTripKeepsTheWaveAndClampsOutOfRangeInput) {
   AudioClip loud("loud", {2.0f, -3.0f, NAN});
   EXPECT_EQ(loud.samples(), (std::vector<float>{1.0f, -1.0f, 0.0f}));
   EXPECT_NEAR(AudioClip("second", std::vector<float>(44100)).length(), 1.0f, 1e-6f);
+}
+
+// A clip whose making is stopped stays unmade (nothing half made is ever
+// heard) and is made in full when next asked. Closing the device while a long
+// clip is being made stops its maker instead of waiting for it.
+TEST(AudioClip, StoppedMakingLeavesTheClipUnmadeAndClosingTheDeviceStopsIt) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const engine::SoundRecipe r{"short", 0.2f, 0.8f,
+                              {engine::SoundVoice::Tone(0.0f, 0.15f, 300.0f, 600.0f, 1.0f, 0.01f, 0.05f, 0.5f, 0.0f)}};
+  const auto clip = SoundGenerator::Generate(r);
+  const std::atomic<bool> stop{true};
+  EXPECT_FALSE(clip->Prepare(stop));
+  EXPECT_FALSE(clip->ready());
+  EXPECT_EQ(clip->samples(), SoundGenerator::Synthesise(r));
+  EXPECT_TRUE(clip->Prepare(stop)) << "made already: nothing to stop";
+
+  // A minute of notes: far longer to make than the device stays open here.
+  engine::SoundRecipe music{"music", 60.0f, 0.6f, {}};
+  for (int i = 0; i < 240; ++i)
+    music.voices.push_back(engine::SoundVoice::Tone(static_cast<float>(i) * 0.25f, 2.0f, 220.0f, 220.0f, 0.5f, 0.01f,
+                                                    0.1f, 0.3f, 0.01f));
+  const auto song = SoundGenerator::Generate(music);
+  {
+    Stage st(false);
+    ASSERT_TRUE(st.audio->hasDevice());
+    st.source->SetClip(song);
+    st.source->Play();
+    st.Run(kFrame);
+  }
+  EXPECT_FALSE(song->ready()) << "closing waited for the whole clip";
 }
 
 // A generated clip knows its length at once and makes its samples only when
