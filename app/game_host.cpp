@@ -1,5 +1,6 @@
 #include "game_host.h"
 
+#include "Data/SoundLibrary.h"
 #include "Data/SpriteLibrary.h"
 #include "Util/BuildInfo.h"
 #include "Data/StoreCatalogue.h"
@@ -8,6 +9,7 @@
 #include "Scenes/HubScene.h"
 #include "Scenes/IslandScene.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/disk_cache.h"
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "engine/haptics/haptics.h"
@@ -30,13 +32,14 @@
 namespace brenvo_app {
 
 namespace {
-// Drawing the sprites takes a moment; every host of a process shares one copy.
+// Drawing the sprites takes a moment; every host of a process shares one copy
+// (kept on disk between runs when the first host that draws has a cache).
 // A host that never draws takes a copy with the sprites' places and no pixels.
-const engine::ui::SpriteAtlas& GeneratedSprites(bool painted) {
-  auto make = [](bool paint) {
+const engine::ui::SpriteAtlas& GeneratedSprites(bool painted, const engine::DiskCache* cache) {
+  auto make = [cache](bool paint) {
     engine::ui::SpriteAtlas a(1024, 1024);
     a.SetPainting(paint);
-    if (!Brenvo::Data::SpriteLibrary::Draw(a)) engine::Log::Warning("some sprites did not fit the atlas");
+    if (!Brenvo::Data::SpriteLibrary::Draw(a, cache)) engine::Log::Warning("some sprites did not fit the atlas");
     return a;
   };
   if (painted) {
@@ -113,7 +116,11 @@ GameHost::GameHost(HostOptions options)
   if (window_) ui_->SetTextureStore(backend_.get());
   ui_->SetDrawingEnabled(window_ != nullptr);
   rt.SetService<engine::ui::UiSystem>(ui_.get());
-  sprites_ = std::make_unique<engine::ui::SpriteAtlas>(GeneratedSprites(window_ != nullptr));
+  if (!options_.cacheDir.empty()) {
+    cache_ = std::make_shared<engine::DiskCache>(options_.cacheDir);
+    Brenvo::Data::SoundLibrary::UseDiskCache(cache_);
+  }
+  sprites_ = std::make_unique<engine::ui::SpriteAtlas>(GeneratedSprites(window_ != nullptr, cache_.get()));
   sprites_->Upload(*backend_);
   rt.SetService<engine::ui::SpriteAtlas>(sprites_.get());
   rt.AddSystem(physics_.get());

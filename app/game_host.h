@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 
 namespace engine {
+class DiskCache;
 class RenderWorld;
 class RenderBackend;
 class PhysicsWorld;
@@ -35,6 +36,7 @@ class ReplayRecorder;
 struct HostOptions {
   bool headless = true;
   std::string dataDir;              // empty: nothing is persisted
+  std::string cacheDir;             // generated sprites and clips kept between runs; empty: none
   std::uint64_t seed = 1;
   int scene = 0;                    // build index to start in (0 the hub)
   int width = 1080, height = 1920;  // logical screen
@@ -121,6 +123,7 @@ class GameHost {
   std::unique_ptr<engine::ui::UiSystem> ui_;
   std::unique_ptr<engine::ui::SpriteAtlas> sprites_;
   std::unique_ptr<ReplayRecorder> recorder_;
+  std::shared_ptr<const engine::DiskCache> cache_;
   std::unique_ptr<engine::Runtime> runtime_;
   bool drewFrame_ = false;  // drawn and not yet shown
 };

@@ -12,6 +12,7 @@
 #include "app_runner.h"
 #include "replay_file.h"
 #include "replay_player.h"
+#include "engine/core/disk_cache.h"
 #include "engine/core/file_io.h"
 #include "engine/core/folder_lock.h"
 #include "engine/core/json.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
   }
   // Without --data-dir the game keeps its files in the user's own folder.
   if (run.host.dataDir.empty()) run.host.dataDir = engine::UserDataFolder("Brenvo", "Brenvo");
+  run.host.cacheDir = engine::DiskCache::UserFolder("brenvo");
 
   // One game per data folder: a second one would overwrite the first one's
   // saves with its own state. It says so and stops; the first plays on.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <numbers>
 
 namespace engine {
@@ -91,6 +92,38 @@ AudioClipPtr SoundGenerator::Generate(const SoundRecipe& recipe) {
                                      AudioClip::StoppableMaker([recipe](std::vector<float>& out, const std::atomic<bool>& stop) {
                                        return Synthesise(recipe, out, stop);
                                      }));
+}
+
+AudioClipPtr SoundGenerator::Generate(const SoundRecipe& recipe, std::shared_ptr<const DiskCache> cache) {
+  if (!cache || !cache->enabled()) return Generate(recipe);
+  const std::uint64_t key = RecipeHash(recipe);
+  const std::size_t count = SampleCount(recipe);
+  auto make = [recipe, cache, key, count](std::vector<float>& out, const std::atomic<bool>& stop) {
+    std::vector<std::uint8_t> bytes;
+    if (cache->Load("sound", key, bytes) && bytes.size() == count * sizeof(float)) {
+      out.resize(count);
+      std::memcpy(out.data(), bytes.data(), bytes.size());
+      return true;
+    }
+    if (!Synthesise(recipe, out, stop)) return false;
+    cache->Store("sound", key, out.data(), out.size() * sizeof(float));
+    return true;
+  };
+  return std::make_shared<AudioClip>(recipe.name, count, AudioClip::StoppableMaker(std::move(make)));
+}
+
+std::uint64_t SoundGenerator::RecipeHash(const SoundRecipe& recipe) {
+  // A new build of this file may synthesise differently: its stamp is part of the key.
+  static constexpr char kBuild[] = __DATE__ " " __TIME__;
+  std::uint64_t h = DiskCache::Hash(kBuild, sizeof kBuild);
+  const float head[2] = {recipe.seconds, recipe.peak};
+  h = DiskCache::Hash(head, sizeof head, h);
+  for (const SoundVoice& v : recipe.voices) {
+    const float fields[10] = {v.kind == SoundVoice::Kind::Tone ? 0.0f : 1.0f, v.start, v.length, v.from, v.to,
+                              v.gain, v.attack, v.decay, v.brightness, v.vibrato};
+    h = DiskCache::Hash(fields, sizeof fields, h);
+  }
+  return h;
 }
 
 std::size_t SoundGenerator::SampleCount(const SoundRecipe& recipe) { return Buffer(recipe.seconds).size(); }

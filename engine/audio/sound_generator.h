@@ -6,9 +6,12 @@
 
 #include <string>
 #include <atomic>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/disk_cache.h"
 
 namespace engine {
 
@@ -61,6 +64,12 @@ class SoundGenerator {
   // asked for (see AudioClip). Synthesis is slow for long clips: make each
   // clip once and share it (clips are immutable).
   static AudioClipPtr Generate(const SoundRecipe& recipe);
+  // The same, kept in `cache` once made: a later run reads the samples back
+  // (bit for bit what synthesis gives) instead of synthesising them.
+  static AudioClipPtr Generate(const SoundRecipe& recipe, std::shared_ptr<const DiskCache> cache);
+  // What the samples are made from: every field but the name, and this build
+  // of the synthesis.
+  static std::uint64_t RecipeHash(const SoundRecipe& recipe);
   // How many samples Synthesise gives for the recipe.
   static std::size_t SampleCount(const SoundRecipe& recipe);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/disk_cache.h"
 #include "engine/core/log.h"
 
 namespace engine::ui {
@@ -70,6 +71,19 @@ TextureId SpriteAtlas::Upload(TextureStore& store) {
   }
   for (Entry& e : entries_) e.sprite.texture = texture_;
   return texture_;
+}
+
+std::uint64_t SpriteAtlas::LayoutHash() const {
+  const int size[2] = {image_.width, image_.height};
+  std::uint64_t h = DiskCache::Hash(size, sizeof size);
+  for (const Entry& e : entries_) {
+    h = DiskCache::Hash(e.name.data(), e.name.size() + 1, h);  // with its end, so names cannot run together
+    const glm::vec2 uvMin = e.sprite.uvMin, uvMax = e.sprite.uvMax, size2 = e.sprite.size;
+    const glm::vec4 border = e.sprite.border;
+    const float fields[10] = {uvMin.x, uvMin.y, uvMax.x, uvMax.y, size2.x, size2.y, border.x, border.y, border.z, border.w};
+    h = DiskCache::Hash(fields, sizeof fields, h);
+  }
+  return h;
 }
 
 }  // namespace engine::ui

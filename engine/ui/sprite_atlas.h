@@ -4,6 +4,7 @@
 // texture store exists, then hand sprites out: sprites copied before the
 // upload keep the white texture.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,9 @@ class SpriteAtlas {
   // The named sprite, or a plain white one (with a logged warning) when missing.
   Sprite Get(std::string_view name) const;
   std::vector<std::string> Names() const;
+  // A hash of the atlas's size and every sprite's name, place and border:
+  // two atlases laid out alike have the same one.
+  std::uint64_t LayoutHash() const;
 
   // Creates (or refreshes) the texture and points every sprite at it.
   TextureId Upload(TextureStore& store);

@@ -161,4 +161,6 @@ bool SpriteGenerator::GenerateBasics(SpriteAtlas& atlas) {
   return ok;
 }
 
+const char* SpriteGenerator::BuildStamp() { return __DATE__ " " __TIME__; }
+
 }  // namespace engine::ui

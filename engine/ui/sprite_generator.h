@@ -94,6 +94,9 @@ class SpriteGenerator {
   // Adds the widgets listed above; false when some did not fit (the sprites
   // that fitted are there).
   static bool GenerateBasics(SpriteAtlas& atlas);
+  // When this build of the painting was compiled: painted pixels kept
+  // between runs are keyed by it.
+  static const char* BuildStamp();
 
   // 0..255 channels to a colour.
   static glm::vec4 Rgb(int r, int g, int b, float a = 1.0f) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }

@@ -137,6 +137,15 @@ const SoundRecipe* SoundLibrary::Find(std::string_view name) {
   return nullptr;
 }
 
+namespace {
+std::shared_ptr<const engine::DiskCache>& ClipCache() {
+  static std::shared_ptr<const engine::DiskCache> cache;
+  return cache;
+}
+}  // namespace
+
+void SoundLibrary::UseDiskCache(std::shared_ptr<const engine::DiskCache> cache) { ClipCache() = std::move(cache); }
+
 engine::AudioClipPtr SoundLibrary::Clip(std::string_view name) {
   // One slot per recipe, filled on first use; games on several threads share them.
   static std::vector<engine::AudioClipPtr> made(Recipes().size());
@@ -145,7 +154,7 @@ engine::AudioClipPtr SoundLibrary::Clip(std::string_view name) {
   if (!recipe) return nullptr;
   const std::lock_guard<std::mutex> lock(filling);
   engine::AudioClipPtr& clip = made[static_cast<std::size_t>(recipe - Recipes().data())];
-  if (!clip) clip = SoundGenerator::Generate(*recipe);
+  if (!clip) clip = SoundGenerator::Generate(*recipe, ClipCache());
   return clip;
 }
 

@@ -6,12 +6,17 @@
 // "CubesToPyramid", "TaskCompleted", "HandsPush", "PyramidLaser",
 // "MoneyEarn". Music: "bg", a 20 s melody that loops seamlessly (it starts
 // and ends in silence, on the beat).
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/sound_generator.h"
+
+namespace engine {
+class DiskCache;
+}
 
 namespace Brenvo::Data {
 
@@ -25,6 +30,9 @@ class SoundLibrary {
   // process and then shared (clips are immutable; the music alone is 20 s of
   // samples).
   static engine::AudioClipPtr Clip(std::string_view name);
+  // Where clips made from now on keep their samples between runs (the host
+  // sets it before any clip is made; none by default).
+  static void UseDiskCache(std::shared_ptr<const engine::DiskCache> cache);
   // Every name Clip knows, in the order of Recipes().
   static const std::vector<std::string>& Names();
 };

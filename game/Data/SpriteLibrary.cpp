@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/disk_cache.h"
 #include "engine/ui/sprite_atlas.h"
 #include "engine/ui/sprite_generator.h"
 
@@ -394,6 +395,30 @@ bool SpriteLibrary::Draw(engine::ui::SpriteAtlas& atlas) {
   ok &= G::Make(atlas, "island_gold", {96, 96}, IslandGold);
   ok &= G::Make(atlas, "island_pumpkin", {96, 96}, IslandPumpkin);
   return ok;
+}
+
+bool SpriteLibrary::Draw(engine::ui::SpriteAtlas& atlas, const engine::DiskCache* cache) {
+  if (!atlas.painting() || !cache || !cache->enabled()) return Draw(atlas);
+  // The places alone are quick; the key is made from them and from the builds
+  // of the drawing code here and in the engine.
+  engine::ui::SpriteAtlas places(atlas.image().width, atlas.image().height);
+  places.SetPainting(false);
+  const bool fitted = Draw(places);
+  static constexpr char kBuild[] = __DATE__ " " __TIME__;
+  const std::string_view painter = engine::ui::SpriteGenerator::BuildStamp();
+  std::uint64_t key = engine::DiskCache::Hash(kBuild, sizeof kBuild);
+  key = engine::DiskCache::Hash(painter.data(), painter.size(), key);
+  key ^= places.LayoutHash();
+  std::vector<std::uint8_t> pixels;
+  if (cache->Load("sprites", key, pixels) && pixels.size() == places.image().rgba.size()) {
+    places.image().rgba = std::move(pixels);
+    places.SetPainting(true);
+    atlas = std::move(places);
+    return fitted;
+  }
+  const bool painted = Draw(atlas);
+  cache->Store("sprites", key, atlas.image().rgba.data(), atlas.image().rgba.size());
+  return painted;
 }
 
 }  // namespace Brenvo::Data

@@ -13,6 +13,9 @@
 // and the engine's basic widgets (close, button_rounded, panel_rounded,
 // soft_circle, white_square).
 
+namespace engine {
+class DiskCache;
+}
 namespace engine::ui {
 class SpriteAtlas;
 }
@@ -24,6 +27,11 @@ class SpriteLibrary {
   // Adds every sprite above; false when the atlas ran out of room (the
   // sprites that fitted are there). 1024 x 1024 is enough.
   static bool Draw(engine::ui::SpriteAtlas& atlas);
+  // The same into an empty atlas, with its pixels kept in `cache` between
+  // runs: a later run lays the sprites out and reads the pixels back (bit for
+  // bit what painting gives) instead of painting them. A damaged entry is
+  // painted again and replaced. An atlas that does not paint skips the cache.
+  static bool Draw(engine::ui::SpriteAtlas& atlas, const engine::DiskCache* cache);
 };
 
 }  // namespace Brenvo::Data

@@ -2,9 +2,13 @@
 // data files only name content that exists.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +18,8 @@
 #include "Data/SpriteLibrary.h"
 #include "Data/StoreCatalogue.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/sound_generator.h"
+#include "engine/core/disk_cache.h"
 #include "engine/render/image.h"
 #include "engine/store/local_store.h"
 #include "engine/ui/sprite_atlas.h"
@@ -167,4 +173,110 @@ TEST(StoreCatalogue, ListsTheSixGoldPacksWithPrices) {
             (std::vector<std::string>{"gold_235", "gold_605", "gold_1650", "gold_3960", "gold_5775", "gold_16500"}));
   EXPECT_NE(store.Find("gold_605"), nullptr);
   EXPECT_EQ(store.Find("gold_100"), nullptr);
+}
+
+// Generated content kept on disk: what a later run reads back is bit for bit
+// what making it gives, and a damaged entry is made again and replaced.
+class ContentCache : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("brenvo-content-cache-" + std::to_string(::getpid()) + "-" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    cache_ = std::make_shared<engine::DiskCache>(dir_.string());
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  // Flips a byte in the middle of every entry of the folder.
+  void DamageEveryEntry() {
+    for (const auto& e : std::filesystem::directory_iterator(dir_)) {
+      std::fstream f(e.path(), std::ios::in | std::ios::out | std::ios::binary);
+      f.seekg(0, std::ios::end);
+      const auto size = static_cast<std::streamoff>(f.tellg());
+      f.seekg(size / 2);
+      char c = 0;
+      f.get(c);
+      f.seekp(size / 2);
+      f.put(static_cast<char>(c ^ 0x5a));
+    }
+  }
+  std::size_t Entries() const {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir_)) ++n;
+    return n;
+  }
+  std::filesystem::path dir_;
+  std::shared_ptr<engine::DiskCache> cache_;
+};
+
+TEST_F(ContentCache, ClipsReadBackBitForBitAndADamagedEntryIsMadeAgain) {
+  const engine::SoundRecipe& recipe = *SoundLibrary::Find("MergeCube");
+  const std::vector<float> fresh = engine::SoundGenerator::Synthesise(recipe);
+  EXPECT_EQ(engine::SoundGenerator::Generate(recipe, cache_)->samples(), fresh) << "made and stored";
+  ASSERT_EQ(Entries(), 1u);
+  EXPECT_EQ(engine::SoundGenerator::Generate(recipe, cache_)->samples(), fresh) << "read back";
+  // What is read back is the entry: a valid entry of other samples is heard.
+  const std::uint64_t key = engine::SoundGenerator::RecipeHash(recipe);
+  std::vector<float> other(fresh.size(), 0.25f);
+  ASSERT_TRUE(cache_->Store("sound", key, other.data(), other.size() * sizeof(float)));
+  EXPECT_EQ(engine::SoundGenerator::Generate(recipe, cache_)->samples(), other);
+  DamageEveryEntry();
+  EXPECT_EQ(engine::SoundGenerator::Generate(recipe, cache_)->samples(), fresh) << "made again";
+  std::vector<std::uint8_t> bytes;
+  ASSERT_TRUE(cache_->Load("sound", key, bytes)) << "the damaged entry was not replaced";
+  EXPECT_EQ(bytes.size(), fresh.size() * sizeof(float));
+  // Another recipe is another entry.
+  engine::SoundRecipe louder = recipe;
+  louder.peak *= 0.5f;
+  EXPECT_NE(engine::SoundGenerator::RecipeHash(louder), key);
+}
+
+TEST_F(ContentCache, SpritesReadBackBitForBitInTheSamePlacesAndADamagedEntryIsPaintedAgain) {
+  const SpriteAtlas& painted = Atlas();
+  auto drawCached = [&] {
+    SpriteAtlas a;
+    EXPECT_TRUE(SpriteLibrary::Draw(a, cache_.get()));
+    return a;
+  };
+  auto expectSameAsPainted = [&](const SpriteAtlas& a) {
+    EXPECT_TRUE(a.image().rgba == painted.image().rgba) << "other pixels than painting gives";
+    EXPECT_EQ(a.LayoutHash(), painted.LayoutHash());
+    ASSERT_EQ(a.Names(), painted.Names());
+    for (const std::string& name : painted.Names()) {
+      const Sprite* x = a.Find(name);
+      const Sprite* y = painted.Find(name);
+      ASSERT_TRUE(x && y) << name;
+      EXPECT_EQ(x->uvMin, y->uvMin) << name;
+      EXPECT_EQ(x->size, y->size) << name;
+      EXPECT_EQ(x->border, y->border) << name;
+    }
+  };
+  {
+    SCOPED_TRACE("painted and stored");
+    expectSameAsPainted(drawCached());
+  }
+  ASSERT_EQ(Entries(), 1u);
+  const std::filesystem::path entry = std::filesystem::directory_iterator(dir_)->path();
+  const auto stored = std::filesystem::last_write_time(entry);
+  {
+    SCOPED_TRACE("read back");
+    const SpriteAtlas again = drawCached();
+    EXPECT_TRUE(again.painting());
+    expectSameAsPainted(again);
+    EXPECT_EQ(std::filesystem::last_write_time(entry), stored) << "painted and stored again instead of read";
+  }
+  DamageEveryEntry();
+  {
+    SCOPED_TRACE("painted again over the damaged entry");
+    expectSameAsPainted(drawCached());
+  }
+  {
+    SCOPED_TRACE("read back after the repair");
+    expectSameAsPainted(drawCached());
+  }
+  // An atlas that does not paint neither reads nor writes the cache.
+  std::filesystem::remove_all(dir_);
+  SpriteAtlas places;
+  places.SetPainting(false);
+  EXPECT_TRUE(SpriteLibrary::Draw(places, cache_.get()));
+  EXPECT_FALSE(std::filesystem::exists(dir_));
 }
