@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -49,8 +51,16 @@ class GameObject final : public Object {
   }
   template <class T>
   T* GetComponent() const {
-    for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+    for (const auto& c : components_) {
+      if constexpr (std::is_final_v<T>) {
+        // Nothing derives from a final type: comparing the exact type is the
+        // same test, without a walk of the class tree (layout asks often).
+        const Component& component = *c;
+        if (typeid(component) == typeid(T) && !c->destroying_) return static_cast<T*>(c.get());
+      } else if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) {
+        return t;
+      }
+    }
     return nullptr;
   }
   template <class T>

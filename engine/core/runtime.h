@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -79,10 +80,14 @@ class Runtime {
   // must be default-constructible.
   template <class T>
   T& State() {
+    const std::type_info* key = &typeid(T);
+    for (const Found& f : foundStates_)
+      if (f.type == key) return *static_cast<T*>(f.value);
     auto it = states_.find(std::type_index(typeid(T)));
     if (it == states_.end())
       it = states_.emplace(std::type_index(typeid(T)), StatePtr(new T(), [](void* p) { delete static_cast<T*>(p); }))
                .first;
+    foundStates_.push_back({key, it->second.get()});
     return *static_cast<T*>(it->second.get());
   }
 
@@ -119,12 +124,22 @@ class Runtime {
   void RemoveSystem(RuntimeSystem* system);
 
   // Services by type (audio, input, renderer...), registered by the runner.
+  // Looked up on the main thread; each type's answer is remembered until the
+  // next SetService, so frames do not hash type names.
   template <class T>
-  void SetService(T* service) { services_[std::type_index(typeid(T))] = service; }
+  void SetService(T* service) {
+    services_[std::type_index(typeid(T))] = service;
+    foundServices_.clear();
+  }
   template <class T>
   T* Service() const {
+    const std::type_info* key = &typeid(T);
+    for (const Found& f : foundServices_)
+      if (f.type == key) return static_cast<T*>(f.value);
     auto it = services_.find(std::type_index(typeid(T)));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    void* value = it == services_.end() ? nullptr : it->second;
+    foundServices_.push_back({key, value});
+    return static_cast<T*>(value);
   }
 
   // One frame of `realDelta` seconds.
@@ -184,6 +199,14 @@ class Runtime {
   std::vector<Handle<Component>> componentDestroyQueue_;
   std::vector<RuntimeSystem*> systems_;
   std::unordered_map<std::type_index, void*> services_;
+  // Recent answers of Service and State, by the type's info (searched by
+  // address: a handful of entries; a type missing here is found in the maps).
+  struct Found {
+    const std::type_info* type;
+    void* value;
+  };
+  mutable std::vector<Found> foundServices_;
+  std::vector<Found> foundStates_;
   Event<bool> focusChanged_;
   struct SceneEntry {
     std::string name;
