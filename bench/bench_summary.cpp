@@ -61,12 +61,16 @@ int main(int argc, char** argv) {
       "%.3f");
   Row("allocations per frame, shots and merges", Counter(frame, "BM_ShotAndSaveFrames/iterations:100",
                                                           "allocs_per_frame"), "<= 0.01", "%.3f");
+  Row("worst frame / median frame, cube pool running out", Counter(frame, "BM_PoolGrowthFrames/iterations:1200",
+                                                                  "worst_over_median"), "<= 2");
+  Row("allocations in the worst frame, cube pool running out",
+      Counter(frame, "BM_PoolGrowthFrames/iterations:1200", "worst_frame_allocs"), "", "%.0f");
   Row("worst frame / median frame, shots and merges",
       Counter(frame, "BM_ShotAndSaveFrames/iterations:100", "worst_over_median"), "<= 2");
   Row("allocations per frame, 50 animated island characters",
       Counter(animation, "BM_AnimatedCharacters/50", "allocs_per_frame"), "0", "%.3f");
-  Row("render frame / one-draw reference scene", Counter(render, "BM_GameRenderFrame", "ratio"), "<= 1.5");
-  Row("exec to first frame / bare SDL2 + GL program", Counter(start, "BM_ExecToFirstFrame/iterations:15", "ratio"), "<= 1.3");
+  Row("render frame / one-draw reference scene", Counter(render, "BM_GameRenderFrame/iterations:200", "ratio"), "<= 1.5");
+    Row("exec to first frame / bare SDL2 + GL program", Counter(start, "BM_ExecToFirstFrame/iterations:15", "ratio"), "<= 1.3");
   // The recorder may allocate only where a level ends (putting its replay together).
   const std::string recordedRun = "BM_RecordedShotFrames/1/iterations:60";
   const auto recorded = Counter(replay, recordedRun, "allocating_frames");
