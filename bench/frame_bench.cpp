@@ -125,12 +125,24 @@ void BM_ShotAndSaveFrames(benchmark::State& state) {
   std::vector<double> frameMicros;
   frameMicros.reserve(static_cast<std::size_t>(state.max_iterations) * (kWaitFrames + 3));
   std::uint64_t allocations = 0, worstAllocations = 0;
+  int sceneLoads = 0;
+  bool startingScene = false;
   auto timedFrame = [&] {
+    const int scene = host->runtime().activeScene(), previous = host->runtime().previousScene();
     const std::uint64_t before = AllocationCount();
     const auto t0 = std::chrono::steady_clock::now();
     host->Frame(brenvo_app::GameHost::kFixedFrame);
     const auto t1 = std::chrono::steady_clock::now();
     const std::uint64_t made = AllocationCount() - before;
+    const bool loaded = host->runtime().activeScene() != scene || host->runtime().previousScene() != previous;
+    if (loaded || startingScene) {
+      // A finished level going on through the hub builds a scene, and the
+      // next frame starts what it built: neither is a shot's frame.
+      sceneLoads += loaded;
+      startingScene = loaded;
+      host->BeginInput();
+      return;
+    }
     allocations += made;
     worstAllocations = std::max(worstAllocations, made);
     host->BeginInput();
@@ -172,6 +184,7 @@ void BM_ShotAndSaveFrames(benchmark::State& state) {
   state.counters["worst_over_median"] = frameMicros.back() / frameMicros[frameMicros.size() / 2];
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frameMicros.size());
   state.counters["worst_frame_allocs"] = static_cast<double>(worstAllocations);
+  state.counters["scene_loads_left_out"] = sceneLoads;
   host.reset();
   std::filesystem::remove_all(std::filesystem::current_path() / "brenvo-shot-bench");
 }

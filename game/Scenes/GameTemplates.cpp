@@ -200,6 +200,7 @@ GameObject* BuildCube(Runtime& rt, GameObject* parent) {
   cube->trailRenderer->SetTime(0.25f);
   cube->trailRenderer->SetWidth(0.9f, 0.0f);
   cube->SetNumber(2);
+  cube->PrepareShells();
   return root;
 }
 

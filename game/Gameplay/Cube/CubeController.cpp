@@ -206,6 +206,15 @@ void CubeController::ActivateCollider() {
   if (collision) collision->SetIsTrigger(false);
 }
 
+void CubeController::PrepareShells() const {
+  for (const auto& [fruit, byNumber] : fruitMapping)
+    for (const auto& [value, info] : byNumber) {
+      const glm::vec3 box = info.size * 0.25f;
+      (void)ShellMesh(box);
+      (void)ShellMesh(box * 0.9f);
+    }
+}
+
 void CubeController::ResizeShell(const glm::vec3& colliderSize) {
   if (colliderSize == shellSize_) return;
   shellSize_ = colliderSize;

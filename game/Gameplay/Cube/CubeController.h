@@ -105,6 +105,9 @@ class CubeController : public engine::Component, public Interfaces::ILinked {
   // collider so cubes rest against each other where they look like they do.
   void ResizeShell(const glm::vec3& colliderSize);
   static std::shared_ptr<engine::Mesh> ShellMesh(const glm::vec3& size);
+  // Makes the shells of every mapped number now (the pool builds cubes while
+  // the game loads), so a number first seen in play costs no mesh building.
+  void PrepareShells() const;
 
  // The badge plate's size in the cube's own units (a 2 cube's face is about 0.31).
   static constexpr float kBadgeWidth = 0.5f;
