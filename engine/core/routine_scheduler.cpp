@@ -46,9 +46,12 @@ bool RoutineScheduler::Ready(const Routine::promise_type& p) const {
 bool RoutineScheduler::Resume(Entry& entry) {
   Routine::Handle h = entry.handle;
   h.promise().wait = WaitKind::None;
+  // A step may start another routine, whose first step runs inside this
+  // one: the outer routine is running again once the inner step returns.
+  const std::uint64_t outer = running_;
   running_ = entry.id;
   h.resume();
-  running_ = 0;
+  running_ = outer;
   if (h.done()) return false;
   Arm(h.promise());
   return true;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/handle.h"
 #include "engine/core/runtime.h"
 
@@ -79,21 +81,33 @@ TEST(Routines, DeactivationStopsForGoodAndDestructionToo) {
   EXPECT_EQ(rt.scheduler().Count(), 0u);
 }
 
+// The step that deactivates its own object runs on to its next wait, then
+// the routine ends. Also when that step first started another routine (whose
+// first step runs inside this one's): the inner start must not make the
+// scheduler forget which routine is running and free this one mid-step.
 TEST(Routines, RoutineThatDeactivatesItsOwnObjectEndsSafely) {
-  Runtime rt;
-  GameObject* go = rt.CreateObject("h");
-  Host* host = go->AddComponent<Host>();
-  int after = 0;
-  auto body = [](GameObject* self, int* out) -> Routine {
-    co_await engine::NextFrame{};
-    self->SetActive(false);
-    co_await engine::NextFrame{};
-    *out = 1;  // must never run
-  };
-  host->StartRoutine(body(go, &after));
-  RunFor(rt, 0.1f);
-  EXPECT_EQ(after, 0);
-  EXPECT_EQ(rt.scheduler().Count(), 0u);
+  for (bool startsAnother : {false, true}) {
+    SCOPED_TRACE(startsAnother);
+    Runtime rt;
+    GameObject* go = rt.CreateObject("h");
+    Host* host = go->AddComponent<Host>();
+    int finishedStep = 0, after = 0;
+    std::vector<int> inner;
+    auto body = [](Host* self, bool nested, std::vector<int>* steps, int* finished, int* out) -> Routine {
+      co_await engine::NextFrame{};
+      if (nested) self->StartRoutine(Steps(steps));
+      self->gameObject().SetActive(false);
+      *finished = 1;  // the rest of this step still runs
+      co_await engine::NextFrame{};
+      *out = 1;  // must never run
+    };
+    host->StartRoutine(body(host, startsAnother, &inner, &finishedStep, &after));
+    RunFor(rt, 0.1f);
+    EXPECT_EQ(finishedStep, 1);
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(inner, startsAnother ? std::vector<int>{1} : std::vector<int>{});
+    EXPECT_EQ(rt.scheduler().Count(), 0u);
+  }
 }
 
 TEST(Routines, AsyncRoutineOutlivesObjectsAndChecksHandles) {
