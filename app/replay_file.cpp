@@ -309,10 +309,20 @@ void ReplayStreams::Frame(float dt) {
   }
 }
 
-std::string ReplayStreams::FrameBytes() const {
-  std::string out = frameBytes_;
-  if (repeat_ > 0) PutVarint(out, static_cast<std::uint64_t>(repeat_) << 2 | kRepeat);
-  return out;
+void ReplayStreams::AppendFrameBytes(std::string& out) const {
+  std::string_view pending;
+  char token[10];
+  std::size_t n = 0;
+  if (repeat_ > 0) {
+    for (std::uint64_t v = static_cast<std::uint64_t>(repeat_) << 2 | kRepeat;; v >>= 7) {
+      token[n++] = static_cast<char>(v >= 0x80 ? (v & 0x7F) | 0x80 : v);
+      if (v < 0x80) break;
+    }
+    pending = std::string_view(token, n);
+  }
+  PutVarint(out, frameBytes_.size() + pending.size());
+  out.append(frameBytes_);
+  out.append(pending);
 }
 
 void ReplayStreams::Event(const ReplayEvent& e) {
@@ -343,8 +353,8 @@ void ReplayStreams::Event(const ReplayEvent& e) {
   }
 }
 
-std::string EncodeReplay(const ReplayFile& r, const ReplayStreams& streams) {
-  std::string out(kMagic);
+void EncodeReplayInto(std::string& out, const ReplayFile& r, const ReplayStreams& streams) {
+  out.assign(kMagic);
   PutU32(out, ReplayFile::kFormat);
   PutString(out, r.version);
   PutU64(out, r.assetsHash);
@@ -364,11 +374,10 @@ std::string EncodeReplay(const ReplayFile& r, const ReplayStreams& streams) {
   PutString(out, r.levelSave);
   PutString(out, r.levelPrefs);
   PutU32(out, streams.frameCount());
-  PutString(out, streams.FrameBytes());
+  streams.AppendFrameBytes(out);
   PutString(out, streams.EventBytes());
   PutString(out, r.finalDump);
   PutU32(out, Fnv1a32(out));
-  return out;
 }
 
 std::string EncodeReplay(const ReplayFile& r) {
@@ -383,7 +392,9 @@ std::string EncodeReplay(const ReplayFile& r) {
       s.Frame(run.dt);
     }
   for (; next < r.events.size(); ++next) s.Event(r.events[next]);
-  return EncodeReplay(r, s);
+  std::string out;
+  EncodeReplayInto(out, r, s);
+  return out;
 }
 
 bool DecodeReplay(std::string_view bytes, ReplayFile& out, std::string& why) {

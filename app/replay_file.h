@@ -93,8 +93,9 @@ class ReplayStreams {
   std::uint32_t frameCount() const { return frames_; }
   // Events recorded since the last Frame.
   bool eventsThisFrame() const { return eventsThisFrame_; }
-  // The encoded streams up to now (a pending run of equal deltas included).
-  std::string FrameBytes() const;
+  // Appends the encoded frame deltas up to now (a pending run of equal
+  // deltas included), length first, as the file holds them.
+  void AppendFrameBytes(std::string& out) const;
   const std::string& EventBytes() const { return events_; }
   std::size_t bytes() const { return frameBytes_.size() + events_.size(); }
 
@@ -106,9 +107,10 @@ class ReplayStreams {
   bool haveLast_ = false, eventsThisFrame_ = false;
 };
 
-// The whole file; `frames` and `events` of `r` are ignored, the streams are
-// written instead.
-std::string EncodeReplay(const ReplayFile& r, const ReplayStreams& streams);
+// The whole file into `out` (replaced; its capacity is reused, so a run
+// that writes its replay again and again does not allocate for it);
+// `frames` and `events` of `r` are ignored, the streams are written instead.
+void EncodeReplayInto(std::string& out, const ReplayFile& r, const ReplayStreams& streams);
 // Also the decoded frames and events of `r` (for tests and tools).
 std::string EncodeReplay(const ReplayFile& r);
 // False with `why` (one plain line) when the bytes are not a whole, sound replay.

@@ -42,6 +42,7 @@ std::uint64_t ReplayNumber(const std::string& name) {
 }  // namespace
 
 ReplayRecorder::ReplayRecorder(const std::string& dataDir, ReplayFile header) : header_(std::move(header)) {
+  file_.reserve(64 * 1024);
   std::error_code ec;
   std::vector<fs::path> names;
   for (const auto& e : fs::directory_iterator(dataDir, ec))
@@ -107,9 +108,10 @@ void ReplayRecorder::AfterFrame(engine::Runtime& runtime, const engine::WallCloc
     levelSubscription_ = gm ? gm->OnGameElementsInitialized.Subscribe([this] { levelBegan_ = true; })
                             : engine::Subscription();
   }
+  if (recordingLevel_ && !levelBegan_ && ++framesSinceWrite_ >= kWriteEveryFrames) WriteLevel(runtime, false);
   if (!levelBegan_ || !gm) return;
   levelBegan_ = false;
-  if (recordingLevel_) WriteLevel(runtime);
+  if (recordingLevel_) WriteLevel(runtime, true);
   recordingLevel_ = true;
   header_.levelStartFrame = streams_.frameCount();
   // The level number the player sees (the save's), for the file's name.
@@ -119,22 +121,27 @@ void ReplayRecorder::AfterFrame(engine::Runtime& runtime, const engine::WallCloc
   // Sortable, and free of ':' so that every file system takes it.
   std::string when = engine::WallClock::FormatIso8601(static_cast<std::int64_t>(std::floor(clock.Now(runtime.time().unscaledTime))));
   std::replace(when.begin(), when.end(), ':', '-');
-  levelName_ = fmt::format("{:06}_{}_level-{}.replay", nextNumber_++, when, header_.level);
-}
-
-void ReplayRecorder::WriteLevel(engine::Runtime& runtime) {
-  header_.finalDump = DumpState(runtime, DumpMode::Peek);
-  const std::string path = (fs::path(folder_) / levelName_).string();
-  runtime.saves().Request(path, EncodeReplay(header_, streams_));
-  kept_.push_back(path);
+  levelPath_ = (fs::path(folder_) / fmt::format("{:06}_{}_level-{}.replay", nextNumber_++, when, header_.level)).string();
+  // Room for a long level, so that writing it again as it grows allocates nothing.
+  runtime.saves().Reserve(levelPath_, 64 * 1024);
+  kept_.push_back(levelPath_);
   while (kept_.size() > kKept) {
     runtime.saves().Remove(kept_.front());
     kept_.erase(kept_.begin());
   }
+  WriteLevel(runtime, false);
+}
+
+void ReplayRecorder::WriteLevel(engine::Runtime& runtime, bool final) {
+  framesSinceWrite_ = 0;
+  if (final) header_.finalDump = DumpState(runtime, DumpMode::Peek);
+  else header_.finalDump.clear();  // played to where it stops, compared with nothing
+  EncodeReplayInto(file_, header_, streams_);
+  runtime.saves().Request(levelPath_, file_);
 }
 
 void ReplayRecorder::Finish(engine::Runtime& runtime) {
-  if (recordingLevel_) WriteLevel(runtime);
+  if (recordingLevel_) WriteLevel(runtime, true);
   recordingLevel_ = false;
 }
 

@@ -8,10 +8,12 @@
 // folder's files as they were then (Bullet repeats a game only from a freshly
 // built world), so a level's replay holds the run up to the end of that level:
 // the next level's start, or the end of the run. It is written into the data
-// folder's `replays/` through the save service (the newest 20 are kept).
+// folder's `replays/` through the save service (the newest 20 are kept), every
+// few seconds while the level lasts and once more, with the final dump, when
+// it ends.
 //
 // Per frame the recorder appends a byte or two to reserved buffers; the file
-// is put together only when a level ends.
+// is put together in a reused buffer, so that only a level's end allocates.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,6 +32,9 @@ namespace brenvo_app {
 class ReplayRecorder final : public engine::InputObserver {
  public:
   static constexpr std::size_t kKept = 20;
+  // A level being played is written every this many frames (5 s at 60 per
+  // second), so a crash loses at most its last seconds.
+  static constexpr std::uint32_t kWriteEveryFrames = 300;
 
   // Reads the data folder's files as the run starts: call before the runtime
   // loads anything from the folder. `header` carries the run's settings.
@@ -60,7 +65,8 @@ class ReplayRecorder final : public engine::InputObserver {
 
  private:
   void Add(ReplayEvent::Type type, double seconds = 0, bool on = false, const std::string& text = {});
-  void WriteLevel(engine::Runtime& runtime);
+  // The level's replay so far to the save service; `final` adds the end's dump.
+  void WriteLevel(engine::Runtime& runtime, bool final);
 
   std::string folder_;  // the replays folder
   ReplayFile header_;
@@ -69,7 +75,9 @@ class ReplayRecorder final : public engine::InputObserver {
   std::uint64_t nextNumber_ = 1;
   bool recordingLevel_ = false;
   bool levelBegan_ = false;  // set by the game during a frame
-  std::string levelName_;
+  std::string levelPath_;
+  std::string file_;  // the encoded file, its capacity reused
+  std::uint32_t framesSinceWrite_ = 0;
   const void* watchedGame_ = nullptr;
   engine::Subscription levelSubscription_;
 };

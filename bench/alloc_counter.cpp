@@ -18,10 +18,16 @@ void* __libc_memalign(std::size_t alignment, std::size_t size);
 
 namespace {
 std::atomic<std::uint64_t> g_allocations{0};
-void Count() { g_allocations.fetch_add(1, std::memory_order_relaxed); }
+// Plain data in the executable's own thread storage: reading it allocates nothing.
+thread_local std::uint64_t t_allocations = 0;
+void Count() {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  ++t_allocations;
+}
 }  // namespace
 
 std::uint64_t AllocationCount() { return g_allocations.load(std::memory_order_relaxed); }
+std::uint64_t ThisThreadAllocationCount() { return t_allocations; }
 
 extern "C" {
 void* malloc(std::size_t size) {

@@ -4,3 +4,6 @@
 // malloc, calloc, realloc or an aligned allocation, which is also where
 // operator new and the physics library's allocator end up.
 std::uint64_t AllocationCount();
+// The same, made by the calling thread only (a frame's own, without what a
+// worker thread does meanwhile).
+std::uint64_t ThisThreadAllocationCount();

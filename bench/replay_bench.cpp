@@ -1,6 +1,9 @@
-// Recording a game as it is played: the heap allocations per frame while the
-// recorder keeps every frame's delta and every input (goal: none in steady
-// play), and the bytes a windowed frame costs in the replay.
+// Recording a game as it is played: the frames that allocate while the
+// recorder keeps every frame's delta and every input, against the same play
+// unrecorded (goal: no more, but for the frame that ends a level), and the
+// bytes a windowed frame costs in the replay. Frames are judged by the main
+// thread's own allocations: the save service's worker writes files meanwhile
+// (the board's save, a replay written every few seconds) off the frame.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -38,13 +41,13 @@ void BM_RecordedShotFrames(benchmark::State& state) {
   std::uint64_t allocatingFrames = 0;
   bool counting = false;
   auto frame = [&] {
-    const std::uint64_t before = AllocationCount();
+    const std::uint64_t before = ThisThreadAllocationCount();
     // 16.2 to 17.1 ms, as a display's frames come.
     const float dt = brenvo_app::QuantizeFrameTime(1.0f / 60.0f + static_cast<float>((frameIndex * 7) % 10 - 5) * 1e-4f);
     ++frameIndex;
     host->Frame(dt);
     host->BeginInput();
-    if (counting && AllocationCount() != before) ++allocatingFrames;
+    if (counting && ThisThreadAllocationCount() != before) ++allocatingFrames;
   };
   for (int i = 0; i < 75; ++i) frame();
   Brenvo::Managers::EventManager::Raise(Brenvo::Managers::GameState::InGame);

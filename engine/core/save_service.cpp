@@ -32,18 +32,7 @@ void SaveService::Request(std::string_view path, std::string_view bytes) {
   if (!worker_.joinable()) worker_ = std::thread(&SaveService::Run, this);
   {
     std::lock_guard lock(mutex_);
-    Slot* slot = nullptr;
-    for (auto& s : slots_) {
-      if (s->path == path) {
-        slot = s.get();
-        break;
-      }
-    }
-    if (!slot) {
-      slots_.push_back(std::make_unique<Slot>());
-      slot = slots_.back().get();
-      slot->path = std::string(path);
-    }
+    Slot* slot = &SlotLocked(path);
     slot->pending.assign(bytes.data(), bytes.size());  // keeps its capacity
     slot->retrying = false;  // these bytes are newer than the ones that failed
     if (!slot->hasPending) {
@@ -54,6 +43,23 @@ void SaveService::Request(std::string_view path, std::string_view bytes) {
   wake_.notify_one();
 }
 
+SaveService::Slot& SaveService::SlotLocked(std::string_view path) {
+  for (auto& s : slots_)
+    if (s->path == path) return *s;
+  slots_.push_back(std::make_unique<Slot>());
+  slots_.back()->path = std::string(path);
+  return *slots_.back();
+}
+
+void SaveService::Reserve(std::string_view path, std::size_t bytes) {
+  std::lock_guard lock(mutex_);
+  Slot& slot = SlotLocked(path);
+  slot.pending.reserve(bytes);
+  // The worker swaps the two buffers; it is not inside this file's write
+  // unless busy.
+  if (!busy_) slot.writing.reserve(bytes);
+}
+
 void SaveService::Remove(std::string_view path) {
   if (!worker_.joinable()) worker_ = std::thread(&SaveService::Run, this);
   {
@@ -62,6 +68,10 @@ void SaveService::Remove(std::string_view path) {
       if (s->path != path) continue;
       if (s->hasPending) --queued_;
       s->hasPending = s->retrying = false;
+      // A file gone is not written again: its buffers go too (the one the
+      // worker may be writing from stays until it is idle).
+      std::string().swap(s->pending);
+      if (!busy_) std::string().swap(s->writing);
     }
     removals_.emplace_back(path);
   }

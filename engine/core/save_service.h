@@ -40,6 +40,10 @@ class SaveService {
 
   // Main thread. Copies `bytes`; never waits for the disk.
   void Request(std::string_view path, std::string_view bytes);
+  // Main thread. Makes room for a file of up to `bytes`, so that requests
+  // for it up to that size allocate nothing (a file written again and again
+  // as it grows, like a replay).
+  void Reserve(std::string_view path, std::size_t bytes);
   // Main thread. Deletes the file off the frame, after any write of it
   // already started; a write requested but not yet started is dropped.
   // A file that is not there is no failure.
@@ -76,6 +80,7 @@ class SaveService {
   };
   void Run();
   void ReportLocked(std::vector<std::pair<std::string, std::string>>& out);
+  Slot& SlotLocked(std::string_view path);
   // Queues the failed files whose wait is over; the earliest wait left, if any.
   std::optional<std::chrono::steady_clock::time_point> PromoteDueRetries();
 

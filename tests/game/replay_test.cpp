@@ -366,11 +366,37 @@ TEST_F(ReplayGame, EachLevelIsKeptAndOnlyTheNewestTwentyStay) {
   host_->runtime().FindObjectOfType<Brenvo::Managers::GameManager>()->GameFlow->RetryLevel();
   Run(1.5);
   host_->runtime().FlushSaves();
-  EXPECT_EQ(Numbers(), Range(6, 25));
+  // Each level's file is there from its start; the oldest make room.
+  EXPECT_EQ(Numbers(), Range(7, 26));
   StopRecording();
-  // The level being played is written when the run ends; files not ours stay.
   EXPECT_EQ(Numbers(), Range(7, 26));
   EXPECT_TRUE(std::filesystem::exists(dir_ / "replays" / "notes.txt"));
+}
+
+// A game that crashes loses at most the last seconds of its level: the level
+// being played is on disk, and plays, without waiting for its end.
+TEST_F(ReplayGame, ALevelBeingPlayedIsOnDiskEveryFewSeconds) {
+  WritePlayedSave(2);
+  StartRecording();
+  Run(1.2 + 6.0);
+  host_->runtime().FlushSaves();
+  std::vector<std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(dir_ / "replays")) files.push_back(e.path().string());
+  ASSERT_EQ(files.size(), 1u);
+  std::string bytes, why, out, err;
+  {
+    std::ifstream in(files[0], std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  ReplayFile r;
+  ASSERT_TRUE(brenvo_app::DecodeReplay(bytes, r, why)) << why;
+  EXPECT_GE(r.frameCount, r.levelStartFrame + brenvo_app::ReplayRecorder::kWriteEveryFrames);
+  EXPECT_TRUE(r.finalDump.empty());
+  host_.reset();  // as a crash would leave it: copied before the run ends
+  std::filesystem::path copy = dir_ / "crashed.replay";
+  std::ofstream(copy, std::ios::binary) << bytes;
+  EXPECT_EQ(Play(copy.string(), out, err), 0) << err;
+  EXPECT_NE(out.find("\"state\":\"Menu\""), std::string::npos) << out;
 }
 
 }  // namespace

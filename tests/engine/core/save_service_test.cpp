@@ -135,6 +135,30 @@ TEST_F(SaveServiceTest, NewerRequestsReplaceOnesNotStartedYet) {
   EXPECT_EQ(Read(Path("island.json")), "a");
 }
 
+// Removing runs in order with the writes: after a write started, a write
+// still waiting is dropped, a later one comes back; a file never there is no
+// failure.
+TEST_F(SaveServiceTest, RemovalsKeepTheirPlaceAmongTheWrites) {
+  GatedDisk disk;
+  engine::SaveService saves(disk.Writer());
+  saves.Request(Path("old.replay"), "1");
+  disk.WaitEntered(1);  // "1" is being written
+  saves.Request(Path("old.replay"), "2");
+  saves.Remove(Path("old.replay"));  // after "1", and "2" never
+  saves.Remove(Path("never.replay"));
+  saves.Request(Path("new.replay"), "a");
+  saves.Remove(Path("new.replay"));
+  saves.Request(Path("new.replay"), "b");  // asked for after its removal: stays
+  disk.Open();
+  EXPECT_TRUE(saves.Flush());
+  std::vector<std::string> written = disk.written();
+  EXPECT_EQ(written, (std::vector<std::string>{"old.replay=1", "new.replay=b"}));
+  EXPECT_FALSE(fs::exists(Path("old.replay")));
+  EXPECT_FALSE(fs::exists(Path("never.replay")));
+  EXPECT_EQ(Read(Path("new.replay")), "b");
+  EXPECT_EQ(saves.writesFailed(), 0u);
+}
+
 TEST_F(SaveServiceTest, FailedWriteIsReportedAndKeepsTheOldFile) {
   std::ofstream(Path("run.json")) << "old";
   // The temporary file cannot be made: a folder is in its place.
