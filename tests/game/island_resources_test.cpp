@@ -13,6 +13,7 @@
 #include "TaskSystem/Demo/Inventory.h"
 #include "TaskSystem/Demo/InventoryUI.h"
 #include "TaskSystem/Demo/ResourceBase.h"
+#include "TaskSystem/Demo/ScaleTweener.h"
 #include "TaskSystem/Demo/UIItem.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/box_collider.h"
@@ -227,6 +228,8 @@ TEST_F(IslandResourcesTest, APlantTurnsIntoAPumpkinBetweenThreeAndFourAndAHalfSe
     EXPECT_EQ(radius, 6.0f);
     Run(0.2);
     EXPECT_EQ(pumpkin->transform().localScale(), glm::vec3(2.0f));
+    Frame();
+    EXPECT_EQ(pumpkin->GetComponent<TaskSystem::Demo::ScaleTweener>(), nullptr);
     host_.reset();
   }
 }

@@ -1,32 +1,20 @@
 #include "TaskSystem/Demo/GrowablePlant.h"
 
-#include <algorithm>
-
+#include "TaskSystem/Demo/ScaleTweener.h"
 #include "engine/core/game_object.h"
+#include "engine/core/handle.h"
+#include "engine/core/routine.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 
 namespace TaskSystem::Demo {
 namespace {
 
-// Grows its object's local scale from where it is to `target`, along the
-// same accelerating approach as the island's scale tweener, then removes
-// itself.
-class PumpkinGrowth : public engine::Component {
- public:
-  PumpkinGrowth() { WantsUpdates(engine::kUpdate); }
-  glm::vec3 target{1.0f};
-  float duration = 0.2f;
-  void Update() override {
-    elapsed_ = std::min(elapsed_ + runtime().time().deltaTime, duration);
-    const glm::vec3 current = transform().localScale();
-    transform().SetLocalScale(current + (target - current) * std::clamp(elapsed_ / duration, 0.0f, 1.0f));
-    if (elapsed_ >= duration) runtime().Destroy(this);
-  }
-
- private:
-  float elapsed_ = 0;
-};
+// The grown pumpkin keeps no tweener of its own: its pops add theirs.
+engine::Routine RemoveLater(engine::Handle<ScaleTweener> tweener, float seconds) {
+  co_await engine::WaitForSeconds{seconds};
+  if (ScaleTweener* t = tweener.Get()) t->runtime().Destroy(t);
+}
 
 }  // namespace
 
@@ -59,9 +47,9 @@ void GrowablePlant::Grow() {
     if (engine::GameObject* made = pumpkingPrefab(rt, parent ? &parent->gameObject() : nullptr)) {
       made->transform().SetPosition(at);
       made->transform().SetLocalScale(glm::vec3(0.0f));
-      auto* growth = made->AddComponent<PumpkinGrowth>();
-      growth->target = glm::vec3(initialScale);
-      growth->duration = growTime;
+      auto* growth = made->AddComponent<ScaleTweener>();
+      growth->Init(glm::vec3(initialScale), growTime, false);
+      rt.StartAsync(RemoveLater(growth, growTime));
       if (setDropRadius) setDropRadius(*made, dropRadius);
       pumpkin_ = made;
     }

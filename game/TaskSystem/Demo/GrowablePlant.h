@@ -1,7 +1,8 @@
 #pragma once
 // A young plant that turns into a pumpkin a random 3 to 4.5 s (game time)
 // after it is enabled: a poof, a pumpkin collectible growing from nothing to
-// `initialScale` in `growTime`, and the plant goes away.
+// `initialScale` in `growTime` (a ScaleTweener, removed once it is done),
+// and the plant goes away.
 #include <functional>
 
 #include "engine/core/component.h"
