@@ -16,6 +16,7 @@
 #include "Util/BuildInfo.h"
 #include "engine/core/file_io.h"
 #include "engine/core/json.h"
+#include "engine/platform/sdl_window.h"
 #include "game_host.h"
 #include "replay_file.h"
 #include "state_dump.h"
@@ -153,6 +154,12 @@ int PlayReplay(const PlaybackOptions& options, std::ostream& out, std::ostream& 
       return kReplayRefused;
     }
     err << "brenvo: replay " << options.file << ' ' << what << "; playing it anyway (--force)\n";
+  }
+
+  // Without a display the playback would run unseen: as the game itself, say so.
+  if (std::string noDisplay; !options.headless && !engine::SdlWindow::DisplayAvailable(noDisplay)) {
+    err << "brenvo: " << noDisplay << "; use --headless to play the replay without a window\n";
+    return 2;
   }
 
   ScratchFolder data;

@@ -45,6 +45,10 @@ d = json.loads(open(sys.argv[1]).read())
 assert d["moves"] == 20 and d["task"]["entries"][0]["delivered"], (d["moves"], d["task"])
 P
 
+# Without a display a windowed playback says so and stops.
+rc=0; env -u DISPLAY -u WAYLAND_DISPLAY "$BRENVO" --replay "$replay" >"$WORK/n.out" 2>"$WORK/n.err" || rc=$?
+[ "$rc" -eq 2 ] && grep -q -- "--headless" "$WORK/n.err" && [ ! -s "$WORK/n.out" ] || fail "no display: $rc $(cat "$WORK/n.err")"
+
 # A replay in a window, at its keys: paused, three frames stepped, resumed at 4x.
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
 "$1" --replay "$2" --size 540x960 >"$3.out" 2>"$3.err" & pid=$!
