@@ -106,6 +106,29 @@ TEST_F(Aiming, AQuickTapShootsLikeASlowOne) {
   EXPECT_EQ(GameManager::Instance->currentTaskMoveCount, moves - 1);
 }
 
+// The touch on the menu that starts play goes on as an aim from where it went
+// down, in the finger's direction, and its release does not shoot.
+TEST_F(Aiming, TheTouchThatStartsPlayAimsFromWhereItWentDown) {
+  struct Case { float dx; };
+  for (const Case c : {Case{-216}, Case{216}}) {
+    SCOPED_TRACE(c.dx);
+    Restart();
+    Run(1.6);
+    player_ = GameManager::Instance->LevelManager->currentPlayer;
+    ASSERT_NE(player_, nullptr);
+    movement_ = player_->PlayerMovement();
+    const int moves = GameManager::Instance->currentTaskMoveCount;
+    glm::vec2 start;
+    ASSERT_TRUE(host_->ui().FindTapPoint("startButtonEventTrigger", start));
+    ASSERT_EQ(GameManager::Instance->CurrentState(), Brenvo::Managers::GameState::Menu);
+    Drag(start.x, c.dx, 4);
+    ASSERT_EQ(GameManager::Instance->CurrentState(), Brenvo::Managers::GameState::InGame);
+    EXPECT_NEAR(ShooterX(), c.dx / 108.0f, 1e-3f);
+    Lift(start.x + c.dx);
+    EXPECT_EQ(GameManager::Instance->currentTaskMoveCount, moves);
+  }
+}
+
 TEST(ScreenDragInput, ReportsOnlyTheMovementSinceTheLastFrame) {
   engine::Runtime rt;
   engine::Input input;

@@ -72,8 +72,12 @@ void PlayerMovement::Update() {
   const Interfaces::IGameSession* session = links_.session;
   // A touch that began outside play (the one on the menu's start area that
   // started it) must not shoot when it is lifted.
-  if (auto* input = runtime().Service<engine::Input>(); input && input->pointer().pressed)
+  if (auto* input = runtime().Service<engine::Input>(); input && input->pointer().pressed) {
     _pressInPlay = session && session->CurrentState() == Managers::GameState::InGame;
+    // The drag goes on from where that touch went down: a stale spot from an
+    // earlier press would throw the shooter against a wall on the first move.
+    _mouseDownPosition = _currentMousePosition = glm::vec3(input->pointer().position, 0.0f);
+  }
   if (!session || session->CurrentState() != Managers::GameState::InGame || session->IsDebug()) return;
   if (links_.cards && links_.cards->ChoosingCard()) return;
   if (!canMove) {
