@@ -39,8 +39,10 @@ void GameFlow::RetryLevel() {
 
 void GameFlow::ContinueAfterTutorial() {
   if (!game_) return;
-  EventManager::Raise(GameState::Menu);
+  // The fresh run first: the menu that follows shows its level, the one play
+  // then goes on with, not the tutorial's step past it.
   game_->GameData = game_->ResetAllData();
+  EventManager::Raise(GameState::Menu);
   // Until there is a hub to come back through, the first real task and the
   // shooter's cube are set up here, behind the loading screen.
   game_->InitGameEl();

@@ -9,11 +9,14 @@
 #include "Managers/GameFlow.h"
 #include "Managers/GameManager.h"
 #include "Managers/LevelManager.h"
+#include "Managers/UIManager.h"
+#include "UI/UIs/MenuUI.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
+#include "engine/ui/text.h"
 #include "game_fixture.h"
 
 using Brenvo::Managers::EventManager;
@@ -107,6 +110,14 @@ TEST_F(GameFlowTest, ContinueAfterTutorialSetsUpTheFirstTaskFromTheMenu) {
   ASSERT_TRUE(pyramid->currentTask.has_value());
   EXPECT_EQ(pyramid->currentTask->numberOfMoves, gm_->LevelManager->tasks[0].numberOfMoves);
   EXPECT_NE(ReadSave().find(R"("currentLevel": 1,)"), std::string::npos);
+  // The menu and the top panel show the level play goes on with, before and after the start.
+  ASSERT_NE(gm_->UIManager->menuUI, nullptr);
+  ASSERT_NE(gm_->UIManager->playerLvl, nullptr);
+  EXPECT_EQ(gm_->UIManager->menuUI->levelText->text(), "Level 1");
+  EXPECT_EQ(gm_->UIManager->playerLvl->text(), "Level 1");
+  flow_->StartLevel();
+  Run(0.3);
+  EXPECT_EQ(gm_->UIManager->playerLvl->text(), "Level 1");
 }
 
 TEST_F(GameFlowTest, NextLevelBringsTheTruckBackAndKeepsTheProgress) {
