@@ -108,6 +108,22 @@ struct PairFilter final : btOverlapFilterCallback {
   }
 };
 
+// Whether a body did nothing in the step just taken (`steps` counts it): a
+// sleeping dynamic body, a still kinematic one, a static one not placed. A
+// pair of two such bodies is not tested again, so Bullet loses its contact;
+// an overlap of a trigger keeps what it was until a step in which one of
+// them moves.
+bool AtRest(const PhysicsBody* rec, std::uint64_t steps) {
+  if (!rec) return false;
+  if (rec->everMoved && rec->lastMoveStep + 1 == steps) return false;
+  switch (rec->kind) {
+    case BodyKind::Dynamic: return !rec->body.isActive();
+    case BodyKind::Kinematic: return rec->body.getActivationState() == ISLAND_SLEEPING;
+    case BodyKind::Static: return true;
+  }
+  return false;
+}
+
 // Wakes the dynamic bodies whose boxes come near `body`'s where it stands.
 void WakeAround(btDiscreteDynamicsWorld& world, const btRigidBody& body) {
   struct Waker final : btBroadphaseAabbCallback {
@@ -136,6 +152,7 @@ struct PhysicsWorld::Impl {
     scratch.reserve(512);
     enters.reserve(128);
     exits.reserve(128);
+    kept.reserve(128);
   }
 
   struct Pair {
@@ -157,7 +174,7 @@ struct PhysicsWorld::Impl {
   bool filtersDirty = false;
   std::vector<std::unique_ptr<PhysicsBody>> slots;  // owning; index = slot
   std::vector<int> freeSlots;
-  std::vector<Pair> touching, scratch, enters, exits;
+  std::vector<Pair> touching, scratch, enters, exits, kept;
   std::uint64_t steps = 0;
   std::uint32_t lastGeneration = 0;
 
@@ -843,13 +860,23 @@ void PhysicsWorld::FixedStep(float dt) {
       if (j == im.touching.size() || (i < im.scratch.size() && im.scratch[i].key < im.touching[j].key)) {
         im.enters.push_back(im.scratch[i++]);
       } else if (i == im.scratch.size() || im.touching[j].key < im.scratch[i].key) {
-        if (im.touching[j].trigger) im.exits.push_back(im.touching[j]);
+        const Impl::Pair& gone = im.touching[j];
+        if (gone.trigger && AtRest(im.At(gone.slotA), im.steps) && AtRest(im.At(gone.slotB), im.steps)) {
+          im.kept.push_back(gone);
+        } else if (gone.trigger) {
+          im.exits.push_back(gone);
+        }
         ++j;
       } else {
         ++i;
         ++j;
       }
     }
+  }
+  if (!im.kept.empty()) {
+    im.scratch.insert(im.scratch.end(), im.kept.begin(), im.kept.end());
+    std::sort(im.scratch.begin(), im.scratch.end(), byKey);
+    im.kept.clear();
   }
   im.touching.swap(im.scratch);
 

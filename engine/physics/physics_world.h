@@ -20,7 +20,9 @@
 //   3. dynamic bodies write their pose back to their transforms
 //   4. contacts are compared with the previous step and dispatched:
 //      OnCollisionEnter once per new touching pair, OnTriggerEnter once per
-//      new overlap, OnTriggerExit when it ends. Both objects' active and
+//      new overlap, OnTriggerExit when it ends (a trigger pair whose bodies
+//      both rest, sleeping or still, keeps its overlap until a step in which
+//      one of them moves). Both objects' active and
 //      enabled components are called, in pair order, then component order.
 //      A pair whose body leaves the world (deactivated, disabled, destroyed)
 //      is dropped without an exit.

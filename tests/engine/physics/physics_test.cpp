@@ -449,3 +449,149 @@ TEST(PhysicsSleep, AnimatedColliderIsKinematicOnlyWhileItMovesAndAPlacedStaticWa
   w.Steps(50);
   EXPECT_NEAR(Pos(onShelf).y, 0.65f, 0.02f) << "the box must fall to the floor";
 }
+
+// A trigger and a collider that overlap and both come to rest (a character
+// standing at a tree) go on overlapping: at rest they hear nothing, stirred
+// while still inside they hear no second enter, and moving apart ends it once.
+TEST(PhysicsSleep, ATriggerPairAtRestKeepsItsOverlapUntilOneSideMovesOut) {
+  struct Setup {
+    GameObject* trigger;
+    GameObject* other;
+    std::function<void()> stir;     // wakes or shakes one side, leaving it inside
+    std::function<void()> moveOut;  // takes one side out of the trigger
+  };
+  struct Case {
+    const char* name;
+    std::function<Setup(World&)> build;
+  };
+  // A bare box, then carried by game code for a few frames (a child riding
+  // along on its parent) so that it has moved before it rests.
+  auto carried = [](World& w, GameObject* go, glm::vec3 to) {
+    const glm::vec3 from = Pos(go) + glm::vec3(0, 0, -1.0f);
+    for (int f = 0; f <= 10; ++f) {
+      go->transform().SetPosition(glm::mix(from, to, f / 10.0f));
+      w.Steps(1);
+    }
+  };
+  // Game code shaking a placed collider on the spot (a tree being hit): it
+  // moves for a few steps and comes to rest where it was.
+  auto shaken = [](World& w, GameObject* go) {
+    const glm::vec3 at = Pos(go);
+    for (int f = 0; f < 10; ++f) {
+      go->transform().SetPosition(at + glm::vec3(f % 2 ? 0.05f : -0.05f, 0, 0));
+      w.Steps(1);
+    }
+    go->transform().SetPosition(at);
+  };
+  const Case cases[] = {
+      {"static trigger, dynamic body resting in it",
+       [](World& w) {
+         GameObject* zone = w.Box("zone", {0, 1, 0}, {4, 2, 4}, false, true);
+         zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
+         GameObject* cube = w.Box("cube", {0, 0.5f, 0}, {1, 1, 1}, true, true);
+         auto* rb = cube->GetComponent<Rigidbody>();
+         return Setup{zone, cube, [rb] { rb->WakeUp(); }, [cube] { cube->transform().SetPosition({0, 0.5f, 8}); }};
+       }},
+      {"trigger on a dynamic body, static collider",
+       [](World& w) {
+         GameObject* reach = w.Box("reach", {0, 1, 0}, {2.4f, 2, 2.4f}, true, true);
+         reach->GetComponent<BoxCollider>()->SetIsTrigger(true);
+         auto* rb = reach->GetComponent<Rigidbody>();
+         rb->SetUseGravity(false);
+         GameObject* tree = w.Box("tree", {0, 1, 0.9f}, {0.5f, 2, 0.5f}, false, true);
+         return Setup{reach, tree, [rb] { rb->WakeUp(); }, [rb] { rb->SetVelocity({0, 0, -6}); }};
+       }},
+      {"kinematic trigger, dynamic body resting in it",
+       [](World& w) {
+         GameObject* zone = w.Box("zone", {0, 1, 0}, {4, 2, 4}, true, true);
+         zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
+         auto* kin = zone->GetComponent<Rigidbody>();
+         kin->SetIsKinematic(true);
+         GameObject* cube = w.Box("cube", {0, 0.5f, 0}, {1, 1, 1}, true, true);
+         auto* rb = cube->GetComponent<Rigidbody>();
+         return Setup{zone, cube, [rb] { rb->WakeUp(); }, [kin] { kin->MovePosition({0, 1, 8}); }};
+       }},
+      {"kinematic trigger carried to a static collider, which is shaken",
+       [carried, shaken](World& w) {
+         GameObject* tree = w.Box("tree", {0, 1, 0.9f}, {0.5f, 2, 0.5f}, false, true);
+         GameObject* reach = w.Box("reach", {0, 1, 0}, {2.4f, 2, 2.4f}, true, true);
+         reach->GetComponent<BoxCollider>()->SetIsTrigger(true);
+         reach->GetComponent<Rigidbody>()->SetIsKinematic(true);
+         carried(w, reach, {0, 1, 0});
+         return Setup{reach, tree, [&w, shaken, tree] { shaken(w, tree); },
+                      [reach] { reach->transform().SetPosition({0, 1, -8}); }};
+       }},
+      {"static trigger, which is shaken, kinematic body carried into it",
+       [carried, shaken](World& w) {
+         GameObject* zone = w.Box("zone", {0, 1, 0}, {4, 2, 4}, false, true);
+         zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
+         GameObject* crate = w.Box("crate", {0, 1, 0}, {1, 1, 1}, true, true);
+         crate->GetComponent<Rigidbody>()->SetIsKinematic(true);
+         carried(w, crate, {0, 1, 0});
+         return Setup{zone, crate, [&w, shaken, zone] { shaken(w, zone); },
+                      [crate] { crate->transform().SetPosition({0, 1, 8}); }};
+       }},
+      {"kinematic trigger on a child of a dynamic body pushed against a static collider",
+       [shaken](World& w) {
+         GameObject* tree = w.Box("tree", {0, 2, 4}, {1, 4, 1}, false, true);
+         GameObject* walker = w.Box("walker", {0, 1, 0}, {0.8f, 2, 0.8f}, true);
+         auto* rb = walker->GetComponent<Rigidbody>();
+         rb->SetMass(80);
+         rb->SetDrag(5);
+         rb->SetConstraints(engine::kFreezeRotation);
+         GameObject* reach = w.rt.CreateObject("reach", walker);
+         reach->AddComponent<ContactLog>(w.log);
+         auto* kin = reach->AddComponent<Rigidbody>();
+         kin->SetIsKinematic(true);
+         kin->SetUseGravity(false);
+         reach->AddComponent<BoxCollider>(glm::vec3(2.4f, 2, 2.4f))->SetIsTrigger(true);
+         for (int i = 0; i < 60; ++i) {  // walk into the trunk
+           rb->AddForce({0, 0, 3000});
+           w.Steps(1);
+         }
+         return Setup{reach, tree, [&w, shaken, tree, rb] {
+                        rb->WakeUp();
+                        shaken(w, tree);
+                      },
+                      [walker] { walker->transform().SetPosition({0, 1, -4}); }};
+       }},
+  };
+  auto atRest = [](const World& w) {
+    const engine::PhysicsStats st = w.physics->stats();
+    return st.awakeBodies == 0 && st.movingKinematicBodies == 0;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World w;
+    const Setup s = c.build(w);
+    // What the trigger and the other heard of each other (the walker's own reach touches it too).
+    auto heard = [&w, &s](const GameObject* self, const char* what) {
+      int n = 0;
+      const GameObject* other = self == s.trigger ? s.other : s.trigger;
+      for (const auto& e : w.log) n += e.what == self->name() + "." + what && e.other == other->name();
+      return n;
+    };
+    w.Steps(150);  // 3 s: long enough for both to come to rest
+    ASSERT_TRUE(atRest(w));
+    EXPECT_EQ(heard(s.trigger, "enter"), 1);
+    EXPECT_EQ(heard(s.other, "enter"), 1);
+    EXPECT_EQ(heard(s.trigger, "exit"), 0) << "a resting pair was reported as leaving";
+    EXPECT_EQ(heard(s.other, "exit"), 0);
+
+    // Stirred where it rests: still inside, so nothing new.
+    s.stir();
+    w.Steps(5);
+    EXPECT_EQ(heard(s.trigger, "enter"), 1) << "stirred inside, the pair entered again";
+    EXPECT_EQ(heard(s.trigger, "exit"), 0);
+    w.Steps(150);  // at rest once more
+    ASSERT_TRUE(atRest(w));
+    EXPECT_EQ(heard(s.trigger, "exit"), 0);
+
+    s.moveOut();
+    w.Steps(50);
+    EXPECT_EQ(heard(s.trigger, "exit"), 1);
+    EXPECT_EQ(heard(s.other, "exit"), 1);
+    EXPECT_EQ(heard(s.trigger, "enter"), 1);
+    EXPECT_EQ(heard(s.other, "enter"), 1);
+  }
+}
