@@ -1,6 +1,7 @@
 #include "Gameplay/FailTrigger.h"
 
 #include "Data/Object/OPrefabInfo.h"
+#include "Gameplay/Backstop.h"
 #include "Gameplay/Cube/CubeController.h"
 #include "Gameplay/Pyramid/PyramidManager.h"
 #include "Interfaces/IBoard.h"
@@ -19,8 +20,10 @@ void FailTrigger::OnTriggerEnter(const engine::Collision& collision) {
   if (pyramid) pyramid->UpdateComboText(0);
   const double now = runtime().time().time;
   ++falls;
+  // The wall behind the shooter is down only because the hands pushed.
+  const auto* wall = runtime().FindObjectOfType<Backstop>();
   lastFall = {other->transform().position(), now,
-              pyramid && (pyramid->handsPushing || now - pyramid->lastPushTime < kPushAftermath)};
+              (pyramid && (pyramid->handsPushing || now - pyramid->lastPushTime < kPushAftermath)) || (wall && !wall->raised())};
   Data::Object::OPrefabInfo* info = nullptr;
   for (engine::Transform* t = &other->transform(); t && !info; t = t->parent())
     info = t->gameObject().GetComponent<Data::Object::OPrefabInfo>();

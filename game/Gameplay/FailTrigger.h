@@ -16,7 +16,8 @@ class FailTrigger : public engine::Component, public Interfaces::ILinked {
 
   // The last cube that fell in, for tools that tell falls apart: where it
   // entered the volume (x and z show which edge it left by), when (game
-  // time), and whether the hands had pushed the board in the seconds before.
+  // time), and whether the hands had pushed the board in the seconds before
+  // (or the wall behind the shooter is still down after a push).
   struct Fall {
     glm::vec3 position{0.0f};
     double time = 0;

@@ -145,7 +145,7 @@ bool DifficultyReport::WritePlot(const std::string& path) const {
   canvas.Line({left, top}, {left, bottom}, ink, 2);
   canvas.Line({left, bottom}, {right, bottom}, ink, 2);
   const glm::vec3 colours[] = {{0.12f, 0.42f, 0.85f}, {0.93f, 0.45f, 0.1f}};
-  float legendX = left;
+  int legendIndex = 0;
   for (const auto& [key, tasks] : series_) {
     const glm::vec3 c = colours[key.first == Strategy::NearestEqual ? 0 : 1];
     const float dash = key.second ? 7.0f : 0.0f;
@@ -158,11 +158,12 @@ bool DifficultyReport::WritePlot(const std::string& path) const {
       previous = p;
       first = false;
     }
-    const float ly = kH - 40;
-    canvas.Line({legendX, ly - 7}, {legendX + 50, ly - 7}, c, 3, dash);
-    const std::string label = fmt::format("{}, {}", StrategyName(key.first), key.second ? "typical cards" : "no cards");
-    canvas.Text(label, {legendX + 60, ly}, 20, ink);
-    legendX += 90 + engine::DefaultFont().MeasureLine(label, 20);
+    // One strategy a row: without cards, then with them.
+    const float lx = left + static_cast<float>(legendIndex % 2) * (right - left) * 0.5f;
+    const float ly = kH - 62 + 34 * static_cast<float>(legendIndex / 2);
+    ++legendIndex;
+    canvas.Line({lx, ly - 7}, {lx + 50, ly - 7}, c, 3, dash);
+    canvas.Text(fmt::format("{}, {}", StrategyName(key.first), key.second ? "typical cards" : "no cards"), {lx + 60, ly}, 20, ink);
   }
   return engine::WritePng(path, canvas.image);
 }

@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
   std::string scripts;
   std::string assets = BRENVO_DEFAULT_ASSET_DIR;
   bool noCardsOnly = false;
+  std::string strategy;
   std::uint64_t seedBase = 1;
   cli.add_option("--games", games, "Games per task and series (default: 50 on tasks 1-10, 20 on later ones)")->check(CLI::Range(1, 100000));
   cli.add_option("--threads", threads, "Games played side by side")->check(CLI::Range(1, 64));
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
   cli.add_option("--assets", assets, "Folder holding data/");
   cli.add_option("--seed", seedBase, "First seed; game g of task t plays seed + 1000 t + g");
   cli.add_flag("--no-cards", noCardsOnly, "Only the games without cards");
+  cli.add_option("--strategy", strategy, "Only one strategy: nearest or random")->check(CLI::IsMember({"nearest", "random"}));
   CLI11_PARSE(cli, argc, argv);
 
   engine::Log::SetMinimumLevel(engine::LogLevel::Error);
@@ -78,7 +80,8 @@ int main(int argc, char** argv) {
     const int n = games > 0 ? games : task <= 10 ? 50 : 20;
     for (bool cards : {false, true}) {
       if (cards && noCardsOnly) continue;
-      for (playbot::Strategy s : {playbot::Strategy::NearestEqual, playbot::Strategy::RandomLane})
+      for (playbot::Strategy s : {playbot::Strategy::NearestEqual, playbot::Strategy::RandomLane}) {
+        if (!strategy.empty() && (strategy == "nearest") != (s == playbot::Strategy::NearestEqual)) continue;
         for (int g = 0; g < n; ++g) {
           Job job;
           job.setup.task = task;
@@ -87,6 +90,7 @@ int main(int argc, char** argv) {
           job.setup.cards = cards;
           jobs.push_back(std::move(job));
         }
+      }
     }
   }
 
@@ -117,6 +121,13 @@ int main(int argc, char** argv) {
   playbot::DifficultyReport report;
   for (const Job& job : jobs) report.Add(job.setup, job.result);
   for (const auto& [series, figures] : report.series()) std::cout << report.Table(series) << '\n';
+  // Every accident, so that it can be played again (--tasks T --seed S-1000T --scripts DIR).
+  for (const Job& job : jobs)
+    if (playbot::IsPhysicsAccident(job.result.outcome))
+      std::cout << fmt::format("accident: task {} seed {} {}{}: fell off the {} at {:.2f}, {:.2f}, {:.2f}\n", job.setup.task,
+                               job.setup.seed, playbot::StrategyName(job.setup.strategy), job.setup.cards ? ", cards" : "",
+                               playbot::OutcomeName(job.result.outcome), job.result.fallAt.x, job.result.fallAt.y,
+                               job.result.fallAt.z);
   const auto [accidents, total] = report.Accidents();
   std::cout << fmt::format("{} games in {:.0f} s on {} threads; physics accidents (near end, floor): {}\n", total,
                            seconds, threads, accidents);
