@@ -26,6 +26,7 @@ std::vector<TutorialData> TutorialData::LoadAll(const std::string& path) {
       step.text = engine::RequireString(steps[s], "text", path, stepWhere);
       if (step.text.empty()) engine::ThrowAssetError(path, stepWhere + ".text", "must not be empty");
       if (steps[s].contains("target")) step.target = engine::RequireString(steps[s], "target", path, stepWhere);
+      if (steps[s].contains("hint")) step.hint = engine::RequireString(steps[s], "hint", path, stepWhere);
       t.steps.push_back(std::move(step));
     }
     if (!names.insert(t.name).second) engine::ThrowAssetError(path, where + ".name", "duplicate tutorial name " + t.name);

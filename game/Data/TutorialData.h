@@ -8,6 +8,8 @@ namespace Brenvo::Data {
 struct TutorialStep {
   std::string text;
   std::string target;  // name of the object the step points at; empty: none
+  // What moves the step on, under its text; empty: a tap, which is the usual.
+  std::string hint;
 };
 
 struct TutorialData {

@@ -19,6 +19,7 @@
 namespace Brenvo::Tutorial {
 namespace {
 const std::string kEmpty;
+const std::string kTapHint = "Tap to continue";
 }  // namespace
 
 thread_local bool TutorialOverlay::skippable = false;
@@ -140,7 +141,7 @@ void TutorialOverlay::BuildView() {
                                                    {1.0f, 0.97f, 0.9f, 0.97f}, true);
   popup_ = popup;
   text_ = UI::UiFactory::Label(*popup, "tutorialText", "", 54, UI::UiFactory::kInk, {0.5f, 0.5f}, {0, 30}, {820, 260});
-  hint_ = UI::UiFactory::Label(*popup, "tutorialHint", "Tap to continue", 34, {0.45f, 0.4f, 0.55f, 1}, {0.5f, 0.0f},
+  hint_ = UI::UiFactory::Label(*popup, "tutorialHint", kTapHint, 34, {0.45f, 0.4f, 0.55f, 1}, {0.5f, 0.0f},
                                {0, 40}, {820, 60});
   // A soft ring over the step's target, pulsing; it lets every hit through.
   engine::GameObject* ring = UI::UiFactory::Panel(*shade, "tutorialHighlight", {0.5f, 0.5f}, {0, 0}, {420, 420},
@@ -160,6 +161,12 @@ void TutorialOverlay::SetViewVisible(bool visible, float alpha) {
   view->SetActive(visible);
   if (group_) group_->SetAlpha(alpha);
   if (text_) text_->SetText(CurrentText());
+  // The let-go step is moved on by the release, not by a tap.
+  if (hint_) {
+    const bool open = tutorial_ && step_ < static_cast<int>(tutorial_->steps.size());
+    const std::string& hint = open ? tutorial_->steps[static_cast<std::size_t>(step_)].hint : kEmpty;
+    hint_->SetText(hint.empty() ? kTapHint : hint);
+  }
 }
 
 }  // namespace Brenvo::Tutorial

@@ -16,6 +16,7 @@
 #include "Tutorial/TutorialOverlay.h"
 #include "engine/core/json.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "game_fixture.h"
 
@@ -126,6 +127,23 @@ TEST_F(TutorialTest, StepsWithATargetRingItAndMoveThePopupAside) {
   ASSERT_TRUE(host_->ui().FindTapPoint("tutorialPopup", popup));
   // The shooter sits in the lower half of the screen; the popup moved above it.
   EXPECT_GT(popup.y, 960.0f);
+}
+
+// The hint under each step names what moves it on: a tap for a text step, the
+// release for the let-go step, which a tap does not close.
+TEST_F(TutorialTest, TheHintNamesWhatMovesTheStepOn) {
+  Start();
+  Run(0.1);
+  TutorialOverlay& overlay = *Brenvo::Managers::GameManager::Instance->TutorialGate->overlay();
+  struct Case { const char* tutorial; int taps; const char* hint; };
+  for (const Case c : {Case{"1.1", 0, "Tap to continue"}, Case{"1.2", 0, "Let go to shoot"}, Case{"1.3", 1, "Tap to continue"}}) {
+    SCOPED_TRACE(c.tutorial);
+    overlay.LoadTutorial(c.tutorial);
+    for (int i = 0; i < c.taps; ++i) overlay.NextStep();
+    engine::GameObject* hint = host_->runtime().Find("tutorialHint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->GetComponent<engine::ui::Text>()->text(), c.hint);
+  }
 }
 
 // A text step asks for a tap and takes one anywhere, not only on the popup;
