@@ -15,7 +15,7 @@ namespace Brenvo::Scenes {
 
 struct IslandCameraDef {
   float fieldOfView = 50.0f;
-  glm::vec3 position{0, 27.0f, -20.0f};
+  glm::vec3 position{0, 21.0f, -15.5f};
   glm::vec3 lookAt{0, 0, 1.0f};
 };
 
