@@ -207,6 +207,15 @@ OPrefabInfo* PoolManager::GetFromPool(int objectID) {
   return info;
 }
 
+void PoolManager::RePoolOrDestroy(PoolManager* home, engine::GameObject& go) {
+  auto* info = go.GetComponent<OPrefabInfo>();
+  if (home && info) {
+    home->RePoolObject(info);
+  } else {
+    go.runtime().Destroy(&go);
+  }
+}
+
 void PoolManager::RePoolObject(OPrefabInfo* gameObjectToPool) {
   if (!gameObjectToPool) {
     engine::Log::Warning("RePoolObject: nothing to return");

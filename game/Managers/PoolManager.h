@@ -69,6 +69,9 @@ class PoolManager : public engine::Component {
   // Takes a copy back: idle, inactive, under poolParent. A copy that is
   // already idle is ignored with a warning, so it can never be lent twice.
   void RePoolObject(Data::Object::OPrefabInfo* gameObjectToPool);
+  // Hands `go` back to `home` when it is a pooled copy and `home` still lives;
+  // otherwise destroys it (a copy built without a pool, or one outliving it).
+  static void RePoolOrDestroy(PoolManager* home, engine::GameObject& go);
 
   engine::GameObject* poolParent() const { return poolParent_.Get(); }
   void SetPoolParent(engine::GameObject* parent) { poolParent_ = parent; }

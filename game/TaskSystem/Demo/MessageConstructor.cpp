@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "Data/Object/OPrefabInfo.h"
 #include "Managers/PoolManager.h"
 #include "UI/UiFactory.h"
 #include "engine/core/game_object.h"
@@ -81,12 +80,7 @@ void MessageConstructor::LateUpdate() {
   if (!finished_) return;
   finished_ = false;
   fade = false;
-  auto* info = gameObject().GetComponent<Brenvo::Data::Object::OPrefabInfo>();
-  if (Brenvo::Managers::PoolManager* home = pool.Get(); home && info) {
-    home->RePoolObject(info);
-  } else {
-    runtime().Destroy(&gameObject());
-  }
+  Brenvo::Managers::PoolManager::RePoolOrDestroy(pool.Get(), gameObject());
 }
 
 }  // namespace TaskSystem::Demo

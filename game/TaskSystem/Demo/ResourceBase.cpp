@@ -4,7 +4,6 @@
 
 #include <glm/glm.hpp>
 
-#include "Data/Object/OPrefabInfo.h"
 #include "Managers/PoolManager.h"
 #include "TaskSystem/Demo/DemoEvents.h"
 #include "TaskSystem/Demo/Inventory.h"
@@ -89,12 +88,7 @@ void ResourceBase::LateUpdate() {
   finished_ = false;
   closeSmooth = false;
   transform().SetLocalScale(restScale_);
-  auto* info = gameObject().GetComponent<Brenvo::Data::Object::OPrefabInfo>();
-  if (Brenvo::Managers::PoolManager* home = pool.Get(); home && info) {
-    home->RePoolObject(info);
-  } else {
-    runtime().Destroy(&gameObject());
-  }
+  Brenvo::Managers::PoolManager::RePoolOrDestroy(pool.Get(), gameObject());
 }
 
 }  // namespace TaskSystem::Demo
