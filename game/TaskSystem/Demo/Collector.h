@@ -6,9 +6,10 @@
 // turn and are taken up when the worked one is left or breaks.
 //
 // The reach is tested against the enabled collectibles' colliders in each
-// physics step rather than left to the physics world's triggers: those
-// lose the contact of a trigger and a collider that both rest (the
-// character standing at a tree, swinging), and the work would stop.
+// physics step rather than left to the physics world's triggers. It was
+// written when a trigger lost its pair once a shaken tree came back to rest
+// beside a still character; the world keeps such pairs now, but the reach
+// needs no collider of its own this way, and its tests rely on that.
 #include <string_view>
 #include <vector>
 
