@@ -192,9 +192,14 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
   // Friction and bounciness of a pair are the average of both sides. Bullet
   // reads these two from process-wide hooks (it has no per-world ones);
   // they are pure functions and the same for every world, so worlds side by
-  // side agree on them.
-  gCalculateCombinedFrictionCallback = &AverageFriction;
-  gCalculateCombinedRestitutionCallback = &AverageRestitution;
+  // side agree on them. Set once: worlds made on several threads would
+  // otherwise race writing them.
+  static const bool hooked = [] {
+    gCalculateCombinedFrictionCallback = &AverageFriction;
+    gCalculateCombinedRestitutionCallback = &AverageRestitution;
+    return true;
+  }();
+  (void)hooked;
   impl_->world.setGravity(ToBt(gravity_));
 }
 

@@ -10,14 +10,24 @@
 
 namespace engine {
 namespace {
-// Systems get distinct sequences in creation order: deterministic per run.
-std::uint64_t g_systemCounter = 0;
+// Systems of one runtime get distinct sequences in the order they wake.
+// Counted per runtime, not per process: runtimes side by side (the bot's
+// games) must not shift each other's sequences or race on the count.
+struct ParticleSeeds {
+  std::uint64_t woken = 0;
+};
+constexpr std::uint64_t kSeedBase = 0x9A271C1Eull;
 constexpr float kGravity = 9.81f;
 }  // namespace
 
-ParticleSystem::ParticleSystem() : RenderComponent(RenderKind::Particles), rng_(0x9A271C1Eull + ++g_systemCounter) {
+ParticleSystem::ParticleSystem() : RenderComponent(RenderKind::Particles), rng_(kSeedBase) {
   particles_.resize(static_cast<std::size_t>(settings_.maxParticles));
   WantsUpdates(kUpdate);
+}
+
+void ParticleSystem::Awake() {
+  const std::uint64_t n = ++runtime().State<ParticleSeeds>().woken;
+  if (!seeded_) rng_.Seed(kSeedBase + n);
 }
 
 void ParticleSystem::SetSettings(const ParticleSettings& s) {

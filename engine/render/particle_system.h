@@ -61,7 +61,10 @@ class ParticleSystem : public RenderComponent {
   void SetSettings(const ParticleSettings& settings);
   const ParticleSettings& settings() const { return settings_; }
   // Restarts the generator's sequence.
-  void SetSeed(std::uint64_t seed) { rng_.Seed(seed); }
+  void SetSeed(std::uint64_t seed) {
+    rng_.Seed(seed);
+    seeded_ = true;
+  }
 
   // Starts a cycle (no-op while already playing), here and in descendants.
   void Play(bool withChildren = true);
@@ -83,6 +86,7 @@ class ParticleSystem : public RenderComponent {
   // game time; tests may call it directly).
   void Simulate(float dt);
 
+  void Awake() override;
   void OnEnable() override;
   void Update() override;
 
@@ -97,6 +101,7 @@ class ParticleSystem : public RenderComponent {
   std::vector<Particle> particles_;
   std::size_t alive_ = 0;
   Random rng_;
+  bool seeded_ = false;  // SetSeed chose the sequence: Awake keeps it
   float cycleTime_ = 0;
   float emitDebt_ = 0;  // fractional particles owed by the rate
   bool playing_ = false;

@@ -6,17 +6,10 @@
 #include "engine/core/transform.h"
 #include "engine/tween/tween.h"
 
-CameraShake* CameraShake::instance = nullptr;
-
 CameraShake::CameraShake() { WantsUpdates(engine::kUpdate); }
 
 void CameraShake::Awake() {
-  instance = this;
   _timeAtLastFrame = _timeAtCurrentFrame = static_cast<float>(runtime().time().unscaledTime);
-}
-
-void CameraShake::OnDestroy() {
-  if (instance == this) instance = nullptr;
 }
 
 void CameraShake::Update() {

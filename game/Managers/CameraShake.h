@@ -9,8 +9,6 @@
 
 class CameraShake : public engine::Component {
  public:
-  static CameraShake* instance;  // the last shaker created
-
   CameraShake();
   // `duration` seconds of real time, within `amount` world units of the start.
   void Shake(float duration, float amount);
@@ -18,7 +16,6 @@ class CameraShake : public engine::Component {
   const glm::vec3& OriginalPosition() const { return _originalPos; }
 
   void Awake() override;
-  void OnDestroy() override;
   void Update() override;
 
   static constexpr float kPauseBeforeReturn = 0.2f;  // game seconds

@@ -126,7 +126,7 @@ TEST_F(Cameras, ShowsPlayInTurnAndTheLastOneStaysTheTarget) {
 // shake asked for meanwhile changes nothing, not even the start it returns to.
 TEST_F(Cameras, AShakeDuringAShakeChangesNothingAndTheCameraComesBack) {
   StartGame();
-  CameraShake* shake = CameraShake::instance;
+  CameraShake* shake = host_->runtime().FindObjectOfType<CameraShake>();
   ASSERT_NE(shake, nullptr);
   engine::Transform& camera = shake->transform();
   const glm::vec3 start = camera.position();

@@ -239,7 +239,9 @@ void CubeController::ResizeShell(const glm::vec3& colliderSize) {
 
 std::shared_ptr<engine::Mesh> CubeController::ShellMesh(const glm::vec3& size) {
   // A handful of sizes exist (one per mapped number); share their meshes.
-  static std::vector<std::pair<glm::vec3, std::shared_ptr<engine::Mesh>>> cache;
+  // One cache per thread: games played side by side on other threads must
+  // not grow the same vector under each other.
+  static thread_local std::vector<std::pair<glm::vec3, std::shared_ptr<engine::Mesh>>> cache;
   for (const auto& [s, mesh] : cache)
     if (s == size) return mesh;
   auto mesh = engine::CreateRoundedBoxMesh(size, std::min({size.x, size.y, size.z}) * 0.18f, 3);

@@ -160,6 +160,31 @@ TEST_F(RenderFixture, SameSeedGivesSameParticles) {
   EXPECT_NE(run(7), run(8));
 }
 
+// Unseeded systems differ from each other, yet a runtime's sequences depend
+// only on that runtime: one made after (or beside) another plays the same.
+TEST(ParticleSeeds, UnseededSystemsRepeatRuntimeByRuntime) {
+  auto firstTwo = [] {
+    RenderWorld world;
+    Runtime rt;
+    rt.SetService<RenderWorld>(&world);
+    std::vector<glm::vec3> out;
+    for (const char* name : {"a", "b"}) {
+      auto* ps = rt.CreateObject(name)->AddComponent<ParticleSystem>();
+      ParticleSettings s;
+      s.burstCount = 3;
+      s.shape = engine::ParticleShape::Sphere;
+      ps->SetSettings(s);
+      ps->Play();
+      ps->Simulate(0.1f);
+      out.push_back(ps->particle(2).position);
+    }
+    return out;
+  };
+  const std::vector<glm::vec3> once = firstTwo();
+  EXPECT_NE(once[0], once[1]);
+  EXPECT_EQ(firstTwo(), once);
+}
+
 TEST_F(RenderFixture, TrailFollowsAndFades) {
   GameObject* go = Make("cube");
   auto* trail = go->AddComponent<engine::TrailRenderer>();
