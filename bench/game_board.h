@@ -29,11 +29,12 @@ inline glm::vec3 Spot(int i) {
           3.0f + static_cast<float>(inLayer / 5) * 1.4f};
 }
 
-// `headless` false: a real window and GL (needs a display).
-inline std::unique_ptr<brenvo_app::GameHost> StartGame(const std::string& dir, bool headless = true) {
+// A fresh data folder at `dir` for a player past the tutorials at level 5
+// who accepted the terms in an earlier run: nothing covers the board. The
+// options start that player straight in a level, past the hub.
+inline brenvo_app::HostOptions PrepareLevelFolder(const std::string& dir, bool headless = true) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
-  // A player who accepted the terms in an earlier run: nothing covers the board.
   std::ofstream(dir + "/prefs.json") << R"({"TermsAndPrivacyAccepted": 1})";
   std::ofstream(dir + "/GameData.json") << R"({"groundedCubeData": [], "playerData": {"currentLevel": 5,
       "currentRound": 0, "collectedBoostsIds": {"1": 0, "2": 0, "3": 0, "4": 0, "6": 0},
@@ -41,8 +42,13 @@ inline std::unique_ptr<brenvo_app::GameHost> StartGame(const std::string& dir, b
   brenvo_app::HostOptions o;
   o.headless = headless;
   o.dataDir = dir;
-  o.scene = 1;  // straight into a level, past the hub
-  auto host = std::make_unique<brenvo_app::GameHost>(o);
+  o.scene = 1;
+  return o;
+}
+
+// `headless` false: a real window and GL (needs a display).
+inline std::unique_ptr<brenvo_app::GameHost> StartGame(const std::string& dir, bool headless = true) {
+  auto host = std::make_unique<brenvo_app::GameHost>(PrepareLevelFolder(dir, headless));
   for (int i = 0; i < 75; ++i) host->Frame(brenvo_app::GameHost::kFixedFrame);
   Brenvo::Managers::EventManager::Raise(Brenvo::Managers::GameState::InGame);
   return host;

@@ -7,12 +7,12 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "Data/GameAssets.h"
 #include "Managers/EventManager.h"
 #include "Managers/GameManager.h"
 #include "bench/alloc_counter.h"
+#include "bench/game_board.h"
 #include "engine/input/input.h"
 #include "game_host.h"
 #include "replay_file.h"
@@ -25,16 +25,7 @@ namespace {
 void BM_RecordedShotFrames(benchmark::State& state) {
   Brenvo::Data::GameAssets::Load(BRENVO_ASSET_DIR);
   const std::string dir = (std::filesystem::temp_directory_path() / "brenvo-replay-bench").string();
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir + "/prefs.json") << R"({"TermsAndPrivacyAccepted": 1})";
-  std::ofstream(dir + "/GameData.json") << R"({"groundedCubeData": [], "playerData": {"currentLevel": 5,
-      "currentRound": 0, "collectedBoostsIds": {"1": 0, "2": 0, "3": 0, "4": 0, "6": 0},
-      "playedMainTutorial": true, "playedHandPushTutorial": true, "tookCurrentBoost": true}})";
-  brenvo_app::HostOptions o;
-  o.headless = true;
-  o.dataDir = dir;
-  o.scene = 1;
+  brenvo_app::HostOptions o = bench::PrepareLevelFolder(dir);
   o.recordReplays = state.range(0) != 0;
   auto host = std::make_unique<brenvo_app::GameHost>(o);
   int frameIndex = 0;
