@@ -16,6 +16,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  if (owner_) owner_->transform().NoteChange();
   if (!owner_ || !owner_->activeInHierarchy()) return;
   if (enabled) {
     owner_->ActivateComponent(this);

@@ -19,6 +19,7 @@
 // Inside any callback it is safe to create and destroy objects and to load
 // scenes: those changes are applied at fixed points of the frame.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -53,6 +54,10 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
   bool IsBeingDestroyed() const { return destroying_; }
+  // A tag an engine module puts on its own base class, so that walks over
+  // many objects tell its components apart without a dynamic_cast. 0 is
+  // untagged; the UI toolkit uses 1.
+  std::uint8_t familyTag() const { return familyTag_; }
 
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -84,6 +89,7 @@ class Component : public Object {
 
  protected:
   Component() = default;
+  void SetFamilyTag(std::uint8_t tag) { familyTag_ = tag; }
   void WantsUpdates(unsigned flags);
   void RegisterMethod(std::string name, std::function<void()> method);
 
@@ -93,6 +99,7 @@ class Component : public Object {
 
   GameObject* owner_ = nullptr;
   unsigned updateFlags_ = kNoUpdates;
+  std::uint8_t familyTag_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

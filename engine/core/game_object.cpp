@@ -19,6 +19,12 @@ void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool wasActive = activeInHierarchy();
   activeSelf_ = active;
+  // A sub-tree skipped while it was inactive is redone when it comes back.
+  if (active) {
+    transform_.MarkChanged();
+  } else {
+    transform_.NoteChange();
+  }
   OnHierarchyActivationMaybeChanged(wasActive);
 }
 
@@ -75,6 +81,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   c->owner_ = this;
   runtime_.objects().Add(*c);
   components_.push_back(std::move(component));
+  ++runtime_.structureVersion_;
+  transform_.MarkChanged();
   if (activeInHierarchy()) ActivateComponent(c);
 }
 

@@ -225,6 +225,8 @@ void Runtime::DestroyComponentNow(Component* c) {
   auto& list = owner->components_;
   auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
   if (it != list.end()) list.erase(it);
+  ++structureVersion_;
+  owner->transform_.MarkChanged();
 }
 
 void Runtime::DestroyNow(GameObject* object) {
@@ -237,6 +239,8 @@ void Runtime::DestroyNow(GameObject* object) {
   // OnDestroy may have created children; they go too.
   while (!object->transform_.children_.empty()) DestroyNow(&object->transform_.children_.back()->gameObject());
   if (object->transform_.parent_) {
+    object->transform_.parent_->NoteChange();
+    ++structureVersion_;
     object->transform_.DetachFromParent();
   } else {
     std::erase(roots_, object);

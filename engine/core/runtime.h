@@ -150,6 +150,13 @@ class Runtime {
   // between, so anything shown from the wall clock reads it again on true.
   Event<bool>& focusChanged() { return focusChanged_; }
 
+  // Bumped whenever an object is re-parented, moved among its siblings, or
+  // gains or loses a component: lists found by walking trees stay valid while
+  // it holds. changeCount goes up with every change a UI could show
+  // (Transform::MarkChanged and NoteChange).
+  std::uint64_t structureVersion() const { return structureVersion_; }
+  std::uint64_t changeCount() const { return changeCount_; }
+
   // Quit as a user would: OnApplicationQuit runs at the end of this frame.
   void Quit() { quitRequested_ = true; }
   bool HasQuit() const { return hasQuit_; }
@@ -187,6 +194,7 @@ class Runtime {
   RuntimeConfig config_;
   Random random_;
   std::uint64_t transformVersion_ = 0;  // Transform::hierarchyVersion counter
+  std::uint64_t structureVersion_ = 0, changeCount_ = 0;
   Time time_;
   SaveService saves_;  // before prefs_: the store flushes into it to the end
   PrefStore prefs_;

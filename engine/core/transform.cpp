@@ -19,7 +19,18 @@ float NormalizeDegrees(float a) {
 }
 }  // namespace
 
-void Transform::Touch() { version_ = ++owner_.runtime().transformVersion_; }
+void Transform::Touch() {
+  version_ = ++owner_.runtime().transformVersion_;
+  if (notesMoves_) NoteChange();
+}
+
+void Transform::NoteChange() { ++owner_.runtime().changeCount_; }
+
+void Transform::MarkChanged() {
+  changeMarks_ |= kChangedSelf;
+  ++owner_.runtime().changeCount_;
+  for (Transform* p = parent_; p && !(p->changeMarks_ & kChangedBelow); p = p->parent_) p->changeMarks_ |= kChangedBelow;
+}
 
 std::uint64_t Transform::hierarchyVersion() const {
   std::uint64_t v = version_;
@@ -57,9 +68,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const bool wasRoot = parent_ == nullptr;
   // The object keeps belonging to the scene (or the persistent set) it was in.
   const int sceneIndex = root().gameObject().sceneIndex();
+  if (parent_) parent_->NoteChange();
   DetachFromParent();
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  ++owner_.runtime().structureVersion_;
+  MarkChanged();
   owner_.runtime().OnRootChanged(&owner_, wasRoot, parent_ == nullptr, sceneIndex);
   if (worldPositionStays) {
     SetPosition(worldPos);
@@ -84,6 +98,8 @@ void Transform::SetSiblingIndex(int index) {
   s.erase(std::remove(s.begin(), s.end(), this), s.end());
   index = std::clamp(index, 0, static_cast<int>(s.size()));
   s.insert(s.begin() + index, this);
+  ++owner_.runtime().structureVersion_;
+  NoteChange();
 }
 
 void Transform::SetAsLastSibling() {

@@ -70,6 +70,27 @@ class Transform {
   // mirror transforms (physics) can tell whether game code moved an object.
   std::uint64_t hierarchyVersion() const;
 
+  // Change marks, for a system that keeps work done on a sub-tree (the UI's
+  // layout) and redoes it only where something changed. MarkChanged flags
+  // this node (its sub-tree must be redone) and marks each ancestor as having
+  // a changed descendant; the walk up stops at an ancestor already marked, so
+  // a burst of marks in one sub-tree costs one short walk. Re-parenting (the
+  // node), activation, and adding or destroying a component mark on their
+  // own; components whose settings shape a sub-tree mark when those change.
+  // The one consumer clears the marks of what it has walked.
+  void MarkChanged();
+  bool changedSelf() const { return (changeMarks_ & kChangedSelf) != 0; }
+  bool changedBelow() const { return (changeMarks_ & kChangedBelow) != 0; }
+  void ClearChangeMarks() { changeMarks_ = 0; }
+  // Something this node shows changed that leaves every sub-tree's shape as
+  // it was (a colour, a text, a move): only Runtime::changeCount goes up.
+  // Marks do too, and so do deactivation, sibling order, a removed child, a
+  // component enabled or disabled, and moves of nodes that SetNotesMoves.
+  void NoteChange();
+  // Moves, turns and scales of this node are noted (UI elements: a tween's
+  // step is a change the screen shows).
+  void SetNotesMoves(bool on) { notesMoves_ = on; }
+
   // Conversions between quaternions and the Euler convention above.
   static glm::quat EulerToQuat(const glm::vec3& degrees);
   static glm::vec3 QuatToEuler(const glm::quat& q);
@@ -80,6 +101,8 @@ class Transform {
   void Touch();
   void DetachFromParent();
 
+  static constexpr std::uint8_t kChangedSelf = 1, kChangedBelow = 2;
+
   GameObject& owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
@@ -87,6 +110,8 @@ class Transform {
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
   std::uint64_t version_ = 0;
+  std::uint8_t changeMarks_ = kChangedSelf;  // new: nothing has seen it yet
+  bool notesMoves_ = false;
   // The world matrix and its inverse, with the hierarchyVersion they were made at.
   mutable glm::mat4 world_{1.0f}, inverseWorld_{1.0f};
   mutable std::uint64_t worldVersion_ = ~std::uint64_t{0}, inverseVersion_ = ~std::uint64_t{0};

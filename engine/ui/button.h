@@ -15,7 +15,7 @@ namespace engine::ui {
 
 class Button final : public UiComponent, public PointerHandler {
  public:
-  UiRole role() const override { return UiRole::Selectable; }
+  UiRole role() const override { return UiRole::Button; }
 
   // Listeners: onClick().Add(fn) returns an id for Remove(id); Clear() drops all.
   Event<>& onClick() { return onClick_; }

@@ -15,13 +15,13 @@ namespace {
 // The enabled canvases of one runtime.
 struct CanvasList {
   std::vector<Canvas*> canvases;
+  std::uint64_t version = 0;
 };
-std::vector<Canvas*>& Registry(const Runtime& runtime) {
-  return const_cast<Runtime&>(runtime).State<CanvasList>().canvases;
-}
+CanvasList& Registry(const Runtime& runtime) { return const_cast<Runtime&>(runtime).State<CanvasList>(); }
 }  // namespace
 
-const std::vector<Canvas*>& Canvas::enabledCanvases(const Runtime& runtime) { return Registry(runtime); }
+const std::vector<Canvas*>& Canvas::enabledCanvases(const Runtime& runtime) { return Registry(runtime).canvases; }
+std::uint64_t Canvas::enabledCanvasesVersion(const Runtime& runtime) { return Registry(runtime).version; }
 
 void Canvas::Awake() {
   RectTransform& r = RectTransform::Of(gameObject());
@@ -29,8 +29,31 @@ void Canvas::Awake() {
   Refresh();
 }
 
-void Canvas::OnEnable() { Registry(runtime()).push_back(this); }
-void Canvas::OnDisable() { std::erase(Registry(runtime()), this); }
+void Canvas::OnEnable() {
+  CanvasList& list = Registry(runtime());
+  list.canvases.push_back(this);
+  ++list.version;
+  // Its tree was not laid out while it was off.
+  transform().MarkChanged();
+}
+void Canvas::OnDisable() {
+  CanvasList& list = Registry(runtime());
+  std::erase(list.canvases, this);
+  ++list.version;
+}
+
+void Canvas::SetRenderMode(RenderMode mode) {
+  if (mode == renderMode_) return;
+  renderMode_ = mode;
+  applied_ = {};
+  transform().MarkChanged();
+}
+
+void Canvas::SetSortOrder(int order) {
+  if (order == sortOrder_) return;
+  sortOrder_ = order;
+  ++Registry(runtime()).version;
+}
 
 void Canvas::SetMatchWidthOrHeight(float m) { match_ = std::clamp(m, 0.0f, 1.0f); }
 
@@ -67,15 +90,23 @@ Canvas* Canvas::RootOf(const GameObject& object) {
 
 void Canvas::Refresh() {
   RectTransform& r = RectTransform::Of(gameObject());
+  const Screen& logical = Screen::Of(runtime());
+  Transform& t = transform();
+  Applied now{logical.width(),  logical.height(), reference_, r.sizeDelta_, r.pivot_, match_, t.hierarchyVersion(),
+              runtime().structureVersion()};
+  if (renderMode_ == RenderMode::ScreenSpace && r.drivenByCanvas_ && now == applied_) return;
+  const bool wasDriven = r.drivenByCanvas_;
   r.drivenByCanvas_ = isRootCanvas();
+  if (r.drivenByCanvas_ != wasDriven) r.Changed();
   if (!r.drivenByCanvas_) return;
   if (renderMode_ == RenderMode::ScreenSpace) {
     const float k = scaleFactor();
-    const Screen& logical = Screen::Of(runtime());
     const glm::vec2 screen(static_cast<float>(logical.width()), static_cast<float>(logical.height()));
-    r.sizeDelta_ = screen / k;
-    r.pivot_ = glm::vec2(0.5f);
-    Transform& t = transform();
+    if (r.sizeDelta_ != screen / k || r.pivot_ != glm::vec2(0.5f)) {
+      r.sizeDelta_ = screen / k;
+      r.pivot_ = glm::vec2(0.5f);
+      r.Changed();
+    }
     const glm::vec3 want(screen * 0.5f, 0.0f);
     if (t.position() != want) t.SetPosition(want);
     if (t.rotation() != glm::quat(1, 0, 0, 0)) t.SetRotation(glm::quat(1, 0, 0, 0));
@@ -83,6 +114,10 @@ void Canvas::Refresh() {
     if (const Transform* p = t.parent()) parentScale = p->lossyScale();
     const glm::vec3 scale(k / parentScale.x, k / parentScale.y, 1.0f / parentScale.z);
     if (t.localScale() != scale) t.SetLocalScale(scale);
+    now.sizeDelta = r.sizeDelta_;
+    now.pivot = r.pivot_;
+    now.transformVersion = t.hierarchyVersion();
+    applied_ = now;
     return;
   }
   if (faceCamera_) {

@@ -36,14 +36,14 @@ class Canvas final : public UiComponent {
   UiRole role() const override { return UiRole::Canvas; }
 
   RenderMode renderMode() const { return renderMode_; }
-  void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
+  void SetRenderMode(RenderMode mode);
   const glm::vec2& referenceResolution() const { return reference_; }
-  void SetReferenceResolution(glm::vec2 r) { reference_ = r; }
+  void SetReferenceResolution(glm::vec2 r) { reference_ = r; }  // the next Refresh applies it
   // 0 matches the width, 1 the height; clamped to [0, 1].
   float matchWidthOrHeight() const { return match_; }
   void SetMatchWidthOrHeight(float m);
   int sortOrder() const { return sortOrder_; }
-  void SetSortOrder(int order) { sortOrder_ = order; }
+  void SetSortOrder(int order);
 
   // World-space canvases: the camera that sees them (nullptr: the runtime's main camera).
   Camera* worldCamera() const;
@@ -71,10 +71,13 @@ class Canvas final : public UiComponent {
   // The root canvas at or above `object`, or nullptr.
   static Canvas* RootOf(const GameObject& object);
   // Applies the screen size and the camera: the UI system calls it each frame.
+  // A new size or scale marks the canvas changed, so that it is laid out again.
   void Refresh();
 
   // The runtime's enabled canvases, in the order they were enabled.
   static const std::vector<Canvas*>& enabledCanvases(const Runtime& runtime);
+  // Changes when that list or a sort order changes.
+  static std::uint64_t enabledCanvasesVersion(const Runtime& runtime);
 
   void Awake() override;
   void OnEnable() override;
@@ -87,6 +90,16 @@ class Canvas final : public UiComponent {
   int sortOrder_ = 0;
   Handle<Camera> camera_;
   bool faceCamera_ = false;
+  // What the last Refresh of a screen-space canvas applied: while all of it
+  // holds, there is nothing to do.
+  struct Applied {
+    int width = -1, height = -1;
+    glm::vec2 reference{0.0f}, sizeDelta{0.0f}, pivot{0.0f};
+    float match = -1.0f;
+    std::uint64_t transformVersion = 0, structureVersion = 0;
+    bool operator==(const Applied&) const = default;
+  };
+  Applied applied_;
 };
 
 }  // namespace engine::ui

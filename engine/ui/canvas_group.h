@@ -14,13 +14,14 @@ class CanvasGroup final : public UiComponent {
   UiRole role() const override { return UiRole::Group; }
 
   float alpha() const { return alpha_; }
-  void SetAlpha(float a) { alpha_ = a < 0 ? 0 : (a > 1 ? 1 : a); }
+  void SetAlpha(float a) { Assign(alpha_, a < 0 ? 0.0f : (a > 1 ? 1.0f : a)); }
   bool interactable() const { return interactable_; }
+  // Buttons and hit tests read these as they go: nothing to mark.
   void SetInteractable(bool on) { interactable_ = on; }
   bool blocksRaycasts() const { return blocksRaycasts_; }
   void SetBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
   bool ignoreParentGroups() const { return ignoreParentGroups_; }
-  void SetIgnoreParentGroups(bool on) { ignoreParentGroups_ = on; }
+  void SetIgnoreParentGroups(bool on) { Assign(ignoreParentGroups_, on); }
 
   // Whether the groups at and above `object` let it be used / hit.
   static bool AllowsInteraction(const GameObject& object);

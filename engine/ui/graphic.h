@@ -17,13 +17,14 @@ class Graphic : public UiComponent {
   UiRole role() const override { return UiRole::Graphic; }
 
   const glm::vec4& color() const { return color_; }
-  void SetColor(const glm::vec4& c) { color_ = c; }
+  void SetColor(const glm::vec4& c) { Assign(color_, c); }
   float alpha() const { return color_.a; }
-  void SetAlpha(float a) { color_.a = a; }
+  void SetAlpha(float a) { Assign(color_, {color_.r, color_.g, color_.b, a}); }
   bool raycastTarget() const { return raycastTarget_; }
+  // Hit tests read it as they go: nothing to mark.
   void SetRaycastTarget(bool on) { raycastTarget_ = on; }
   const glm::vec4& tint() const { return tint_; }
-  void SetTint(const glm::vec4& t) { tint_ = t; }
+  void SetTint(const glm::vec4& t) { Assign(tint_, t); }
 
   RectTransform& rectTransform() { return RectTransform::Of(gameObject()); }
 

@@ -6,7 +6,7 @@
 
 namespace engine::ui {
 
-void Image::SetFillAmount(float f) { fillAmount_ = std::clamp(f, 0.0f, 1.0f); }
+void Image::SetFillAmount(float f) { Assign(fillAmount_, std::clamp(f, 0.0f, 1.0f)); }
 
 void Image::SetNativeSize() {
   if (hasSprite_) rectTransform().SetSizeDelta(sprite_.size);

@@ -25,27 +25,29 @@ class Image : public Graphic {
   void SetSprite(const Sprite& sprite) {
     sprite_ = sprite;
     hasSprite_ = true;
+    NoteChange();
   }
   void ClearSprite() {
     sprite_ = {};
     hasSprite_ = false;
+    NoteChange();
   }
 
   ImageType type() const { return type_; }
-  void SetType(ImageType t) { type_ = t; }
+  void SetType(ImageType t) { Assign(type_, t); }
   FillMethod fillMethod() const { return fillMethod_; }
-  void SetFillMethod(FillMethod m) { fillMethod_ = m; }
+  void SetFillMethod(FillMethod m) { Assign(fillMethod_, m); }
   FillOrigin fillOrigin() const { return fillOrigin_; }
-  void SetFillOrigin(FillOrigin o) { fillOrigin_ = o; }
+  void SetFillOrigin(FillOrigin o) { Assign(fillOrigin_, o); }
   bool fillClockwise() const { return fillClockwise_; }
-  void SetFillClockwise(bool cw) { fillClockwise_ = cw; }
+  void SetFillClockwise(bool cw) { Assign(fillClockwise_, cw); }
   // Clamped to [0, 1].
   float fillAmount() const { return fillAmount_; }
   void SetFillAmount(float f);
   bool preserveAspect() const { return preserveAspect_; }
-  void SetPreserveAspect(bool on) { preserveAspect_ = on; }
+  void SetPreserveAspect(bool on) { Assign(preserveAspect_, on); }
   float sliceScale() const { return sliceScale_; }
-  void SetSliceScale(float s) { sliceScale_ = s; }
+  void SetSliceScale(float s) { Assign(sliceScale_, s); }
   // Sizes the element to the sprite's pixel size.
   void SetNativeSize();
 

@@ -13,7 +13,10 @@ RectTransform& RectTransform::Of(GameObject& object) {
   return *object.AddComponent<RectTransform>();
 }
 
-void RectTransform::Awake() { Reconcile(); }
+void RectTransform::Awake() {
+  transform().SetNotesMoves(true);
+  Reconcile();
+}
 
 RectTransform* RectTransform::parentRect() const {
   const Transform* p = transform().parent();
@@ -61,39 +64,42 @@ void RectTransform::SetAnchoredPosition(glm::vec2 p) {
 
 // Reconcile() before each change keeps the anchored position measured against
 // the old anchors, and the next Reconcile() moves it onto the new ones.
-void RectTransform::SetAnchorMin(glm::vec2 a) {
-  Reconcile();
-  anchorMin_ = a;
-  Reconcile();
-}
-void RectTransform::SetAnchorMax(glm::vec2 a) {
-  Reconcile();
-  anchorMax_ = a;
-  Reconcile();
-}
+void RectTransform::SetAnchorMin(glm::vec2 a) { SetAnchors(a, anchorMax_); }
+void RectTransform::SetAnchorMax(glm::vec2 a) { SetAnchors(anchorMin_, a); }
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
+  if (min == anchorMin_ && max == anchorMax_) return;
   Reconcile();
   anchorMin_ = min;
   anchorMax_ = max;
   Reconcile();
+  Changed();
 }
 void RectTransform::SetPivot(glm::vec2 p) {
+  if (p == pivot_) return;
   Reconcile();
   pivot_ = p;
   Reconcile();
+  Changed();
+}
+void RectTransform::SetSizeDelta(glm::vec2 s) {
+  if (s == sizeDelta_) return;
+  sizeDelta_ = s;
+  Changed();
 }
 
 void RectTransform::Stretch() {
   SetAnchors(glm::vec2(0.0f), glm::vec2(1.0f));
-  sizeDelta_ = glm::vec2(0.0f);
+  SetSizeDelta(glm::vec2(0.0f));
   SetAnchoredPosition(glm::vec2(0.0f));
 }
 
 void RectTransform::Place(glm::vec2 anchorAndPivot, glm::vec2 offset, glm::vec2 s) {
   Reconcile();
+  const bool same = anchorMin_ == anchorAndPivot && anchorMax_ == anchorAndPivot && pivot_ == anchorAndPivot && sizeDelta_ == s;
   anchorMin_ = anchorMax_ = pivot_ = anchorAndPivot;
   sizeDelta_ = s;
   Reconcile();
+  if (!same) Changed();
   SetAnchoredPosition(offset);
 }
 

@@ -42,9 +42,9 @@ class RectTransform final : public UiComponent {
   void SetAnchorMax(glm::vec2 a);
   void SetAnchors(glm::vec2 min, glm::vec2 max);
   void SetPivot(glm::vec2 p);
-  void SetSizeDelta(glm::vec2 s) { sizeDelta_ = s; }
+  void SetSizeDelta(glm::vec2 s);
   // Size when the anchors meet (sizeDelta then is the size).
-  void SetSize(glm::vec2 s) { sizeDelta_ = s; }
+  void SetSize(glm::vec2 s) { SetSizeDelta(s); }
 
   glm::vec2 anchoredPosition();
   void SetAnchoredPosition(glm::vec2 p);
@@ -73,7 +73,9 @@ class RectTransform final : public UiComponent {
   RectTransform* parentRect() const;
 
   // Brings the Transform's local position in line with the parent's current
-  // rectangle; the UI system calls it every frame, top-down.
+  // rectangle. The UI system calls it top-down on the sub-trees whose change
+  // marks say something moved their rectangles: every setter above marks the
+  // object when it changes a value.
   void Reconcile();
 
   void Awake() override;
@@ -81,6 +83,8 @@ class RectTransform final : public UiComponent {
  private:
   friend class Canvas;
   glm::vec2 AnchorReference() const;  // anchors' point relative to the parent's pivot
+  // This rectangle changed: it and everything under it are laid out again.
+  void Changed() { transform().MarkChanged(); }
 
   glm::vec2 anchorMin_{0.5f}, anchorMax_{0.5f}, pivot_{0.5f}, sizeDelta_{100.0f};
   glm::vec2 appliedReference_{0.0f};

@@ -9,6 +9,7 @@ void Text::SetText(std::string_view text) {
   if (text_ == text) return;
   text_.assign(text.begin(), text.end());  // keeps capacity
   ++textVersion_;
+  NoteChange();
 }
 
 const FontAtlas& Text::font() const {

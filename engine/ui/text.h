@@ -30,24 +30,24 @@ class Text : public Graphic {
   const std::string& text() const { return text_; }
   void SetText(std::string_view text);
   float fontSize() const { return fontSize_; }
-  void SetFontSize(float size) { fontSize_ = size; }
+  void SetFontSize(float size) { Assign(fontSize_, size); }
   TextAlign alignment() const { return align_; }
-  void SetAlignment(TextAlign a) { align_ = a; }
+  void SetAlignment(TextAlign a) { Assign(align_, a); }
   VerticalAlign verticalAlignment() const { return valign_; }
-  void SetVerticalAlignment(VerticalAlign a) { valign_ = a; }
+  void SetVerticalAlignment(VerticalAlign a) { Assign(valign_, a); }
   bool wrap() const { return wrap_; }
-  void SetWrap(bool on) { wrap_ = on; }
+  void SetWrap(bool on) { Assign(wrap_, on); }
   bool bold() const { return bold_; }
-  void SetBold(bool on) { bold_ = on; }
+  void SetBold(bool on) { Assign(bold_, on); }
   // Width 0 turns the outline off.
   void SetOutline(glm::vec4 color, float width) {
-    outlineColor_ = color;
-    outlineWidth_ = width;
+    Assign(outlineColor_, color);
+    Assign(outlineWidth_, width);
   }
   float outlineWidth() const { return outlineWidth_; }
 
   // Null: the default family (bold or regular by `bold`). Must outlive the text.
-  void SetFont(const FontAtlas* font) { font_ = font; }
+  void SetFont(const FontAtlas* font) { Assign(font_, font); }
   const FontAtlas& font() const;
 
   // Size of the laid-out block (widest line, all lines) in canvas units.

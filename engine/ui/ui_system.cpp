@@ -32,13 +32,13 @@ Node Gather(const GameObject& object) {
   Node n;
   for (const auto& c : object.components()) {
     if (c->IsBeingDestroyed()) continue;
-    auto* ui = dynamic_cast<UiComponent*>(c.get());
+    UiComponent* ui = UiComponent::From(*c);
     if (!ui) continue;
     switch (ui->role()) {
       case UiRole::Rect: n.rect = static_cast<RectTransform*>(ui); break;
       case UiRole::Graphic: if (!n.graphic) n.graphic = static_cast<Graphic*>(ui); break;
       case UiRole::Group: n.group = static_cast<CanvasGroup*>(ui); break;
-      case UiRole::Selectable: if (!n.button) n.button = dynamic_cast<Button*>(ui); break;
+      case UiRole::Button: if (!n.button) n.button = static_cast<Button*>(ui); break;
       default: break;
     }
   }
@@ -87,6 +87,12 @@ TextureId UiSystem::FontTextureOf(const FontAtlas& font) {
 }
 
 const std::vector<Canvas*>& UiSystem::SortedCanvases() {
+  // Which canvases are roots, and their order, change only with the list of
+  // enabled canvases, a sort order, or the shape of a tree.
+  const std::uint64_t version = Canvas::enabledCanvasesVersion(runtime_), structure = runtime_.structureVersion();
+  if (version == canvasesVersion_ && structure == canvasesStructure_) return canvases_;
+  canvasesVersion_ = version;
+  canvasesStructure_ = structure;
   canvases_.clear();
   for (Canvas* c : Canvas::enabledCanvases(runtime_)) {
     if (!c->gameObject().activeInHierarchy() || !c->isRootCanvas()) continue;
@@ -105,16 +111,33 @@ const std::vector<Canvas*>& UiSystem::SortedCanvases() {
 
 // ---------------------------------------------------------------- layout
 
-void UiSystem::LayoutNode(GameObject& object) {
+// `all`: an ancestor changed, so everything below is laid out again. Marks
+// are cleared after the children, so that the marks a Reconcile makes on the
+// way (it moves the node) stop at an ancestor still marked and end here.
+void UiSystem::LayoutNode(GameObject& object, bool all) {
+  // An inactive sub-tree keeps its marks; activating it marks it again.
   if (!object.activeSelf()) return;
-  if (auto* r = object.GetComponent<RectTransform>()) r->Reconcile();
-  for (Transform* child : object.transform().children()) LayoutNode(child->gameObject());
+  Transform& t = object.transform();
+  all = all || t.changedSelf();
+  if (!all && !t.changedBelow()) return;
+  if (all) {
+    if (auto* r = object.GetComponent<RectTransform>()) {
+      r->Reconcile();
+      ++laidOut_;
+    }
+  }
+  for (Transform* child : t.children()) LayoutNode(child->gameObject(), all);
+  t.ClearChangeMarks();
 }
 
 void UiSystem::Layout() {
   for (Canvas* c : SortedCanvases()) {
-    c->Refresh();
-    for (Transform* child : c->transform().children()) LayoutNode(child->gameObject());
+    c->Refresh();  // marks the canvas when the screen changed its size
+    Transform& t = c->transform();
+    if (!t.changedSelf() && !t.changedBelow()) continue;
+    const bool all = t.changedSelf();
+    for (Transform* child : t.children()) LayoutNode(child->gameObject(), all);
+    t.ClearChangeMarks();
   }
 }
 
@@ -131,18 +154,15 @@ void UiSystem::DrawNode(GameObject& object, const UiFrame& frame, float alpha, U
     builder.SetFrame(frame);
     n.graphic->Build(builder, n.rect->rect(), color);
   }
-  for (Transform* child : object.transform().children()) {
-    GameObject& c = child->gameObject();
-    if (auto* r = c.GetComponent<RectTransform>()) r->Reconcile();
-    DrawNode(c, frame.Child(*child), alpha, builder);
-  }
+  for (Transform* child : object.transform().children()) DrawNode(child->gameObject(), frame.Child(*child), alpha, builder);
 }
 
 void UiSystem::BuildDrawList() {
+  // What changed since Update (late updates, pointer handlers) is laid out first.
+  Layout();
   drawList_.Clear();
   UiBuilder builder(drawList_, &UiSystem::FontTextureThunk, this);
-  for (Canvas* c : SortedCanvases()) {
-    c->Refresh();
+  for (Canvas* c : canvases_) {
     const UiFrame f = c->frame();
     if (c->renderMode() == RenderMode::WorldSpace && !f.camera) continue;
     DrawNode(c->gameObject(), f, 1.0f, builder);

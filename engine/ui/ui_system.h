@@ -7,11 +7,16 @@
 //   ui.SetTextureStore(backend.get());          // windowed runs: font atlases
 //   ...after each Tick: backend->Render(world, &ui.drawList());
 //
-// Update (systems' Update, after components' Update): brings every canvas and
-// RectTransform in line with the screen, then reads the primary pointer of
+// Update (systems' Update, after components' Update): brings the canvases and
+// RectTransforms in line with the screen, then reads the primary pointer of
 // engine::Input and delivers pointer-down, pointer-up, drag and click (see
 // pointer_handler.h). LateUpdate (after components' LateUpdate): rebuilds the
 // frame's DrawList2D, canvases in sortOrder, parents before children.
+//
+// Layout follows the transforms' change marks (Transform::MarkChanged): a
+// canvas with no mark below it costs a look at its root, and a marked
+// sub-tree is laid out again from the marked node down. Hit tests and tap
+// points lay out what changed first, so they see the current layout.
 //
 // Hit tests follow draw order backwards (the last drawn is hit first); they
 // skip inactive objects, disabled graphics, graphics without raycastTarget,
@@ -67,8 +72,11 @@ class UiSystem final : public RuntimeSystem {
   const DrawList2D& drawList() const { return drawList_; }
   // Rebuilds drawList() now (tools that draw outside a Tick).
   void BuildDrawList();
-  // Applies screen size, cameras and anchors to every canvas now.
+  // Applies screen size, cameras and anchors to the canvases now, where a
+  // change mark says something moved.
   void Layout();
+  // RectTransforms laid out so far: a frame in which nothing changed adds none.
+  std::uint64_t layoutCount() const { return laidOut_; }
 
   // The topmost raycast target under a screen point, or nullptr.
   GameObject* Raycast(glm::vec2 screen);
@@ -95,7 +103,7 @@ class UiSystem final : public RuntimeSystem {
   TextureId FontTextureOf(const FontAtlas& font);
 
   const std::vector<Canvas*>& SortedCanvases();
-  void LayoutNode(GameObject& object);
+  void LayoutNode(GameObject& object, bool all);
   void DrawNode(GameObject& object, const UiFrame& frame, float alpha, UiBuilder& builder);
   GameObject* RaycastNode(GameObject& object, const UiFrame& frame, glm::vec2 screen);
   GameObject* FindNode(GameObject& object, const UiFrame& frame, std::string_view name, glm::vec2& screenPoint);
@@ -109,6 +117,9 @@ class UiSystem final : public RuntimeSystem {
   TextureStore* store_ = nullptr;
   DrawList2D drawList_;
   std::vector<Canvas*> canvases_;
+  // What canvases_ was sorted from: the canvas list and the trees' shape.
+  std::uint64_t canvasesVersion_ = ~std::uint64_t{0}, canvasesStructure_ = ~std::uint64_t{0};
+  std::uint64_t laidOut_ = 0;
   std::vector<FontTexture> fonts_;
   Handle<GameObject> pressed_, dragged_;
   glm::vec2 lastPointer_{0.0f};
