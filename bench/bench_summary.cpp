@@ -57,6 +57,12 @@ int main(int argc, char** argv) {
     const std::string what = std::string("game frame / same bodies' bare physics, ") + n + " cubes";
     Row(what.c_str(), Counter(frame, name, "ratio"), "<= 1.10");
   }
+  // The same, with every body of both worlds awake (the board shaken each round).
+  for (const char* n : {"20", "60", "120", "200"}) {
+    const std::string name = std::string("BM_GameFrameShaken/") + n + "/iterations:1500";
+    const std::string what = std::string("  the same, board in motion, ") + n + " cubes";
+    Row(what.c_str(), Counter(frame, name, "ratio"), "<= 1.10");
+  }
   Row("allocations per frame, idle board (60 cubes)", Counter(frame, "BM_GameFrame/60", "allocs_per_frame"), "0",
       "%.3f");
   Row("allocations per frame, shots and merges", Counter(frame, "BM_ShotAndSaveFrames/iterations:100",

@@ -14,10 +14,12 @@
 
 #include "Data/GameAssets.h"
 #include "Gameplay/Cube/CubeController.h"
+#include "Gameplay/Player/PlayerController.h"
 #include "Managers/CubeManager.h"
 #include "Managers/EventManager.h"
 #include "Managers/AudioManager.h"
 #include "Managers/GameManager.h"
+#include "Managers/LevelManager.h"
 #include "Managers/PoolManager.h"
 #include "Managers/VfxManager.h"
 #include "Managers/VibrationsManager.h"
@@ -62,7 +64,14 @@ void CountAllocationsPerFrame(benchmark::State& state, Step& step) {
 // six frames of the game, then five steps of the bare copy (the order swaps
 // every round). `ratio` is the median round of the game over the median round
 // of the copy; `allocs_per_frame` counts every allocation of the game frames.
-void BM_GameFrame(benchmark::State& state) {
+//
+// Settled, the board's bodies sleep in both worlds. Shaken, every dynamic
+// body of both is given the same small hop before each round (the game's
+// through its Rigidbody, the copy's directly), so the same bodies are awake
+// on both sides: a board in play compared like with like.
+constexpr glm::vec3 kShake{0.0f, 0.6f, 0.0f};  // a hop of about 2 cm: the board stays as laid out
+
+void GameFrameAgainstBareBullet(benchmark::State& state, bool shaken) {
   Brenvo::Data::GameAssets::Load(BRENVO_ASSET_DIR);
   auto host = StartGame((std::filesystem::temp_directory_path() / "brenvo-frame-bench").string());
   auto& cubes = *Brenvo::Managers::GameManager::Instance->CubeManager;
@@ -75,9 +84,22 @@ void BM_GameFrame(benchmark::State& state) {
   std::vector<double> gameRounds, bareRounds;
   gameRounds.reserve(1 << 16);
   bareRounds.reserve(1 << 16);
+  std::vector<engine::Rigidbody*> bodies;  // every dynamic body of the game's world
+  bodies.reserve(cubes.cubesInScene().size() + 1);
+  auto gatherBodies = [&] {
+    bodies.clear();
+    for (CubeController* c : cubes.cubesInScene())
+      if (c->body && !c->body->isKinematic()) bodies.push_back(c->body);
+    const auto* level = Brenvo::Managers::GameManager::Instance->LevelManager;
+    const auto* player = level ? level->currentPlayer : nullptr;
+    if (player && player->currentCube && player->currentCube->body) bodies.push_back(player->currentCube->body);
+  };
   std::uint64_t allocations = 0, frames = 0;
+  int gameAwake = 0, bareAwake = 0, rounds = 0;
   bool gameFirst = true;
   auto gameRound = [&] {
+    if (shaken)
+      for (engine::Rigidbody* b : bodies) b->AddForce(kShake, engine::ForceMode::VelocityChange);
     const std::uint64_t before = AllocationCount();
     const auto t0 = Clock::now();
     for (int f = 0; f < 6; ++f) host->Frame(brenvo_app::GameHost::kFixedFrame);
@@ -87,11 +109,13 @@ void BM_GameFrame(benchmark::State& state) {
     gameRounds.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
   };
   auto bareRound = [&] {
+    if (shaken) bare.Kick(kShake);
     const auto t0 = Clock::now();
     for (int k = 0; k < 5; ++k) bare.Step(0.02f);
     const auto t1 = Clock::now();
     bareRounds.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
   };
+  gatherBodies();
   for (auto _ : state) {
     if (gameFirst) {
       gameRound();
@@ -101,18 +125,28 @@ void BM_GameFrame(benchmark::State& state) {
       gameRound();
     }
     gameFirst = !gameFirst;
+    // How many bodies each side had awake, averaged over the rounds.
+    gameAwake += host->runtime().Service<engine::PhysicsWorld>()->stats().awakeBodies;
+    bareAwake += bare.awakeBodies();
+    ++rounds;
   }
-  const engine::PhysicsStats ps = host->runtime().Service<engine::PhysicsWorld>()->stats();
   const double game = Median(gameRounds), reference = Median(bareRounds);
   state.counters["cubes"] = static_cast<double>(cubes.cubesInScene().size());
-  state.counters["awake"] = ps.awakeBodies;
-  state.counters["bare_awake"] = bare.awakeBodies();
+  state.counters["awake"] = rounds ? static_cast<double>(gameAwake) / rounds : 0;
+  state.counters["bare_awake"] = rounds ? static_cast<double>(bareAwake) / rounds : 0;
   state.counters["frame_us"] = game / 6;
   state.counters["bare_physics_us"] = reference / 6;
   state.counters["ratio"] = reference > 0 ? game / reference : 0;
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
+
+void BM_GameFrame(benchmark::State& state) { GameFrameAgainstBareBullet(state, false); }
 BENCHMARK(BM_GameFrame)->Arg(20)->Arg(60)->Arg(120)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// A fixed number of rounds: the shaken board is watched for a few game
+// minutes, not for as long as the timer likes.
+void BM_GameFrameShaken(benchmark::State& state) { GameFrameAgainstBareBullet(state, true); }
+BENCHMARK(BM_GameFrameShaken)->Arg(20)->Arg(60)->Arg(120)->Arg(200)->Iterations(1500)->Unit(benchmark::kMicrosecond);
 
 // One shot per iteration: press, drag a little, release, then wait out the
 // cooldown. Every frame is timed on its own; the data folder is on the same

@@ -9,6 +9,10 @@
 //   FixedUpdate()  per physics step (0.02 s of game time), before Update
 //   OnCollisionEnter / OnTriggerEnter / OnTriggerExit
 //                  after the physics step, never during it
+//   OnBodyWake / OnBodySleep
+//                  when the object's rigid body wakes (game code moved or
+//                  pushed it, or something hit it) or falls asleep; a body
+//                  woken by the step is told before its new pose is written
 //   Update()       once per frame
 //   LateUpdate()   once per frame, after every Update, routine and delayed call
 //   OnDisable()    each time it stops being active and enabled
@@ -71,6 +75,8 @@ class Component : public Object {
   virtual void OnCollisionEnter(const Collision&) {}
   virtual void OnTriggerEnter(const Collision&) {}
   virtual void OnTriggerExit(const Collision&) {}
+  virtual void OnBodyWake() {}
+  virtual void OnBodySleep() {}
 
   // Routines owned by this component: stopped when its object is deactivated
   // or destroyed.

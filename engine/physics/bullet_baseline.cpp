@@ -34,6 +34,15 @@ void BulletBaseline::AddBox(const glm::vec3& position, const glm::vec3& size, fl
 
 void BulletBaseline::Step(float dt) { impl_->world.stepSimulation(dt, 1, dt); }
 
+void BulletBaseline::Kick(const glm::vec3& velocityChange) {
+  const btVector3 dv(velocityChange.x, velocityChange.y, velocityChange.z);
+  for (const auto& b : impl_->bodies) {
+    if (b->isStaticOrKinematicObject()) continue;
+    b->setLinearVelocity(b->getLinearVelocity() + dv * b->getLinearFactor());
+    b->activate(true);
+  }
+}
+
 int BulletBaseline::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
 
 int BulletBaseline::awakeBodies() const {

@@ -23,6 +23,9 @@ class BulletBaseline {
   void AddBox(const glm::vec3& position, const glm::vec3& size, float mass, float friction, float bounciness,
               const glm::vec3& velocity = glm::vec3(0.0f));
   void Step(float dt);
+  // Adds `velocityChange` to every dynamic body (through its axis locks) and
+  // wakes it, as Rigidbody::AddForce(..., ForceMode::VelocityChange) does.
+  void Kick(const glm::vec3& velocityChange);
   glm::vec3 Position(int index) const;
   int bodyCount() const;
   int awakeBodies() const;  // dynamic bodies not asleep

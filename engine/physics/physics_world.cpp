@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.h"
 
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <LinearMath/btMotionState.h>
 
 #include <algorithm>
 #include <array>
@@ -58,12 +59,24 @@ glm::vec3 AxisFactors(unsigned constraints, unsigned fx, unsigned fy, unsigned f
 
 enum class BodyKind { Static, Kinematic, Dynamic };
 
+// Bullet calls a body's motion state after each step for the bodies it
+// moved (the awake ones) and no others: that call is how the world learns,
+// without looking at every body, which ones are awake. The pose itself is read
+// from the body (the motion state's interpolated one may differ by rounding).
+struct MoveWitness final : btMotionState {
+  PhysicsBody* owner = nullptr;
+  std::vector<PhysicsBody*>* moved = nullptr;
+  void getWorldTransform(btTransform& pose) const override;
+  void setWorldTransform(const btTransform&) override { moved->push_back(owner); }
+};
+
 // One collider's Bullet objects and the bookkeeping that mirrors game state.
 struct PhysicsBody {
   PhysicsBody() : shape(btVector3(0.5f, 0.5f, 0.5f)), body(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, &shape)) {}
 
   btBoxShape shape;
   btRigidBody body;
+  MoveWitness witness;
   BoxCollider* collider = nullptr;
   Rigidbody* rigidbody = nullptr;
   int slot = -1;
@@ -88,7 +101,14 @@ struct PhysicsBody {
   glm::quat moveRotation{1.0f, 0.0f, 0.0f, 0.0f};
   bool writeBack = false;  // a kinematic move the transform must follow
   glm::vec3 preStepVelocity{0.0f};
+  // The components were told the body is awake (it is in the awake list).
+  bool toldAwake = false;
+  bool queued = false;             // in the list of bodies with a move to apply
+  std::uint64_t visitStamp = 0;    // the step that last pushed game state in
+  std::uint64_t movedStamp = 0;    // the step in which Bullet last moved it
 };
+
+void MoveWitness::getWorldTransform(btTransform& pose) const { pose = owner->body.getWorldTransform(); }
 
 namespace {
 
@@ -153,6 +173,16 @@ struct PhysicsWorld::Impl {
     enters.reserve(128);
     exits.reserve(128);
     kept.reserve(128);
+    watches.reserve(256);
+    kinematics.reserve(32);
+    awake.reserve(256);
+    moved.reserve(256);
+    queuedMoves.reserve(64);
+    visit.reserve(256);
+    written.reserve(64);
+    woke.reserve(256);
+    slept.reserve(256);
+    writes.reserve(256);
   }
 
   struct Pair {
@@ -178,6 +208,39 @@ struct PhysicsWorld::Impl {
   std::uint64_t steps = 0;
   std::uint32_t lastGeneration = 0;
 
+  // What a step looks at. A body at rest (asleep, static, still) is only
+  // checked for game code moving it or changing its layer, through a dense
+  // list of its transform and object; the full step-1 work is done for awake,
+  // kinematic and just-moved bodies alone, and poses are written back only
+  // for the bodies Bullet moved.
+  struct Watch {
+    const Transform* transform = nullptr;
+    const GameObject* object = nullptr;
+    PhysicsBody* rec = nullptr;
+    std::uint64_t version = 0;
+    int layer = 0;
+  };
+  std::vector<Watch> watches;
+  bool watchesDirty = true;
+  std::vector<PhysicsBody*> kinematics;
+  bool kindsDirty = true;
+  std::vector<PhysicsBody*> awake;    // dynamic bodies told they are awake
+  std::vector<PhysicsBody*> moved;    // filled by Bullet during the step
+  std::vector<PhysicsBody*> queuedMoves;  // MovePosition / MoveRotation to apply
+  std::vector<PhysicsBody*> visit, written;
+  struct Told {
+    int slot = -1;
+    std::uint32_t generation = 0;
+  };
+  std::vector<Told> woke, slept, writes;
+  int visitedLastStep = 0, writtenLastStep = 0;
+
+  // Game code woke the body: its components hear of it at once, so that a
+  // script asleep with its body runs again before the next step.
+  void NoteAwake(PhysicsBody& rec);
+  // Calls OnBodyWake or OnBodySleep on the body's active components.
+  void Tell(const Told& who, bool wake);
+
   PhysicsBody* At(int slot) const {
     return slot >= 0 && slot < static_cast<int>(slots.size()) ? slots[static_cast<std::size_t>(slot)].get() : nullptr;
   }
@@ -187,6 +250,30 @@ struct PhysicsWorld::Impl {
     return rec && rec->inWorld && rec->generation == generation ? rec : nullptr;
   }
 };
+
+void PhysicsWorld::Impl::NoteAwake(PhysicsBody& rec) {
+  if (rec.toldAwake || !rec.inWorld || rec.kind != BodyKind::Dynamic || !rec.body.isActive()) return;
+  rec.toldAwake = true;
+  awake.push_back(&rec);
+  Tell({rec.slot, rec.generation}, true);
+}
+
+void PhysicsWorld::Impl::Tell(const Told& who, bool wake) {
+  PhysicsBody* rec = Live(who.slot, who.generation);
+  if (!rec) return;
+  GameObject& go = rec->collider->gameObject();
+  const auto& components = go.components();
+  for (std::size_t k = 0; k < components.size(); ++k) {
+    Component* comp = components[k].get();
+    if (go.IsBeingDestroyed() || !go.activeInHierarchy()) return;
+    if (comp->IsBeingDestroyed() || !comp->isActiveAndEnabled()) continue;
+    if (wake) {
+      comp->OnBodyWake();
+    } else {
+      comp->OnBodySleep();
+    }
+  }
+}
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
   // Friction and bounciness of a pair are the average of both sides. Bullet
@@ -258,6 +345,8 @@ PhysicsStats PhysicsWorld::stats() const {
   }
   s.touchingPairs = static_cast<int>(impl_->touching.size());
   s.steps = impl_->steps;
+  s.bodiesVisited = impl_->visitedLastStep;
+  s.posesWritten = impl_->writtenLastStep;
   return s;
 }
 
@@ -422,6 +511,9 @@ void PhysicsWorld::AddCollider(BoxCollider& collider) {
     rec->slot = slot;
     rec->collider = &collider;
     rec->body.setUserPointer(rec);
+    rec->witness.owner = rec;
+    rec->witness.moved = &im.moved;
+    rec->body.setMotionState(&rec->witness);
     collider.body_ = rec;
     collider.world_ = this;
     if (Rigidbody* rb = collider.gameObject().GetComponent<Rigidbody>()) {
@@ -449,7 +541,11 @@ void PhysicsWorld::AddCollider(BoxCollider& collider) {
   rec->inWorld = true;
   if (++im.lastGeneration == 0) im.lastGeneration = 1;
   rec->generation = im.lastGeneration;
-  if (rec->kind == BodyKind::Dynamic) rec->body.activate(true);
+  im.watchesDirty = im.kindsDirty = true;
+  if (rec->kind == BodyKind::Dynamic) {
+    rec->body.activate(true);
+    im.NoteAwake(*rec);
+  }
 }
 
 void PhysicsWorld::RemoveCollider(BoxCollider& collider) {
@@ -458,6 +554,10 @@ void PhysicsWorld::RemoveCollider(BoxCollider& collider) {
   impl_->world.removeRigidBody(&rec->body);
   rec->inWorld = false;
   ClearMotion(*rec);
+  impl_->watchesDirty = impl_->kindsDirty = true;
+  if (rec->toldAwake) std::erase(impl_->awake, rec);
+  if (rec->queued) std::erase(impl_->queuedMoves, rec);
+  rec->toldAwake = rec->queued = false;
   const int slot = rec->slot;
   std::erase_if(impl_->touching, [slot](const Impl::Pair& p) { return p.slotA == slot || p.slotB == slot; });
 }
@@ -505,6 +605,8 @@ void PhysicsWorld::AttachRigidbody(Rigidbody& rigidbody) {
   const btVector3 v = rec.body.getLinearVelocity();
   Refresh(impl_->world, rec, gravity_);
   rec.body.setLinearVelocity(v);
+  impl_->kindsDirty = true;
+  impl_->NoteAwake(rec);
 }
 
 void PhysicsWorld::DetachRigidbody(Rigidbody& rigidbody) {
@@ -514,6 +616,7 @@ void PhysicsWorld::DetachRigidbody(Rigidbody& rigidbody) {
   if (!rec) return;
   rec->rigidbody = nullptr;
   Refresh(impl_->world, *rec, gravity_);
+  impl_->kindsDirty = true;
 }
 
 void PhysicsWorld::ColliderChanged(BoxCollider& collider) {
@@ -532,6 +635,8 @@ void PhysicsWorld::ColliderChanged(BoxCollider& collider) {
     rec->body.setLinearVelocity(v);
     rec->body.setAngularVelocity(w);
   }
+  impl_->kindsDirty = true;
+  impl_->NoteAwake(*rec);
   if (shapeChanged && rec->inWorld) {
     // The centre may have moved relative to the object: keep the object still.
     const btTransform pose = PoseFromTransform(*rec);
@@ -558,6 +663,8 @@ void PhysicsWorld::RigidbodyChanged(Rigidbody& rigidbody) {
     rec->body.setAngularVelocity(w * rec->body.getAngularFactor());
     if (rec->inWorld) rec->body.activate(true);
   }
+  impl_->kindsDirty = true;
+  impl_->NoteAwake(*rec);
 }
 
 // ---------------------------------------------------------------------------
@@ -574,12 +681,14 @@ void PhysicsWorld::SetVelocity(PhysicsBody& body, const glm::vec3& v) {
   if (!body.inWorld || body.kind != BodyKind::Dynamic) return;
   body.body.setLinearVelocity(ToBt(v) * body.body.getLinearFactor());
   if (v != glm::vec3(0.0f)) body.body.activate(true);
+  impl_->NoteAwake(body);
 }
 
 void PhysicsWorld::SetAngularVelocity(PhysicsBody& body, const glm::vec3& w) {
   if (!body.inWorld || body.kind != BodyKind::Dynamic) return;
   body.body.setAngularVelocity(ToBt(w) * body.body.getAngularFactor());
   if (w != glm::vec3(0.0f)) body.body.activate(true);
+  impl_->NoteAwake(body);
 }
 
 void PhysicsWorld::AddForce(PhysicsBody& body, const glm::vec3& force, ForceMode mode) {
@@ -596,6 +705,7 @@ void PhysicsWorld::AddForce(PhysicsBody& body, const glm::vec3& force, ForceMode
       break;
   }
   body.body.activate(true);
+  impl_->NoteAwake(body);
 }
 
 void PhysicsWorld::AddTorque(PhysicsBody& body, const glm::vec3& torque, ForceMode mode) {
@@ -612,16 +722,25 @@ void PhysicsWorld::AddTorque(PhysicsBody& body, const glm::vec3& torque, ForceMo
       break;
   }
   b.activate(true);
+  impl_->NoteAwake(body);
 }
 
 void PhysicsWorld::MovePosition(PhysicsBody& body, const glm::vec3& p) {
   body.hasMovePosition = true;
   body.movePosition = p;
+  if (!body.queued) {
+    body.queued = true;
+    impl_->queuedMoves.push_back(&body);
+  }
 }
 
 void PhysicsWorld::MoveRotation(PhysicsBody& body, const glm::quat& q) {
   body.hasMoveRotation = true;
   body.moveRotation = q;
+  if (!body.queued) {
+    body.queued = true;
+    impl_->queuedMoves.push_back(&body);
+  }
 }
 
 void PhysicsWorld::SetSleeping(PhysicsBody& body, bool sleep) {
@@ -632,6 +751,7 @@ void PhysicsWorld::SetSleeping(PhysicsBody& body, bool sleep) {
     body.body.setActivationState(ISLAND_SLEEPING);
   } else {
     body.body.activate(true);
+    impl_->NoteAwake(body);
   }
 }
 
@@ -683,13 +803,58 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
 void PhysicsWorld::FixedStep(float dt) {
   if (!(dt > 0.0f)) return;
   Impl& im = *impl_;
+  const std::uint64_t step = im.steps + 1;
+
+  // 0. What this step must look at: the awake, the kinematic, those with a
+  // move to apply, and the resting ones that game code moved or re-layered.
+  if (im.watchesDirty) {
+    im.watches.clear();
+    for (auto& r : im.slots)
+      if (r && r->inWorld)
+        im.watches.push_back({&r->collider->transform(), &r->collider->gameObject(), r.get(), r->syncedVersion, r->layer});
+    im.watchesDirty = false;
+  }
+  if (im.kindsDirty) {
+    im.kinematics.clear();
+    for (auto& r : im.slots)
+      if (r && r->inWorld && r->kind == BodyKind::Kinematic) im.kinematics.push_back(r.get());
+    im.kindsDirty = false;
+  }
+  im.visit.clear();
+  auto want = [&](PhysicsBody* rec) {
+    if (!rec->inWorld || rec->visitStamp == step) return;
+    rec->visitStamp = step;
+    im.visit.push_back(rec);
+  };
+  for (Impl::Watch& w : im.watches) {
+    const std::uint64_t version = w.transform->hierarchyVersion();
+    const int layer = ClampLayer(w.object->layer());
+    if (version == w.version && layer == w.layer && !im.filtersDirty) continue;
+    w.version = version;
+    w.layer = layer;
+    want(w.rec);
+  }
+  for (PhysicsBody* rec : im.awake) want(rec);
+  for (PhysicsBody* rec : im.kinematics) want(rec);
+  for (PhysicsBody* rec : im.queuedMoves) {
+    rec->queued = false;
+    want(rec);
+  }
+  im.queuedMoves.clear();
+  // In slot order, as a walk over every body would go: Bullet's own lists
+  // (and so the solver's order) follow the order bodies are re-inserted in.
+  std::sort(im.visit.begin(), im.visit.end(), [](const PhysicsBody* x, const PhysicsBody* y) { return x->slot < y->slot; });
+  im.visitedLastStep = static_cast<int>(im.visit.size());
+  im.written.clear();
 
   // 1. Game code -> bodies.
-  for (auto& recPtr : im.slots) {
-    if (!recPtr || !recPtr->inWorld) continue;
+  for (PhysicsBody* recPtr : im.visit) {
     PhysicsBody& rec = *recPtr;
     btRigidBody& b = rec.body;
-    if (im.filtersDirty || ClampLayer(rec.collider->gameObject().layer()) != rec.layer) Refresh(im.world, rec, gravity_);
+    if (im.filtersDirty || ClampLayer(rec.collider->gameObject().layer()) != rec.layer) {
+      Refresh(im.world, rec, gravity_);
+      im.kindsDirty = true;
+    }
     const Transform& t = rec.collider->transform();
     const std::uint64_t version = t.hierarchyVersion();
     bool moved = false;
@@ -699,6 +864,7 @@ void PhysicsWorld::FixedStep(float dt) {
         const btVector3 v = b.getLinearVelocity();
         const btVector3 w = b.getAngularVelocity();
         Configure(rec, gravity_);
+        im.kindsDirty = true;
         if (rec.kind == BodyKind::Dynamic) {
           b.setLinearVelocity(v);
           b.setAngularVelocity(w);
@@ -711,6 +877,7 @@ void PhysicsWorld::FixedStep(float dt) {
       if (rec.kind == BodyKind::Static && movingOn) {
         rec.movedStatic = true;
         Refresh(im.world, rec, gravity_);
+        im.kindsDirty = true;
       }
       const btTransform pose = PoseFromTransform(rec);
       if (rec.kind == BodyKind::Static) {
@@ -742,6 +909,7 @@ void PhysicsWorld::FixedStep(float dt) {
         b.setCenterOfMassTransform(pose);
         b.activate(true);
       }
+      if (!rec.writeBack) im.written.push_back(&rec);
       rec.writeBack = true;
       rec.hasMovePosition = rec.hasMoveRotation = false;
       moved = true;
@@ -757,6 +925,7 @@ void PhysicsWorld::FixedStep(float dt) {
       if (rec.movedStatic) {
         rec.movedStatic = false;
         Refresh(im.world, rec, gravity_);
+        im.kindsDirty = true;
         b.setInterpolationWorldTransform(b.getWorldTransform());
       } else if (b.getActivationState() != ISLAND_SLEEPING) {
         b.setLinearVelocity(btVector3(0, 0, 0));
@@ -785,12 +954,44 @@ void PhysicsWorld::FixedStep(float dt) {
   im.filtersDirty = false;
 
   // 2. Simulate exactly one step of dt.
+  im.moved.clear();
   im.world.stepSimulation(dt, 1, dt);
   ++im.steps;
 
+  // Bullet moved the awake bodies (their motion states were called): those
+  // not told yet woke in the step. Told ones it left alone fell asleep, with
+  // their velocities zeroed: that is what they had before any later step.
+  im.woke.clear();
+  im.slept.clear();
+  for (PhysicsBody* rec : im.moved) {
+    rec->movedStamp = step;
+    if (!rec->toldAwake && rec->inWorld && rec->kind == BodyKind::Dynamic) {
+      rec->toldAwake = true;
+      im.awake.push_back(rec);
+      im.woke.push_back({rec->slot, rec->generation});
+    }
+    if (!rec->writeBack) im.written.push_back(rec);
+  }
+  std::erase_if(im.awake, [&](PhysicsBody* rec) {
+    if (rec->movedStamp == step) return false;
+    if (rec->kind == BodyKind::Dynamic && rec->body.isActive()) return false;
+    rec->toldAwake = false;
+    rec->preStepVelocity = ToGlm(rec->body.getLinearVelocity());
+    if (rec->kind == BodyKind::Dynamic) im.slept.push_back({rec->slot, rec->generation});
+    return true;
+  });
+  std::sort(im.written.begin(), im.written.end(), [](const PhysicsBody* x, const PhysicsBody* y) { return x->slot < y->slot; });
+  im.writtenLastStep = static_cast<int>(im.written.size());
+  // Poses still stand where they were: a script woken here (a trail) sees
+  // where its body rested. Its callbacks may take bodies out of the world.
+  im.writes.clear();
+  for (PhysicsBody* rec : im.written) im.writes.push_back({rec->slot, rec->generation});
+  for (std::size_t k = 0; k < im.woke.size(); ++k) im.Tell(im.woke[k], true);
+
   // 3. Bodies -> transforms.
-  for (auto& recPtr : im.slots) {
-    if (!recPtr || !recPtr->inWorld) continue;
+  for (const Impl::Told& w : im.writes) {
+    PhysicsBody* recPtr = im.Live(w.slot, w.generation);
+    if (!recPtr) continue;
     PhysicsBody& rec = *recPtr;
     if (rec.kind == BodyKind::Dynamic) {
       btRigidBody& b = rec.body;
@@ -924,6 +1125,8 @@ void PhysicsWorld::FixedStep(float dt) {
     deliver(p, true, kind);
     deliver(p, false, kind);
   }
+  // After the contacts, which judged the step by what the bodies had before it.
+  for (std::size_t k = 0; k < im.slept.size(); ++k) im.Tell(im.slept[k], false);
 }
 
 }  // namespace engine

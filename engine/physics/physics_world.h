@@ -56,6 +56,10 @@ struct PhysicsStats {
   int awakeBodies = 0;      // dynamic bodies that are not asleep
   int movingKinematicBodies = 0;  // kinematic while game code moves them (they wake what they touch)
   int touchingPairs = 0;  // collision and trigger pairs after the last step
+  // Bodies the last step pushed game state into (awake, kinematic, moved by
+  // game code) and whose poses it wrote back (the ones it moved).
+  int bodiesVisited = 0;
+  int posesWritten = 0;
   std::uint64_t steps = 0;
 };
 

@@ -15,6 +15,15 @@ void TrailRenderer::OnEnable() {
   now_ = runtime().time().time;
 }
 
+void TrailRenderer::Restart() {
+  head_ = count_ = 0;
+  now_ = runtime().time().time;
+  if (!emitting_) return;
+  sampledVersion_ = transform().hierarchyVersion();
+  ring_[0] = {transform().position(), now_};
+  count_ = 1;
+}
+
 void TrailRenderer::LateUpdate() {
   now_ = runtime().time().time;
   while (count_ > 0 && now_ - At(0).born > static_cast<double>(time_)) {

@@ -40,6 +40,9 @@ class TrailRenderer : public RenderComponent {
   void SetEmitting(bool emitting) { emitting_ = emitting; }
   // Removes every point at once (a pooled object reappearing elsewhere).
   void Clear() { count_ = 0; }
+  // Starts the strip again from where the object stands now: a trail that was
+  // switched off while its object rested picks up at the resting place.
+  void Restart();
 
   std::size_t pointCount() const { return count_; }
 

@@ -27,6 +27,7 @@ struct Structures {
     Float3 RigidbodyVelocity;
     Float3 RigidbodyAngularVelocity;
     Gameplay::Cube::FruitType fruitType = Gameplay::Cube::FruitType::Apple;
+    bool operator==(const GroundedCubeData&) const = default;
   };
 
   // Boost id to count, in the order the ids were added (the boost list's order).
@@ -39,6 +40,7 @@ struct Structures {
     bool playedMainTutorial = false;
     bool playedHandPushTutorial = false;
     bool tookCurrentBoost = true;
+    bool operator==(const PlayerData&) const = default;
 
     // Count for a boost id; nothing when the id is not in the map.
     std::optional<std::int32_t> BoostCount(std::int32_t id) const {

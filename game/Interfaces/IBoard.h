@@ -44,6 +44,10 @@ class IBoard {
   // Whether a board cube moving faster than FastCubeSpeed() saves the board.
   virtual bool SavesOnFastCubes() const = 0;
   virtual float FastCubeSpeed() const = 0;
+  // A cube whose frame update stopped while its body sleeps (true), or that
+  // runs again (false). Resting cubes still turn their badges to the camera
+  // when it moves: the board does that for them.
+  virtual void CubeRests(CubeController& cube, bool resting) = 0;
 };
 
 }  // namespace Brenvo::Interfaces

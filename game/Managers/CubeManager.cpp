@@ -23,13 +23,31 @@
 #include "Managers/VibrationsManager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/render/camera.h"
 #include "engine/physics/rigidbody.h"
 
 namespace Brenvo::Managers {
 
 using Gameplay::Cube::CubeController;
 
-CubeManager::CubeManager() { WantsUpdates(engine::kUpdate); }
+CubeManager::CubeManager() { WantsUpdates(engine::kUpdate | engine::kLateUpdate); }
+
+void CubeManager::CubeRests(CubeController& cube, bool resting) {
+  if (resting) {
+    resting_.emplace_back(&cube);
+  } else {
+    std::erase_if(resting_, [&](const engine::Handle<CubeController>& h) { return h.Get() == &cube || !h.Get(); });
+  }
+}
+
+void CubeManager::LateUpdate() {
+  const engine::Camera* cam = engine::Camera::main(runtime());
+  const std::uint64_t version = cam ? cam->transform().hierarchyVersion() : 0;
+  if (version == cameraVersion_) return;
+  cameraVersion_ = version;
+  for (const auto& h : resting_)
+    if (CubeController* c = h.Get()) c->FaceCamera();
+}
 
 void CubeManager::Awake() {
   cubesInScene_.reserve(64);

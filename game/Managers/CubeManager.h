@@ -13,6 +13,7 @@
 #include "Interfaces/IBoard.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/handle.h"
 
 namespace Brenvo::Data {
 struct PyramidTask;
@@ -125,6 +126,12 @@ class CubeManager : public engine::Component, public Interfaces::IBoard {
   float ComboCountdown() const override { return comboCountdown; }
   bool SavesOnFastCubes() const override { return saveByCubeMagnitude; }
   float FastCubeSpeed() const override { return cubeSaveMagnitudeThreshold; }
+  void CubeRests(CubeController& cube, bool resting) override;
+  // Cubes whose frame update is off while their bodies sleep (a destroyed
+  // one reads empty).
+  const std::vector<engine::Handle<CubeController>>& restingCubes() const { return resting_; }
+  // Resting cubes turn their badges here when the camera has moved.
+  void LateUpdate() override;
 
  private:
   Gameplay::Pyramid::PyramidManager* Pyramid() const;
@@ -133,6 +140,8 @@ class CubeManager : public engine::Component, public Interfaces::IBoard {
   engine::Subscription mergeSubscription_;
   engine::Subscription paletteSubscription_;
   std::vector<Data::Structures::GroundedCubeData> records_;  // reused by SaveCubes
+  std::vector<engine::Handle<CubeController>> resting_;
+  std::uint64_t cameraVersion_ = 0;
 };
 
 }  // namespace Brenvo::Managers

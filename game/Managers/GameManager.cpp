@@ -196,6 +196,10 @@ void GameManager::SerializeAllData() {
   // Serialised now, so the file is this frame's state; written off the frame.
   Data::GameDataSerializer::SerializeTo(GameData, saveText_);
   DataManager::WriteToJson(savePath_, saveText_);
+  written_.groundedCubeData.assign(GameData.groundedCubeData.begin(), GameData.groundedCubeData.end());
+  written_.playerData = GameData.playerData;
+  wroteOnce_ = true;
+  ++saveWrites_;
 }
 
 GameManager::SaveData GameManager::DeserializeAllData() {
@@ -239,6 +243,8 @@ GameManager::PlayerData GameManager::CreateNewPlayerData() {
 void GameManager::SaveCubesData(const std::vector<GroundedCubeData>& cubes) {
   if (!PlayedMainTutorial()) return;
   GameData.groundedCubeData.assign(cubes.begin(), cubes.end());  // keeps its capacity
+  if (wroteOnce_ && GameData.groundedCubeData == written_.groundedCubeData && GameData.playerData == written_.playerData)
+    return;
   SerializeAllData();
 }
 

@@ -97,7 +97,10 @@ class GameManager : public engine::Component, public Interfaces::IGameSession {
   SaveData DeserializeAllData();
   static std::vector<GroundedCubeData> CreateNewCubesData();
   PlayerData CreateNewPlayerData();
+  // Stores the board; writes the file unless it already holds this very data.
   void SaveCubesData(const std::vector<GroundedCubeData>& cubes);
+  // Times the save file was serialised and handed to the save service.
+  std::uint64_t saveWrites() const { return saveWrites_; }
   void SavePlayerData();
   SaveData ResetAllData();
 
@@ -131,6 +134,10 @@ class GameManager : public engine::Component, public Interfaces::IGameSession {
   engine::Subscription stateSubscription_;
   std::string saveText_;  // reused by every save
   std::string savePath_;
+  // What the last write held: the board's timed save of the same data writes nothing.
+  SaveData written_;
+  bool wroteOnce_ = false;
+  std::uint64_t saveWrites_ = 0;
 };
 
 }  // namespace Brenvo::Managers

@@ -23,12 +23,12 @@ assert not [n for n in os.listdir(d) if "unreadable" in n or "damaged" in n], os
 PY
 }
 for kill in 1 2 3 4; do
-  before=$(stat -c %Y.%N "$WORK/data/GameData.json" 2>/dev/null || echo none)
+  before=$(stat -c %.9Y "$WORK/data/GameData.json" 2>/dev/null || echo none)
   "$BRENVO" --headless --scene 1 --data-dir "$WORK/data" --seed "$kill" --script "$WORK/shots.txt" >/dev/null 2>"$WORK/err" &
   pid=$!
   # Wait for the first save of this run, then kill somewhere among the next ones.
   for _ in $(seq 1 300); do
-    [ "$(stat -c %Y.%N "$WORK/data/GameData.json")" != "$before" ] && break
+    [ "$(stat -c %.9Y "$WORK/data/GameData.json")" != "$before" ] && break
     sleep 0.02
   done
   sleep "0.$(( RANDOM % 400 + 10 ))"

@@ -74,6 +74,22 @@ void CubeCollision::FixedUpdate() {
   speedBeforeStep_ = _cubeController && _cubeController->body ? glm::length(_cubeController->body->velocity()) : 0.0f;
 }
 
+void CubeCollision::Watch(bool watch) {
+  if (watch == watching_) return;
+  watching_ = watch;
+  WantsUpdates(watch ? engine::kFixedUpdate : engine::kNoUpdates);
+}
+
+void CubeCollision::OnEnable() { Watch(true); }
+
+void CubeCollision::OnBodyWake() { Watch(true); }
+
+void CubeCollision::OnBodySleep() {
+  // Asleep means still: its velocity was zeroed as it fell asleep.
+  FixedUpdate();
+  Watch(false);
+}
+
 void CubeCollision::OnCollisionEnter(const engine::Collision& collision) {
   if (!PlayState() || !_cubeController) return;
   engine::GameObject* other = collision.other.Get();

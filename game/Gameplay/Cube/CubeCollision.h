@@ -23,6 +23,11 @@ class CubeCollision : public engine::Component, public Interfaces::ILinked {
   float SpeedBeforeContact() const { return speedBeforeStep_; }
   void OnCollisionEnter(const engine::Collision& collision) override;
   void OnTriggerEnter(const engine::Collision& collision) override;
+  // A sleeping body has no speed to remember: the step is not watched until
+  // the body wakes (a pooled cube starts watching again when enabled).
+  void OnEnable() override;
+  void OnBodyWake() override;
+  void OnBodySleep() override;
 
   void OnCollisionAnotherCube(CubeController& otherCubeController);
   void Merge(int numberAfterMerge, CubeController& otherCubeController);
@@ -39,7 +44,9 @@ class CubeCollision : public engine::Component, public Interfaces::ILinked {
   // Recolours every particle effect of a pooled burst and places it.
   void PlaceBurst(const glm::vec3& position, const glm::vec4& cubeColor);
   void Retire(CubeController& cube);
+  void Watch(bool watch);
   Interfaces::GameplayLinks links_;
+  bool watching_ = true;  // asks for FixedUpdate
 
   CubeController* _cubeController = nullptr;
   float speedBeforeStep_ = 0;

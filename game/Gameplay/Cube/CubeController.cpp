@@ -56,6 +56,7 @@ void CubeController::Link(const Interfaces::GameplayLinks& links) {
 }
 
 void CubeController::OnPooled() {
+  Stir();
   engine::Tween::KillByTarget(gameObject());
   if (rend) engine::Tween::KillByTarget(rend->gameObject());
   if (rend) rend->transform().SetLocalScale(glm::vec3(4.0f));
@@ -85,6 +86,7 @@ void CubeController::SetColor(const glm::vec4& c) {
 }
 
 void CubeController::SetNumber(int newNumber) {
+  Stir();
   number = newNumber;
   for (auto* list : {&apple, &aubergine, &corn})
     for (engine::GameObject* go : *list) go->SetActive(false);
@@ -163,11 +165,13 @@ void CubeController::SetGhost() {
 }
 
 void CubeController::SetRainbow() {
+  Stir();
   isRainbow = true;
   SetTexts("?");
 }
 
 void CubeController::SetWinged() {
+  Stir();
   isWinged = true;
   wingSpeed_ = 1.0f;
   if (wingsGameObject) wingsGameObject->SetActive(true);
@@ -178,6 +182,7 @@ void CubeController::DisableWings() {
 }
 
 void CubeController::Unparent() {
+  Stir();
   engine::GameObject* parent = links_.pieces ? links_.pieces->LevelParent() : nullptr;
   transform().SetParent(parent ? &parent->transform() : nullptr);
 }
@@ -299,6 +304,43 @@ void CubeController::Update() {
       board->IsOnBoard(this)) {
     board->SaveCubes();
   }
+  if (CanRest()) Rest();
 }
+
+bool CubeController::CanRest() const {
+  if (!links_.board || !body || !body->IsSleeping() || isRainbow || isMainCube) return false;
+  if (wingsGameObject && wingsGameObject->activeSelf()) return false;
+  // The trail must have faded to the one point where the cube stands.
+  return !trailRenderer || !trailRenderer->gameObject().activeSelf() || trailRenderer->pointCount() <= 1;
+}
+
+void CubeController::Rest() {
+  resting_ = true;
+  WantsUpdates(engine::kNoUpdates);
+  if (trailRenderer) trailRenderer->SetEnabled(false);
+  links_.board->CubeRests(*this, true);
+}
+
+void CubeController::Stir() {
+  if (!resting_) return;
+  resting_ = false;
+  WantsUpdates(engine::kUpdate);
+  if (trailRenderer) {
+    trailRenderer->SetEnabled(true);
+    trailRenderer->Restart();
+  }
+  if (links_.board) links_.board->CubeRests(*this, false);
+}
+
+void CubeController::OnEnable() { Stir(); }
+
+void CubeController::OnDisable() {
+  // Back to the pool: lent again, it starts out running. A cube being
+  // destroyed has lost its children (the trail) already, and maybe the board.
+  if (gameObject().IsBeingDestroyed()) return;
+  Stir();
+}
+
+void CubeController::OnBodyWake() { Stir(); }
 
 }  // namespace Brenvo::Gameplay::Cube

@@ -100,6 +100,17 @@ class CubeController : public engine::Component, public Interfaces::ILinked {
   void Link(const Interfaces::GameplayLinks& links) override;
   void Awake() override;
   void Update() override;
+  // A cube whose body sleeps stops its frame update (and its trail) once
+  // nothing of it changes by itself: not rainbow, no wings flapping, not the
+  // shooter's, trail faded. It runs again when its body wakes, when it is
+  // enabled, and when code changes how it looks.
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnBodyWake() override;
+  void Stir();
+  bool IsResting() const { return resting_; }
+  // The camera moved: turns the badge of a resting cube to it.
+  void FaceCamera() { FaceBadge(); }
 
   // Shape of the outer shell for a collider size: the body always matches the
   // collider so cubes rest against each other where they look like they do.
@@ -120,6 +131,8 @@ class CubeController : public engine::Component, public Interfaces::ILinked {
  private:
   void FlapWings();
   void FaceBadge();
+  bool CanRest() const;
+  void Rest();
   void PaintPlate(const glm::vec4& c);
   void LayOutBadge();
 
@@ -136,6 +149,7 @@ class CubeController : public engine::Component, public Interfaces::ILinked {
     bool operator==(const BadgeKey&) const = default;
   } badgeKey_;
   bool bigLook_ = false;
+  bool resting_ = false;
   engine::Subscription pooledSubscription_;
   engine::Subscription levelNumberSubscription_;
 };
