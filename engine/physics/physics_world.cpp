@@ -106,6 +106,10 @@ struct PhysicsBody {
   bool queued = false;             // in the list of bodies with a move to apply
   std::uint64_t visitStamp = 0;    // the step that last pushed game state in
   std::uint64_t movedStamp = 0;    // the step in which Bullet last moved it
+  // The last step in which it moved, was moved or re-inserted. A contact of
+  // two bodies quiet in this step and the one before is what it was then.
+  std::uint64_t lastBusy = 0;
+  bool trigger = false;  // the collider's, as last configured
 };
 
 void MoveWitness::getWorldTransform(btTransform& pose) const { pose = owner->body.getWorldTransform(); }
@@ -440,6 +444,7 @@ static void Configure(PhysicsBody& rec, const glm::vec3& gravity) {
   btRigidBody& b = rec.body;
   rec.kind = DesiredKind(rec);
   rec.layer = ClampLayer(rec.collider->gameObject().layer());
+  rec.trigger = rec.collider->isTrigger();
   int flags = b.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
                                         btCollisionObject::CF_NO_CONTACT_RESPONSE);
   if (rec.collider->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -542,6 +547,7 @@ void PhysicsWorld::AddCollider(BoxCollider& collider) {
   if (++im.lastGeneration == 0) im.lastGeneration = 1;
   rec->generation = im.lastGeneration;
   im.watchesDirty = im.kindsDirty = true;
+  rec->lastBusy = im.steps + 1;
   if (rec->kind == BodyKind::Dynamic) {
     rec->body.activate(true);
     im.NoteAwake(*rec);
@@ -606,6 +612,7 @@ void PhysicsWorld::AttachRigidbody(Rigidbody& rigidbody) {
   Refresh(impl_->world, rec, gravity_);
   rec.body.setLinearVelocity(v);
   impl_->kindsDirty = true;
+  rec.lastBusy = impl_->steps + 1;
   impl_->NoteAwake(rec);
 }
 
@@ -617,6 +624,7 @@ void PhysicsWorld::DetachRigidbody(Rigidbody& rigidbody) {
   rec->rigidbody = nullptr;
   Refresh(impl_->world, *rec, gravity_);
   impl_->kindsDirty = true;
+  rec->lastBusy = impl_->steps + 1;
 }
 
 void PhysicsWorld::ColliderChanged(BoxCollider& collider) {
@@ -636,6 +644,7 @@ void PhysicsWorld::ColliderChanged(BoxCollider& collider) {
     rec->body.setAngularVelocity(w);
   }
   impl_->kindsDirty = true;
+  rec->lastBusy = impl_->steps + 1;
   impl_->NoteAwake(*rec);
   if (shapeChanged && rec->inWorld) {
     // The centre may have moved relative to the object: keep the object still.
@@ -664,6 +673,7 @@ void PhysicsWorld::RigidbodyChanged(Rigidbody& rigidbody) {
     if (rec->inWorld) rec->body.activate(true);
   }
   impl_->kindsDirty = true;
+  rec->lastBusy = impl_->steps + 1;
   impl_->NoteAwake(*rec);
 }
 
@@ -854,6 +864,7 @@ void PhysicsWorld::FixedStep(float dt) {
     if (im.filtersDirty || ClampLayer(rec.collider->gameObject().layer()) != rec.layer) {
       Refresh(im.world, rec, gravity_);
       im.kindsDirty = true;
+      rec.lastBusy = step;
     }
     const Transform& t = rec.collider->transform();
     const std::uint64_t version = t.hierarchyVersion();
@@ -915,6 +926,7 @@ void PhysicsWorld::FixedStep(float dt) {
       moved = true;
     }
     if (moved) {
+      rec.lastBusy = step;
       rec.everMoved = true;
       rec.lastMoveStep = im.steps;
       if (rec.kind == BodyKind::Kinematic && b.getActivationState() != DISABLE_DEACTIVATION)
@@ -926,6 +938,7 @@ void PhysicsWorld::FixedStep(float dt) {
         rec.movedStatic = false;
         Refresh(im.world, rec, gravity_);
         im.kindsDirty = true;
+        rec.lastBusy = step;
         b.setInterpolationWorldTransform(b.getWorldTransform());
       } else if (b.getActivationState() != ISLAND_SLEEPING) {
         b.setLinearVelocity(btVector3(0, 0, 0));
@@ -964,7 +977,7 @@ void PhysicsWorld::FixedStep(float dt) {
   im.woke.clear();
   im.slept.clear();
   for (PhysicsBody* rec : im.moved) {
-    rec->movedStamp = step;
+    rec->movedStamp = rec->lastBusy = step;
     if (!rec->toldAwake && rec->inWorld && rec->kind == BodyKind::Dynamic) {
       rec->toldAwake = true;
       im.awake.push_back(rec);
@@ -1015,7 +1028,18 @@ void PhysicsWorld::FixedStep(float dt) {
     PhysicsBody* a = RecordOf(m->getBody0());
     PhysicsBody* b = RecordOf(m->getBody1());
     if (!a || !b || !a->inWorld || !b->inWorld) continue;
-    const bool trigger = a->collider->isTrigger() || b->collider->isTrigger();
+    const bool trigger = a->trigger || b->trigger;
+    if (a->lastBusy + 1 < step && b->lastBusy + 1 < step) {
+      // Neither body moved in this step or the last: the contact is as the
+      // last step found it (touching then, or not).
+      const int lo = std::min(a->slot, b->slot), hi = std::max(a->slot, b->slot);
+      const std::uint64_t key = (static_cast<std::uint64_t>(trigger) << 63) | (static_cast<std::uint64_t>(lo) << 32) |
+                                static_cast<std::uint64_t>(static_cast<std::uint32_t>(hi));
+      const auto it = std::lower_bound(im.touching.begin(), im.touching.end(), key,
+                                       [](const Impl::Pair& x, std::uint64_t k) { return x.key < k; });
+      if (it != im.touching.end() && it->key == key) im.scratch.push_back(*it);
+      continue;
+    }
     const bool reportable = a->kind == BodyKind::Dynamic || b->kind == BodyKind::Dynamic ||
                             (trigger && (a->rigidbody || b->rigidbody));
     if (!reportable) continue;
