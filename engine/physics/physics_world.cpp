@@ -238,6 +238,7 @@ struct PhysicsWorld::Impl {
   };
   std::vector<Told> woke, slept, writes;
   int visitedLastStep = 0, writtenLastStep = 0;
+  std::uint64_t lastAnyBusy = 0;  // the last step in which any body was busy
 
   // Game code woke the body: its components hear of it at once, so that a
   // script asleep with its body runs again before the next step.
@@ -547,7 +548,7 @@ void PhysicsWorld::AddCollider(BoxCollider& collider) {
   if (++im.lastGeneration == 0) im.lastGeneration = 1;
   rec->generation = im.lastGeneration;
   im.watchesDirty = im.kindsDirty = true;
-  rec->lastBusy = im.steps + 1;
+  rec->lastBusy = im.lastAnyBusy = im.steps + 1;
   if (rec->kind == BodyKind::Dynamic) {
     rec->body.activate(true);
     im.NoteAwake(*rec);
@@ -612,7 +613,7 @@ void PhysicsWorld::AttachRigidbody(Rigidbody& rigidbody) {
   Refresh(impl_->world, rec, gravity_);
   rec.body.setLinearVelocity(v);
   impl_->kindsDirty = true;
-  rec.lastBusy = impl_->steps + 1;
+  rec.lastBusy = impl_->lastAnyBusy = impl_->steps + 1;
   impl_->NoteAwake(rec);
 }
 
@@ -624,7 +625,7 @@ void PhysicsWorld::DetachRigidbody(Rigidbody& rigidbody) {
   rec->rigidbody = nullptr;
   Refresh(impl_->world, *rec, gravity_);
   impl_->kindsDirty = true;
-  rec->lastBusy = impl_->steps + 1;
+  rec->lastBusy = impl_->lastAnyBusy = impl_->steps + 1;
 }
 
 void PhysicsWorld::ColliderChanged(BoxCollider& collider) {
@@ -644,7 +645,7 @@ void PhysicsWorld::ColliderChanged(BoxCollider& collider) {
     rec->body.setAngularVelocity(w);
   }
   impl_->kindsDirty = true;
-  rec->lastBusy = impl_->steps + 1;
+  rec->lastBusy = impl_->lastAnyBusy = impl_->steps + 1;
   impl_->NoteAwake(*rec);
   if (shapeChanged && rec->inWorld) {
     // The centre may have moved relative to the object: keep the object still.
@@ -673,7 +674,7 @@ void PhysicsWorld::RigidbodyChanged(Rigidbody& rigidbody) {
     if (rec->inWorld) rec->body.activate(true);
   }
   impl_->kindsDirty = true;
-  rec->lastBusy = impl_->steps + 1;
+  rec->lastBusy = impl_->lastAnyBusy = impl_->steps + 1;
   impl_->NoteAwake(*rec);
 }
 
@@ -864,7 +865,7 @@ void PhysicsWorld::FixedStep(float dt) {
     if (im.filtersDirty || ClampLayer(rec.collider->gameObject().layer()) != rec.layer) {
       Refresh(im.world, rec, gravity_);
       im.kindsDirty = true;
-      rec.lastBusy = step;
+      rec.lastBusy = im.lastAnyBusy = step;
     }
     const Transform& t = rec.collider->transform();
     const std::uint64_t version = t.hierarchyVersion();
@@ -926,7 +927,7 @@ void PhysicsWorld::FixedStep(float dt) {
       moved = true;
     }
     if (moved) {
-      rec.lastBusy = step;
+      rec.lastBusy = im.lastAnyBusy = step;
       rec.everMoved = true;
       rec.lastMoveStep = im.steps;
       if (rec.kind == BodyKind::Kinematic && b.getActivationState() != DISABLE_DEACTIVATION)
@@ -938,7 +939,7 @@ void PhysicsWorld::FixedStep(float dt) {
         rec.movedStatic = false;
         Refresh(im.world, rec, gravity_);
         im.kindsDirty = true;
-        rec.lastBusy = step;
+        rec.lastBusy = im.lastAnyBusy = step;
         b.setInterpolationWorldTransform(b.getWorldTransform());
       } else if (b.getActivationState() != ISLAND_SLEEPING) {
         b.setLinearVelocity(btVector3(0, 0, 0));
@@ -977,7 +978,7 @@ void PhysicsWorld::FixedStep(float dt) {
   im.woke.clear();
   im.slept.clear();
   for (PhysicsBody* rec : im.moved) {
-    rec->movedStamp = rec->lastBusy = step;
+    rec->movedStamp = rec->lastBusy = im.lastAnyBusy = step;
     if (!rec->toldAwake && rec->inWorld && rec->kind == BodyKind::Dynamic) {
       rec->toldAwake = true;
       im.awake.push_back(rec);
@@ -1018,97 +1019,102 @@ void PhysicsWorld::FixedStep(float dt) {
     rec.writeBack = false;
   }
 
-  // 4. Contacts: gather, compare with the previous step, dispatch.
-  im.scratch.clear();
-  const int manifolds = im.dispatcher.getNumManifolds();
-  for (int i = 0; i < manifolds; ++i) {
-    const btPersistentManifold* m = im.dispatcher.getManifoldByIndexInternal(i);
-    const int n = m->getNumContacts();
-    if (n == 0) continue;
-    PhysicsBody* a = RecordOf(m->getBody0());
-    PhysicsBody* b = RecordOf(m->getBody1());
-    if (!a || !b || !a->inWorld || !b->inWorld) continue;
-    const bool trigger = a->trigger || b->trigger;
-    if (a->lastBusy + 1 < step && b->lastBusy + 1 < step) {
-      // Neither body moved in this step or the last: the contact is as the
-      // last step found it (touching then, or not).
-      const int lo = std::min(a->slot, b->slot), hi = std::max(a->slot, b->slot);
-      const std::uint64_t key = (static_cast<std::uint64_t>(trigger) << 63) | (static_cast<std::uint64_t>(lo) << 32) |
-                                static_cast<std::uint64_t>(static_cast<std::uint32_t>(hi));
-      const auto it = std::lower_bound(im.touching.begin(), im.touching.end(), key,
-                                       [](const Impl::Pair& x, std::uint64_t k) { return x.key < k; });
-      if (it != im.touching.end() && it->key == key) im.scratch.push_back(*it);
-      continue;
-    }
-    const bool reportable = a->kind == BodyKind::Dynamic || b->kind == BodyKind::Dynamic ||
-                            (trigger && (a->rigidbody || b->rigidbody));
-    if (!reportable) continue;
-    // Touching: a point within the slop, or one the solver pushed on. The
-    // latter catches swept (predictive) contacts of fast bodies, which are
-    // recorded at the gap they had before the step closed it.
-    int best = 0;
-    bool pushed = false;
-    for (int k = 0; k < n; ++k) {
-      const btManifoldPoint& q = m->getContactPoint(k);
-      if (q.getDistance() < m->getContactPoint(best).getDistance()) best = k;
-      pushed = pushed || (!trigger && q.getAppliedImpulse() > 0.0f);
-    }
-    const btManifoldPoint& pt = m->getContactPoint(best);
-    if (pt.getDistance() > (trigger ? 0.0f : kTouchSlop) && !pushed) continue;
-    Impl::Pair p;
-    p.trigger = trigger;
-    glm::vec3 normalB = ToGlm(pt.m_normalWorldOnB);  // points from body1 towards body0
-    p.point = 0.5f * (ToGlm(pt.getPositionWorldOnA()) + ToGlm(pt.getPositionWorldOnB()));
-    if (a->slot < b->slot) {
-      p.slotA = a->slot;
-      p.slotB = b->slot;
-      p.generationA = a->generation;
-      p.generationB = b->generation;
-      p.normal = normalB;
-    } else {
-      p.slotA = b->slot;
-      p.slotB = a->slot;
-      p.generationA = b->generation;
-      p.generationB = a->generation;
-      p.normal = -normalB;
-    }
-    p.key = (static_cast<std::uint64_t>(trigger) << 63) | (static_cast<std::uint64_t>(p.slotA) << 32) |
-            static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.slotB));
-    im.scratch.push_back(p);
-  }
-  auto byKey = [](const Impl::Pair& x, const Impl::Pair& y) { return x.key < y.key; };
-  std::sort(im.scratch.begin(), im.scratch.end(), byKey);
-  im.scratch.erase(std::unique(im.scratch.begin(), im.scratch.end(),
-                               [](const Impl::Pair& x, const Impl::Pair& y) { return x.key == y.key; }),
-                   im.scratch.end());
-
+  // 4. Contacts: gather, compare with the previous step, dispatch. When no
+  // body moved in this step or the last, every contact is as it was.
   im.enters.clear();
   im.exits.clear();
-  {
-    std::size_t i = 0, j = 0;
-    while (i < im.scratch.size() || j < im.touching.size()) {
-      if (j == im.touching.size() || (i < im.scratch.size() && im.scratch[i].key < im.touching[j].key)) {
-        im.enters.push_back(im.scratch[i++]);
-      } else if (i == im.scratch.size() || im.touching[j].key < im.scratch[i].key) {
-        const Impl::Pair& gone = im.touching[j];
-        if (gone.trigger && AtRest(im.At(gone.slotA), im.steps) && AtRest(im.At(gone.slotB), im.steps)) {
-          im.kept.push_back(gone);
-        } else if (gone.trigger) {
-          im.exits.push_back(gone);
-        }
-        ++j;
+  if (im.lastAnyBusy + 1 >= step) {
+    im.scratch.clear();
+    const int manifolds = im.dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+      const btPersistentManifold* m = im.dispatcher.getManifoldByIndexInternal(i);
+      const int n = m->getNumContacts();
+      if (n == 0) continue;
+      PhysicsBody* a = RecordOf(m->getBody0());
+      PhysicsBody* b = RecordOf(m->getBody1());
+      if (!a || !b || !a->inWorld || !b->inWorld) continue;
+      const bool trigger = a->trigger || b->trigger;
+      if (a->lastBusy + 1 < step && b->lastBusy + 1 < step) {
+        // Neither body moved in this step or the last: the contact is as the
+        // last step found it (touching then, or not).
+        const int lo = std::min(a->slot, b->slot), hi = std::max(a->slot, b->slot);
+        const std::uint64_t key = (static_cast<std::uint64_t>(trigger) << 63) | (static_cast<std::uint64_t>(lo) << 32) |
+                                  static_cast<std::uint64_t>(static_cast<std::uint32_t>(hi));
+        const auto it = std::lower_bound(im.touching.begin(), im.touching.end(), key,
+                                         [](const Impl::Pair& x, std::uint64_t k) { return x.key < k; });
+        if (it != im.touching.end() && it->key == key) im.scratch.push_back(*it);
+        continue;
+      }
+      const bool reportable = a->kind == BodyKind::Dynamic || b->kind == BodyKind::Dynamic ||
+                              (trigger && (a->rigidbody || b->rigidbody));
+      if (!reportable) continue;
+      // Touching: a point within the slop, or one the solver pushed on. The
+      // latter catches swept (predictive) contacts of fast bodies, which are
+      // recorded at the gap they had before the step closed it.
+      int best = 0;
+      bool pushed = false;
+      for (int k = 0; k < n; ++k) {
+        const btManifoldPoint& q = m->getContactPoint(k);
+        if (q.getDistance() < m->getContactPoint(best).getDistance()) best = k;
+        pushed = pushed || (!trigger && q.getAppliedImpulse() > 0.0f);
+      }
+      const btManifoldPoint& pt = m->getContactPoint(best);
+      if (pt.getDistance() > (trigger ? 0.0f : kTouchSlop) && !pushed) continue;
+      Impl::Pair p;
+      p.trigger = trigger;
+      glm::vec3 normalB = ToGlm(pt.m_normalWorldOnB);  // points from body1 towards body0
+      p.point = 0.5f * (ToGlm(pt.getPositionWorldOnA()) + ToGlm(pt.getPositionWorldOnB()));
+      if (a->slot < b->slot) {
+        p.slotA = a->slot;
+        p.slotB = b->slot;
+        p.generationA = a->generation;
+        p.generationB = b->generation;
+        p.normal = normalB;
       } else {
-        ++i;
-        ++j;
+        p.slotA = b->slot;
+        p.slotB = a->slot;
+        p.generationA = b->generation;
+        p.generationB = a->generation;
+        p.normal = -normalB;
+      }
+      p.key = (static_cast<std::uint64_t>(trigger) << 63) | (static_cast<std::uint64_t>(p.slotA) << 32) |
+              static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.slotB));
+      im.scratch.push_back(p);
+    }
+    auto byKey = [](const Impl::Pair& x, const Impl::Pair& y) { return x.key < y.key; };
+    std::sort(im.scratch.begin(), im.scratch.end(), byKey);
+    im.scratch.erase(std::unique(im.scratch.begin(), im.scratch.end(),
+                                 [](const Impl::Pair& x, const Impl::Pair& y) { return x.key == y.key; }),
+                     im.scratch.end());
+
+    im.enters.clear();
+    im.exits.clear();
+    {
+      std::size_t i = 0, j = 0;
+      while (i < im.scratch.size() || j < im.touching.size()) {
+        if (j == im.touching.size() || (i < im.scratch.size() && im.scratch[i].key < im.touching[j].key)) {
+          im.enters.push_back(im.scratch[i++]);
+        } else if (i == im.scratch.size() || im.touching[j].key < im.scratch[i].key) {
+          const Impl::Pair& gone = im.touching[j];
+          if (gone.trigger && AtRest(im.At(gone.slotA), im.steps) && AtRest(im.At(gone.slotB), im.steps)) {
+            im.kept.push_back(gone);
+          } else if (gone.trigger) {
+            im.exits.push_back(gone);
+          }
+          ++j;
+        } else {
+          ++i;
+          ++j;
+        }
       }
     }
+    if (!im.kept.empty()) {
+      im.scratch.insert(im.scratch.end(), im.kept.begin(), im.kept.end());
+      std::sort(im.scratch.begin(), im.scratch.end(), byKey);
+      im.kept.clear();
+    }
+    im.touching.swap(im.scratch);
   }
-  if (!im.kept.empty()) {
-    im.scratch.insert(im.scratch.end(), im.kept.begin(), im.kept.end());
-    std::sort(im.scratch.begin(), im.scratch.end(), byKey);
-    im.kept.clear();
-  }
-  im.touching.swap(im.scratch);
 
   enum class Kind { CollisionEnter, TriggerEnter, TriggerExit };
   auto deliver = [&](const Impl::Pair& p, bool selfIsA, Kind kind) {
