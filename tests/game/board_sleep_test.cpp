@@ -77,4 +77,65 @@ TEST_F(BoardSleep, AShotWakesTheCubesItReachesAndTheFarOnesSleepOn) {
   EXPECT_LT(woken, static_cast<int>(board.size()) / 2) << "a shot woke the whole board";
 }
 
+// Once asleep, board cubes cost nothing per frame: their scripts stop (a
+// field their frame update rewrites stays as set), the physics step writes no
+// pose and dirties no transform. A shot stirs the cubes it wakes, and only
+// those, and their scripts run again.
+TEST_F(BoardSleep, RestingCubesRunNoScriptsAndAShotStirsOnlyTheCubesItWakes) {
+  const std::vector<CubeController*> board = FillBoard(40);
+  Run(2.0);
+  for (CubeController* c : board) EXPECT_TRUE(c->IsResting()) << c->transform().position().z;
+  std::vector<std::uint64_t> versions;
+  for (CubeController* c : board) versions.push_back(c->transform().hierarchyVersion());
+  // The frame update sets this from the shooter every frame.
+  board[0]->isMainCube = true;
+  Run(0.5);
+  EXPECT_TRUE(board[0]->isMainCube) << "a resting cube's frame update ran";
+  board[0]->isMainCube = false;
+  const engine::PhysicsStats s = Stats();
+  EXPECT_EQ(s.posesWritten, 0);
+  EXPECT_LE(s.bodiesVisited, 2) << "only kinematic bodies (the hands) may be looked at";
+  for (std::size_t i = 0; i < board.size(); ++i)
+    EXPECT_EQ(board[i]->transform().hierarchyVersion(), versions[i]) << "a resting cube's transform was written";
+
+  std::vector<glm::vec3> before;
+  for (CubeController* c : board) before.push_back(c->transform().position());
+  host_->input().PointerDown({540, 700});
+  Frame();
+  host_->input().PointerUp({540, 700});
+  Run(0.3);
+  int stirred = 0;
+  for (std::size_t i = 0; i < board.size(); ++i) {
+    if (board[i]->transform().position() != before[i]) {
+      ++stirred;
+      EXPECT_FALSE(board[i]->IsResting()) << "a cube the shot moved still rests";
+    } else {
+      EXPECT_TRUE(board[i]->IsResting()) << "a cube the shot did not reach was stirred";
+    }
+  }
+  EXPECT_GE(stirred, 1) << "the shot hit nothing";
+  EXPECT_LT(stirred, static_cast<int>(board.size()) / 2);
+}
+
+// The timed board save writes nothing while the board rests, and the file
+// then still holds what the game holds; the first change is written.
+TEST_F(BoardSleep, TheTimedBoardSaveWritesOnlyWhenSomethingChanged) {
+  const std::vector<CubeController*> board = FillBoard(12);
+  Run(2.0);
+  auto& gm = *Brenvo::Managers::GameManager::Instance;
+  const std::uint64_t writes = gm.saveWrites();
+  Run(3.0);
+  EXPECT_EQ(gm.saveWrites(), writes) << "an unchanged board was written again";
+  const std::string onDisk = ReadSave();
+  EXPECT_NE(onDisk.find("\"number\": 2048"), std::string::npos) << "the resting board is not on disk";
+
+  gm.CubeManager->SetSpecifiedNumberToCube(*board[0], 8192);
+  Run(1.1);
+  EXPECT_EQ(gm.saveWrites(), writes + 1);
+  EXPECT_NE(ReadSave().find("\"number\": 8192"), std::string::npos);
+  gm.GameData.playerData->currentRound += 1;
+  Run(1.1);
+  EXPECT_EQ(gm.saveWrites(), writes + 2) << "a change of the player's data alone must be written too";
+}
+
 }  // namespace

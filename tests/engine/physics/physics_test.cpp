@@ -595,3 +595,104 @@ TEST(PhysicsSleep, ATriggerPairAtRestKeepsItsOverlapUntilOneSideMovesOut) {
     EXPECT_EQ(heard(s.other, "enter"), 1);
   }
 }
+
+namespace {
+
+// Notes what a body's components are told of it, with where the object
+// stood when told.
+class SleepLog : public engine::Component {
+ public:
+  struct Entry {
+    std::string what;
+    std::uint64_t step;
+    glm::vec3 position;
+  };
+  void OnBodyWake() override { Note("wake"); }
+  void OnBodySleep() override { Note("sleep"); }
+  std::vector<Entry> log;
+
+ private:
+  void Note(const char* what) {
+    log.push_back({what, runtime().Service<engine::PhysicsWorld>()->stats().steps, transform().position()});
+  }
+};
+
+SleepLog* Listen(GameObject* go) { return go->AddComponent<SleepLog>(); }
+
+}  // namespace
+
+// Components hear their body fall asleep and wake. Woken by game code they
+// hear it at once; woken by a hit, before the step's pose is written, so they
+// still see where the body rested. A world at rest visits no body, writes no
+// pose, dirties no transform and keeps its resting contacts.
+TEST(PhysicsSleep, ComponentsHearWakeAndSleepAndARestingWorldCostsNothing) {
+  World w;
+  GameObject* shot = w.Box("shot", {0, 0.65f, 0}, glm::vec3(1.3f), true);
+  GameObject* hit = w.Box("hit", {0, 0.65f, 6}, glm::vec3(1.3f), true);
+  SleepLog* shotLog = Listen(shot);
+  SleepLog* hitLog = Listen(hit);
+  w.Steps(100);
+  ASSERT_EQ(w.physics->stats().awakeBodies, 0);
+  ASSERT_EQ(hitLog->log.size(), 1u);
+  EXPECT_EQ(hitLog->log[0].what, "sleep");
+  const glm::vec3 rest = Pos(hit);
+
+  const engine::PhysicsStats before = w.physics->stats();
+  const std::uint64_t version = hit->transform().hierarchyVersion();
+  w.Steps(10);
+  const engine::PhysicsStats after = w.physics->stats();
+  EXPECT_EQ(after.bodiesVisited, 0);
+  EXPECT_EQ(after.posesWritten, 0);
+  EXPECT_EQ(hit->transform().hierarchyVersion(), version) << "a sleeping body's transform was written";
+  EXPECT_EQ(after.touchingPairs, before.touchingPairs) << "resting contacts were lost";
+  EXPECT_EQ(after.touchingPairs, 2) << "both boxes lie on the floor";
+
+  shot->GetComponent<Rigidbody>()->AddForce({0, 0, 25}, ForceMode::VelocityChange);
+  ASSERT_EQ(shotLog->log.size(), 2u);
+  EXPECT_EQ(shotLog->log[1].what, "wake") << "game code's wake must be heard before the next step";
+  EXPECT_EQ(shotLog->log[1].step, after.steps);
+  w.Steps(15);
+  ASSERT_GE(hitLog->log.size(), 2u);
+  EXPECT_EQ(hitLog->log[1].what, "wake");
+  EXPECT_EQ(hitLog->log[1].position, rest) << "told after its new pose was written";
+  EXPECT_GT(Pos(hit).z, rest.z + 0.1f);
+  w.Steps(200);
+  EXPECT_EQ(hitLog->log.back().what, "sleep");
+  EXPECT_EQ(w.physics->stats().awakeBodies, 0);
+  for (std::size_t i = 1; i < hitLog->log.size(); ++i)
+    EXPECT_NE(hitLog->log[i].what, hitLog->log[i - 1].what) << "told twice of the same at " << i;
+}
+
+// Game code changing a sleeping body is noticed although the step no longer
+// looks at sleeping bodies: a teleport, a layer that no longer meets the
+// floor, a MovePosition.
+TEST(PhysicsSleep, GameCodeChangesToASleepingBodyAreApplied) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject&)> change;
+    std::function<void(const glm::vec3&)> check;
+  };
+  const Case cases[] = {
+      {"teleported up", [](GameObject& b) { b.transform().SetPosition({0, 3.0f, 0}); },
+       [](const glm::vec3& p) { EXPECT_LT(p.y, 2.9f) << "it hangs where it was put"; }},
+      {"layer that passes through the floor", [](GameObject& b) { b.SetLayer(5); },
+       [](const glm::vec3& p) { EXPECT_LT(p.y, 0.0f) << "it still rests on the floor"; }},
+      {"moved by MovePosition", [](GameObject& b) { b.GetComponent<Rigidbody>()->MovePosition({4, 0.65f, 0}); },
+       [](const glm::vec3& p) { EXPECT_NEAR(p.x, 4.0f, 0.05f); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World w;
+    w.physics->SetLayerCollision(5, 0, false);
+    GameObject* box = w.Box("box", {0, 0.65f, 0}, glm::vec3(1.3f), true);
+    SleepLog* log = Listen(box);
+    w.Steps(100);
+    ASSERT_TRUE(box->GetComponent<Rigidbody>()->IsSleeping());
+    const std::size_t told = log->log.size();
+    c.change(*box);
+    w.Steps(20);
+    c.check(Pos(box));
+    ASSERT_GT(log->log.size(), told);
+    EXPECT_EQ(log->log[told].what, "wake");
+  }
+}
