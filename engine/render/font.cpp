@@ -231,26 +231,26 @@ void FontAtlas::AppendText(DrawList2D& list, std::string_view utf8, glm::vec2 ba
 }
 
 namespace {
-FontAtlas& LoadOnce(FontAtlas& font, bool& tried, const char* file) {
-  if (!tried) {
-    tried = true;
+// Baked by the first caller. A static is made once even when games on several
+// threads ask at the same moment (the others wait for it); after that they
+// only read it.
+struct BakedFont {
+  FontAtlas atlas;
+  explicit BakedFont(const char* file) {
     const std::string path = std::string("/usr/share/fonts/truetype/dejavu/") + file;
-    if (!font.Load(path, 64.0f)) Log::Warning("font: text will not be drawn ({} missing)", path);
+    if (!atlas.Load(path, 64.0f)) Log::Warning("font: text will not be drawn ({} missing)", path);
   }
-  return font;
-}
+};
 }  // namespace
 
 FontAtlas& DefaultFont() {
-  static FontAtlas font;
-  static bool tried = false;
-  return LoadOnce(font, tried, "DejaVuSans-Bold.ttf");
+  static BakedFont font("DejaVuSans-Bold.ttf");
+  return font.atlas;
 }
 
 FontAtlas& RegularFont() {
-  static FontAtlas font;
-  static bool tried = false;
-  return LoadOnce(font, tried, "DejaVuSans.ttf");
+  static BakedFont font("DejaVuSans.ttf");
+  return font.atlas;
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "Data/GameAssets.h"
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 
 #include "engine/core/json.h"
 
@@ -8,6 +10,11 @@ namespace Brenvo::Data {
 namespace {
 std::unique_ptr<GameAssets> g_assets;
 std::string g_directory;
+// What Get returns. Games on several threads may all be first to ask for the
+// default data: one loads it, the others wait. (An explicit Load replaces the
+// data before any game starts.)
+std::atomic<const GameAssets*> g_current{nullptr};
+std::once_flag g_defaults;
 
 #ifndef BRENVO_DEFAULT_ASSET_DIR
 #define BRENVO_DEFAULT_ASSET_DIR "assets"
@@ -30,15 +37,19 @@ void GameAssets::Load(const std::string& assetDir) {
   assets->repeatLastLevels = levelFile.repeatLastLevels;
   assets->tasks = PyramidTask::LoadAll(assetDir + "/data/tasks.json");
   assets->island = IslandData::Load(assetDir + "/data/island.json");
-  g_assets = std::move(assets);
+  g_current.store(assets.get(), std::memory_order_release);
+  g_assets.swap(assets);  // the data it replaces goes at the end of this call
   g_directory = assetDir;
 }
 
-bool GameAssets::IsLoaded() { return g_assets != nullptr; }
+bool GameAssets::IsLoaded() { return g_current.load(std::memory_order_acquire) != nullptr; }
 
 const GameAssets& GameAssets::Get() {
-  if (!g_assets) Load(BRENVO_DEFAULT_ASSET_DIR);
-  return *g_assets;
+  if (const GameAssets* assets = g_current.load(std::memory_order_acquire)) return *assets;
+  std::call_once(g_defaults, [] {
+    if (!IsLoaded()) Load(BRENVO_DEFAULT_ASSET_DIR);
+  });
+  return *g_current.load(std::memory_order_acquire);
 }
 
 const std::string& GameAssets::Directory() { return g_directory; }

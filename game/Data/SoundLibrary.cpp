@@ -138,23 +138,33 @@ const SoundRecipe* SoundLibrary::Find(std::string_view name) {
 }
 
 namespace {
-std::shared_ptr<const engine::DiskCache>& ClipCache() {
-  static std::shared_ptr<const engine::DiskCache> cache;
-  return cache;
+// The clips are made once for every game in the process, on whichever
+// thread asks first; the lock covers them and the cache they are read from.
+struct MadeClips {
+  std::mutex filling;
+  std::shared_ptr<const engine::DiskCache> cache;
+  std::vector<engine::AudioClipPtr> made;
+};
+MadeClips& Made() {
+  static MadeClips clips;
+  return clips;
 }
 }  // namespace
 
-void SoundLibrary::UseDiskCache(std::shared_ptr<const engine::DiskCache> cache) { ClipCache() = std::move(cache); }
+void SoundLibrary::UseDiskCache(std::shared_ptr<const engine::DiskCache> cache) {
+  MadeClips& clips = Made();
+  const std::lock_guard<std::mutex> lock(clips.filling);
+  clips.cache = std::move(cache);
+}
 
 engine::AudioClipPtr SoundLibrary::Clip(std::string_view name) {
-  // One slot per recipe, filled on first use; games on several threads share them.
-  static std::vector<engine::AudioClipPtr> made(Recipes().size());
-  static std::mutex filling;
   const SoundRecipe* recipe = Find(name);
   if (!recipe) return nullptr;
-  const std::lock_guard<std::mutex> lock(filling);
-  engine::AudioClipPtr& clip = made[static_cast<std::size_t>(recipe - Recipes().data())];
-  if (!clip) clip = SoundGenerator::Generate(*recipe, ClipCache());
+  MadeClips& clips = Made();
+  const std::lock_guard<std::mutex> lock(clips.filling);
+  if (clips.made.empty()) clips.made.resize(Recipes().size());
+  engine::AudioClipPtr& clip = clips.made[static_cast<std::size_t>(recipe - Recipes().data())];
+  if (!clip) clip = SoundGenerator::Generate(*recipe, clips.cache);
   return clip;
 }
 

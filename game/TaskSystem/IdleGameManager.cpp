@@ -1,7 +1,8 @@
 #include "TaskSystem/IdleGameManager.h"
 
 namespace {
-IdleGameManager* gInstance = nullptr;
+// One per thread: games side by side on threads each have their own island.
+thread_local IdleGameManager* gInstance = nullptr;
 }
 
 IdleGameManager::~IdleGameManager() {

@@ -11,7 +11,8 @@
 namespace TaskSystem::Demo {
 
 namespace {
-Collector* gInstance = nullptr;
+// One per thread: games side by side on threads each have their own island.
+thread_local Collector* gInstance = nullptr;
 
 CollectibleBase* CollectibleOf(const engine::Collision& collision) {
   engine::GameObject* other = collision.other.Get();

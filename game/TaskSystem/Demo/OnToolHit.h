@@ -14,8 +14,9 @@ namespace TaskSystem::Demo {
 class OnToolHit : public engine::Component {
  public:
   // A swing has landed and no hit loop has taken it yet. One flag for all
-  // collectibles: the first loop that sees it consumes it.
-  static inline bool hit = false;
+  // collectibles of this thread's game: the first loop that sees it consumes
+  // it, and a swing in a game on another thread never lands here.
+  static inline thread_local bool hit = false;
 
   engine::Transform* handPos = nullptr;  // where the swing lands; empty: this object
 

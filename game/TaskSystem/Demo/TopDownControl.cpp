@@ -16,7 +16,8 @@
 namespace TaskSystem::Demo {
 
 namespace {
-TopDownControl* gInstance = nullptr;
+// One per thread: games side by side on threads each have their own island.
+thread_local TopDownControl* gInstance = nullptr;
 constexpr float kRadToDeg = 57.29577951308232f;
 }  // namespace
 

@@ -2,6 +2,8 @@
 // and growing back, and the collector's comings and goings.
 #include <gtest/gtest.h>
 
+#include <latch>
+#include <thread>
 #include <vector>
 
 #include "TaskSystem/Demo/CoconutTree.h"
@@ -10,6 +12,7 @@
 #include "TaskSystem/Demo/OnToolHit.h"
 #include "TaskSystem/Demo/StoneOre.h"
 #include "TaskSystem/Demo/TopDownControl.h"
+#include "TaskSystem/IdleGameManager.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -238,6 +241,39 @@ TEST_F(IslandCollectibles, TheWorkedOneAloneEndsTheWorkAndTheNextInsideFollows) 
   Swing();
   EXPECT_EQ(ore->life, 4);
   EXPECT_EQ(passing->life, 5);
+}
+
+// Games side by side on threads (the bot runs them so) each have their own
+// island: another thread's character, reach and manager never stand in for
+// this one's, and its swing never lands here.
+TEST_F(IslandCollectibles, AnIslandOnAnotherThreadNeitherStandsInForThisOneNorSwingsHere) {
+  CoconutTree* tree = Place<CoconutTree>({10, 0, 0});
+  Enter(tree);
+  std::latch built(1), looked(1);
+  std::thread other([&] {
+    engine::Runtime elsewhere;
+    engine::GameObject* island = elsewhere.CreateObject("island");
+    island->AddComponent<IdleGameManager>();
+    island->AddComponent<TopDownControl>();
+    island->AddComponent<Collector>();
+    island->AddComponent<OnToolHit>()->ToolHit();
+    built.count_down();
+    looked.wait();
+  });
+  built.wait();
+  EXPECT_EQ(TopDownControl::Instance(), control);
+  EXPECT_EQ(Collector::Instance(), collector);
+  EXPECT_EQ(IdleGameManager::instance(), nullptr);
+  Frame();
+  Frame();
+  EXPECT_EQ(tree->life, 4) << "the other island's swing landed here";
+  looked.count_down();
+  other.join();
+  // Its island gone, this one still has its own pieces and takes its swings.
+  EXPECT_EQ(TopDownControl::Instance(), control);
+  EXPECT_EQ(Collector::Instance(), collector);
+  Swing();
+  EXPECT_EQ(tree->life, 3);
 }
 
 // Every enabled collectible hears every hit position; only the worked one

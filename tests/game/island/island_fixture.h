@@ -20,8 +20,8 @@ class IslandFixture : public ::testing::Test {
     rt.SetService<engine::PhysicsWorld>(physics.get());
     rt.AddSystem(physics.get());
     rt.SetService<engine::Input>(&input);
-    // One flag for the whole process: a hit left over by an earlier case
-    // must not land here.
+    // One flag for the thread: a hit left over by an earlier case must not
+    // land here.
     TaskSystem::Demo::OnToolHit::hit = false;
   }
 
