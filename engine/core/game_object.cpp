@@ -82,7 +82,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   runtime_.objects().Add(*c);
   components_.push_back(std::move(component));
   ++runtime_.structureVersion_;
-  transform_.MarkChanged();
+  transform_.NoteChange();
   if (activeInHierarchy()) ActivateComponent(c);
 }
 

@@ -75,8 +75,9 @@ class Transform {
   // this node (its sub-tree must be redone) and marks each ancestor as having
   // a changed descendant; the walk up stops at an ancestor already marked, so
   // a burst of marks in one sub-tree costs one short walk. Re-parenting (the
-  // node), activation, and adding or destroying a component mark on their
-  // own; components whose settings shape a sub-tree mark when those change.
+  // node), activation and destroying a component mark on their own;
+  // components whose settings shape a sub-tree mark when they wake and when
+  // those settings change.
   // The one consumer clears the marks of what it has walked.
   void MarkChanged();
   bool changedSelf() const { return (changeMarks_ & kChangedSelf) != 0; }
@@ -85,7 +86,8 @@ class Transform {
   // Something this node shows changed that leaves every sub-tree's shape as
   // it was (a colour, a text, a move): only Runtime::changeCount goes up.
   // Marks do too, and so do deactivation, sibling order, a removed child, a
-  // component enabled or disabled, and moves of nodes that SetNotesMoves.
+  // component added, enabled or disabled, and moves of nodes that
+  // SetNotesMoves.
   void NoteChange();
   // Moves, turns and scales of this node are noted (UI elements: a tween's
   // step is a change the screen shows).

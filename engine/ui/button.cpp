@@ -22,10 +22,10 @@ void Button::Click() {
 void Button::OnPointerEvent(const PointerEvent& event) {
   switch (event.type) {
     case kPointerDown:
-      pressed_ = IsInteractable();
+      Assign(pressed_, IsInteractable());
       break;
     case kPointerUp:
-      pressed_ = false;
+      Assign(pressed_, false);
       break;
     case kPointerClick:
       Click();
@@ -41,6 +41,6 @@ void Button::ApplyTint() {
   g->SetTint(!IsInteractable() ? disabledTint_ : (pressed_ ? pressedTint_ : normalTint_));
 }
 
-void Button::OnDisable() { pressed_ = false; }
+void Button::OnDisable() { Assign(pressed_, false); }
 
 }  // namespace engine::ui

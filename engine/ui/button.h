@@ -21,16 +21,19 @@ class Button final : public UiComponent, public PointerHandler {
   Event<>& onClick() { return onClick_; }
 
   bool interactable() const { return interactable_; }
-  void SetInteractable(bool on) { interactable_ = on; }
+  void SetInteractable(bool on) { Assign(interactable_, on); }
   // Own flag, enabled and active, and every CanvasGroup above allows it.
   bool IsInteractable() const;
 
   Graphic* targetGraphic() const;
-  void SetTargetGraphic(Graphic* g) { target_ = g; }
+  void SetTargetGraphic(Graphic* g) {
+    target_ = g;
+    NoteChange();
+  }
   void SetTints(glm::vec4 normal, glm::vec4 pressed, glm::vec4 disabled) {
-    normalTint_ = normal;
-    pressedTint_ = pressed;
-    disabledTint_ = disabled;
+    Assign(normalTint_, normal);
+    Assign(pressedTint_, pressed);
+    Assign(disabledTint_, disabled);
   }
   bool isPressed() const { return pressed_; }
 

@@ -27,6 +27,8 @@ void Canvas::Awake() {
   RectTransform& r = RectTransform::Of(gameObject());
   r.drivenByCanvas_ = isRootCanvas();
   Refresh();
+  // Canvases below it stop being roots of their own.
+  transform().MarkChanged();
 }
 
 void Canvas::OnEnable() {

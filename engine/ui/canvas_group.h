@@ -16,8 +16,9 @@ class CanvasGroup final : public UiComponent {
   float alpha() const { return alpha_; }
   void SetAlpha(float a) { Assign(alpha_, a < 0 ? 0.0f : (a > 1 ? 1.0f : a)); }
   bool interactable() const { return interactable_; }
-  // Buttons and hit tests read these as they go: nothing to mark.
-  void SetInteractable(bool on) { interactable_ = on; }
+  // Buttons below show it in their tint.
+  void SetInteractable(bool on) { Assign(interactable_, on); }
+  // Hit tests read it as they go: nothing to note.
   bool blocksRaycasts() const { return blocksRaycasts_; }
   void SetBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
   bool ignoreParentGroups() const { return ignoreParentGroups_; }

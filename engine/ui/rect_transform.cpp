@@ -16,6 +16,8 @@ RectTransform& RectTransform::Of(GameObject& object) {
 void RectTransform::Awake() {
   transform().SetNotesMoves(true);
   Reconcile();
+  // Children already below it measured against no rectangle.
+  Changed();
 }
 
 RectTransform* RectTransform::parentRect() const {

@@ -58,6 +58,7 @@ bool Collapsed(const UiFrame& f) {
 UiSystem::UiSystem(Runtime& runtime) : runtime_(runtime) {
   canvases_.reserve(16);
   fonts_.reserve(4);
+  drawnFonts_.reserve(4);
 }
 
 UiSystem::~UiSystem() = default;
@@ -65,6 +66,7 @@ UiSystem::~UiSystem() = default;
 void UiSystem::SetTextureStore(TextureStore* store) {
   store_ = store;
   fonts_.clear();
+  drawnValid_ = false;
 }
 
 TextureId UiSystem::FontTextureThunk(void* self, const FontAtlas& font) {
@@ -72,6 +74,9 @@ TextureId UiSystem::FontTextureThunk(void* self, const FontAtlas& font) {
 }
 
 TextureId UiSystem::FontTextureOf(const FontAtlas& font) {
+  bool seen = false;
+  for (const DrawnFont& d : drawnFonts_) seen = seen || d.font == &font;
+  if (!seen) drawnFonts_.push_back({&font, font.version()});
   if (!store_) return kWhiteTexture;
   for (FontTexture& f : fonts_) {
     if (f.font != &font) continue;
@@ -121,6 +126,8 @@ void UiSystem::LayoutNode(GameObject& object, bool all) {
   all = all || t.changedSelf();
   if (!all && !t.changedBelow()) return;
   if (all) {
+    // Its moves are changes the draw list shows, with a RectTransform or not.
+    t.SetNotesMoves(true);
     if (auto* r = object.GetComponent<RectTransform>()) {
       r->Reconcile();
       ++laidOut_;
@@ -157,9 +164,24 @@ void UiSystem::DrawNode(GameObject& object, const UiFrame& frame, float alpha, U
   for (Transform* child : object.transform().children()) DrawNode(child->gameObject(), frame.Child(*child), alpha, builder);
 }
 
-void UiSystem::BuildDrawList() {
+bool UiSystem::drawListCurrent() const {
+  if (!drawnValid_ || drawnChanges_ != runtime_.changeCount() || drawnCanvases_ != canvasesVersion_ ||
+      drawnStructure_ != canvasesStructure_)
+    return false;
+  // Glyphs added to an atlas may move the ones already in it.
+  for (const DrawnFont& d : drawnFonts_)
+    if (d.font->version() != d.version) return false;
+  for (const Canvas* c : canvases_)
+    if (c->renderMode() == RenderMode::WorldSpace) return false;
+  return true;
+}
+
+void UiSystem::BuildDrawList(bool evenIfUnchanged) {
   // What changed since Update (late updates, pointer handlers) is laid out first.
   Layout();
+  if (!evenIfUnchanged && drawListCurrent()) return;
+  ++drawListBuilds_;
+  drawnFonts_.clear();
   drawList_.Clear();
   UiBuilder builder(drawList_, &UiSystem::FontTextureThunk, this);
   for (Canvas* c : canvases_) {
@@ -167,6 +189,11 @@ void UiSystem::BuildDrawList() {
     if (c->renderMode() == RenderMode::WorldSpace && !f.camera) continue;
     DrawNode(c->gameObject(), f, 1.0f, builder);
   }
+  // Tints a button applied on the way are part of this list.
+  drawnChanges_ = runtime_.changeCount();
+  drawnCanvases_ = canvasesVersion_;
+  drawnStructure_ = canvasesStructure_;
+  drawnValid_ = true;
 }
 
 void UiSystem::LateUpdate() {

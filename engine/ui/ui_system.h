@@ -18,6 +18,11 @@
 // sub-tree is laid out again from the marked node down. Hit tests and tap
 // points lay out what changed first, so they see the current layout.
 //
+// The draw list is built again only when something it shows may have
+// changed: Runtime::changeCount moved (every visible edit raises it), the
+// canvas list or a tree's shape changed, a font's atlas grew, or a
+// world-space canvas is shown (its camera moves it on the screen).
+//
 // Hit tests follow draw order backwards (the last drawn is hit first); they
 // skip inactive objects, disabled graphics, graphics without raycastTarget,
 // elements scaled to zero and sub-trees whose CanvasGroup does not block
@@ -63,15 +68,25 @@ class UiSystem final : public RuntimeSystem {
   void SetTextureStore(TextureStore* store);
   // Headless runs draw nothing: skip building the frame's draw list (layout,
   // hit tests and tap points work either way).
-  void SetDrawingEnabled(bool on) { drawing_ = on; }
+  void SetDrawingEnabled(bool on) {
+    drawing_ = on;
+    drawnValid_ = false;
+  }
 
   void Update(float scaledDelta, float unscaledDelta) override;
   void LateUpdate() override;
 
   // The frame's UI triangles in logical pixels, valid after LateUpdate.
   const DrawList2D& drawList() const { return drawList_; }
-  // Rebuilds drawList() now (tools that draw outside a Tick).
-  void BuildDrawList();
+  // Brings drawList() up to date now (tools that draw outside a Tick); with
+  // evenIfUnchanged, builds it again whatever the change marks say.
+  void BuildDrawList(bool evenIfUnchanged = false);
+  // Whether drawList() still shows everything as it is (the next build would
+  // keep it).
+  bool drawListCurrent() const;
+  // Times the draw list was built: a frame in which nothing shown changed
+  // keeps the last one.
+  std::uint64_t drawListBuilds() const { return drawListBuilds_; }
   // Applies screen size, cameras and anchors to the canvases now, where a
   // change mark says something moved.
   void Layout();
@@ -99,6 +114,11 @@ class UiSystem final : public RuntimeSystem {
     TextureId id;
     std::uint32_t version;
   };
+  // A font the last draw list used, with its atlas's version then.
+  struct DrawnFont {
+    const FontAtlas* font;
+    std::uint32_t version;
+  };
   static TextureId FontTextureThunk(void* self, const FontAtlas& font);
   TextureId FontTextureOf(const FontAtlas& font);
 
@@ -121,6 +141,10 @@ class UiSystem final : public RuntimeSystem {
   std::uint64_t canvasesVersion_ = ~std::uint64_t{0}, canvasesStructure_ = ~std::uint64_t{0};
   std::uint64_t laidOut_ = 0;
   std::vector<FontTexture> fonts_;
+  std::vector<DrawnFont> drawnFonts_;
+  // What the current draw list was built from.
+  std::uint64_t drawnChanges_ = 0, drawnCanvases_ = 0, drawnStructure_ = 0, drawListBuilds_ = 0;
+  bool drawnValid_ = false;
   Handle<GameObject> pressed_, dragged_;
   glm::vec2 lastPointer_{0.0f};
   bool eligibleForClick_ = false;

@@ -1,18 +1,23 @@
 // Layout follows change marks: each edit lays out again exactly the elements
 // whose place it can move, the result is where a full layout would put it,
-// and a frame in which nothing changed lays out nothing.
+// and a frame in which nothing changed lays out nothing. The draw list is
+// built again exactly when an edit changes what the screen shows, and the one
+// kept is always the one a fresh build makes.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "engine/render/screen.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
+#include "draw_list_check.h"
 #include "ui_fixture.h"
 
 using engine::GameObject;
 using engine::Screen;
 using engine::ui::RectTransform;
+using test::ExpectDrawListCurrent;
 using test::UiFixture;
 
 namespace {
@@ -36,13 +41,15 @@ class RelayoutTest : public UiFixture {
     canvas = &MakeCanvas().gameObject();
     panel = &MakeRect(*canvas, "panel", {0.5f, 0.5f}, {0, 0}, {600, 400});
     corner = &MakeRect(*panel, "corner", {1, 1}, {-10, -10}, {50, 50});
+    panel->AddComponent<engine::ui::Image>()->SetColor({0.2f, 0.3f, 0.4f, 1});
+    corner->AddComponent<engine::ui::Image>();
     label = MakeRect(*panel, "label", {0.5f, 0.5f}, {0, 0}, {300, 80}).AddComponent<engine::ui::Text>();
     label->SetText("12");
     hidden = &MakeRect(*panel, "hidden", {0, 0}, {5, 5}, {20, 20});
     dot = &MakeRect(*hidden, "dot", {1, 1}, {0, 0}, {4, 4});
     hidden->SetActive(false);
     other = &MakeRect(*canvas, "other", {0, 0}, {0, 0}, {100, 100});
-    MakeRect(*other, "otherChild", {0.5f, 0.5f}, {0, 0}, {10, 10});
+    MakeRect(*other, "otherChild", {0.5f, 0.5f}, {0, 0}, {10, 10}).AddComponent<engine::ui::Image>();
     Frame();
     Frame();
   }
@@ -61,7 +68,8 @@ struct EditCase {
   int laidOut;      // elements the next frame lays out
   bool shows;       // the edit is a change the screen shows
   GameObject* RelayoutTest::*element;
-  glm::vec2 pivot;  // where that element's pivot is after the frame
+  glm::vec2 pivot;  // where that element's pivot is after the frames
+  int frames = 1;   // after the edit (a destruction is applied at the end of its frame)
 };
 
 TEST_F(RelayoutTest, EachEditLaysOutWhatItMoves) {
@@ -92,25 +100,39 @@ TEST_F(RelayoutTest, EachEditLaysOutWhatItMoves) {
       {"tween step", nothing,
        [](RelayoutTest& t) { engine::Tween::Move(t.corner->transform(), glm::vec3(830, 1450, 0), 10 * kFrame).SetEase(engine::Ease::Linear); },
        0, true, &RelayoutTest::corner, {830, 1180}},
+      {"colour changed", nothing,
+       [](RelayoutTest& t) { t.corner->GetComponent<engine::ui::Image>()->SetColor({1, 0, 0, 1}); }, 0, true,
+       &RelayoutTest::corner, {830, 1150}},
+      {"group faded", nothing, [](RelayoutTest& t) { t.panel->AddComponent<engine::ui::CanvasGroup>()->SetAlpha(0.5f); },
+       0, true, &RelayoutTest::corner, {830, 1150}},
+      {"graphic disabled", nothing,
+       [](RelayoutTest& t) { t.corner->GetComponent<engine::ui::Image>()->SetEnabled(false); }, 0, true,
+       &RelayoutTest::corner, {830, 1150}},
+      {"element destroyed", nothing, [](RelayoutTest& t) { t.rt().Destroy(t.corner); }, 0, true,
+       &RelayoutTest::panel, {540, 960}, 2},
   };
   for (const EditCase& c : cases) {
     SCOPED_TRACE(c.name);
     Build();
     c.before(*this);
     Frame();
-    const std::uint64_t laidOut = ui.layoutCount(), changes = runtime.changeCount();
+    const std::uint64_t laidOut = ui.layoutCount(), changes = runtime.changeCount(), builds = ui.drawListBuilds();
     c.edit(*this);
-    Frame();
+    for (int i = 0; i < c.frames; ++i) Frame();
     EXPECT_EQ(ui.layoutCount() - laidOut, static_cast<std::uint64_t>(c.laidOut));
     EXPECT_EQ(runtime.changeCount() != changes, c.shows);
+    EXPECT_EQ(ui.drawListBuilds() - builds, c.shows ? 1u : 0u);
+    ExpectDrawListCurrent(ui);
     const glm::vec2 at = Pivot(*(this->*c.element));
     EXPECT_NEAR(at.x, c.pivot.x, 0.05f);
     EXPECT_NEAR(at.y, c.pivot.y, 0.05f);
     // Whatever the edit, the next frame has nothing left to do.
-    const std::uint64_t settled = ui.layoutCount();
     if (std::string_view(c.name) != "tween step") {
       Frame();
+      const std::uint64_t settled = ui.layoutCount(), drawn = ui.drawListBuilds();
+      Frame();
       EXPECT_EQ(ui.layoutCount(), settled);
+      EXPECT_EQ(ui.drawListBuilds(), drawn);
     }
     runtime.Destroy(canvas);
     Frame();
@@ -126,7 +148,7 @@ TEST_F(RelayoutTest, HitTestsSeeEditsMadeThisFrame) {
   Frame();
   EXPECT_EQ(ui.Raycast({540, 960}), &button.gameObject());
   RectTransform::Of(button.gameObject()).SetAnchoredPosition({200, 0});
-  EXPECT_EQ(ui.Raycast({540, 960}), nullptr);
+  EXPECT_EQ(ui.Raycast({540, 960}), panel);
   EXPECT_EQ(ui.Raycast({740, 960}), &button.gameObject());
   // Its parent grows: the button, anchored at the parent's centre, stays; a
   // second one, anchored and pivoted at the right edge, moves with it.
@@ -139,7 +161,7 @@ TEST_F(RelayoutTest, HitTestsSeeEditsMadeThisFrame) {
   ASSERT_TRUE(ui.FindTapPoint("edge", tap));
   EXPECT_NEAR(tap.x, 1020.0f, 0.05f);
   EXPECT_EQ(ui.Raycast({1020, 960}), &edge);
-  EXPECT_EQ(ui.Raycast({820, 960}), nullptr);
+  EXPECT_EQ(ui.Raycast({820, 960}), panel);
   EXPECT_EQ(ui.Raycast({740, 960}), &button.gameObject());
 }
 
