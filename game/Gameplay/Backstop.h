@@ -4,7 +4,10 @@
 // board behind the player. The pyramid's push is the one way cubes are meant
 // to leave over the near end: while the hands push, and for a moment after,
 // the wall is lowered (its collider off), and it rises again only once no
-// cube lies where it stands.
+// cube lies where it stands. A cube the push left lying there, or over the
+// edge behind it, is moved back onto the board meanwhile, so that it is not
+// the next one to go over.
+// It stops cubes far higher than it shows (see GameTemplates::kCatchHeight).
 #include <glm/glm.hpp>
 
 #include "Interfaces/GameplayLinks.h"
@@ -23,6 +26,12 @@ class Backstop : public engine::Component, public Interfaces::ILinked {
   static constexpr double kLoweredAfterPush = 2.0;
   // How long a push moves the hands (the pyramid's punch).
   static constexpr double kPushLength = 2.5;
+  // Forward speed given to a cube that keeps the wall from rising: one lying
+  // where it stands, or behind it over the edge (up to kCatchDepth) and not
+  // yet dropping (its bottom above kDropped).
+  static constexpr float kClearSpeed = 3.0f;
+  static constexpr float kCatchDepth = 2.5f;
+  static constexpr float kDropped = -0.5f;
 
   Backstop();
   void Link(const Interfaces::GameplayLinks& links) override { links_ = links; }
@@ -33,7 +42,9 @@ class Backstop : public engine::Component, public Interfaces::ILinked {
 
  private:
   bool Lowered() const;
-  bool CubeInTheWay() const;
+  // Whether a cube keeps the wall from rising; with `clear`, such cubes are
+  // also sent forward onto the board.
+  bool CubeInTheWay(bool clear) const;
 
   Interfaces::GameplayLinks links_;
   engine::BoxCollider* wall_ = nullptr;

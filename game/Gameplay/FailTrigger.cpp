@@ -19,15 +19,20 @@ void FailTrigger::OnTriggerEnter(const engine::Collision& collision) {
   auto* pyramid = links_.pieces ? links_.pieces->CurrentPyramid() : nullptr;
   if (pyramid) pyramid->UpdateComboText(0);
   const double now = runtime().time().time;
-  ++falls;
-  // The wall behind the shooter is down only because the hands pushed.
-  const auto* wall = runtime().FindObjectOfType<Backstop>();
-  lastFall = {other->transform().position(), now,
-              (pyramid && (pyramid->handsPushing || now - pyramid->lastPushTime < kPushAftermath)) || (wall && !wall->raised())};
+  Interfaces::IGameSession* session = links_.session;
+  // Only the fall that ends a run is told: cubes left lying when it ended
+  // may follow it in, and must not stand in for its cause.
+  if (!session || session->CurrentState() == Managers::GameState::InGame) {
+    ++falls;
+    // The wall behind the shooter is down only because the hands pushed.
+    const auto* wall = runtime().FindObjectOfType<Backstop>();
+    lastFall = {other->transform().position(), now,
+                (pyramid && (pyramid->handsPushing || now - pyramid->lastPushTime < kPushAftermath)) ||
+                    (wall && !wall->raised())};
+  }
   Data::Object::OPrefabInfo* info = nullptr;
   for (engine::Transform* t = &other->transform(); t && !info; t = t->parent())
     info = t->gameObject().GetComponent<Data::Object::OPrefabInfo>();
-  Interfaces::IGameSession* session = links_.session;
   if (!session) return;
   // Every board cube stops being tracked; their objects stay where they are.
   if (links_.board) links_.board->ClearBoard();

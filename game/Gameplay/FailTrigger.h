@@ -14,7 +14,8 @@ class FailTrigger : public engine::Component, public Interfaces::ILinked {
   void Link(const Interfaces::GameplayLinks& links) override { links_ = links; }
   void OnTriggerEnter(const engine::Collision& collision) override;
 
-  // The last cube that fell in, for tools that tell falls apart: where it
+  // The last fall that ended a run (falls of cubes left lying after a run
+  // ended are not counted), for tools that tell falls apart: where it
   // entered the volume (x and z show which edge it left by), when (game
   // time), and whether the hands had pushed the board in the seconds before
   // (or the wall behind the shooter is still down after a push).

@@ -1,5 +1,6 @@
 #include "Scenes/GameTemplates.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "Data/Object/OCubeData.h"
@@ -91,6 +92,20 @@ engine::BoxCollider* StaticBox(GameObject& parent, const char* name, glm::vec3 c
   auto* col = go->AddComponent<engine::BoxCollider>(size);
   col->SetFriction(0.6f);
   if (mat) Mesh(*go, engine::CreateRoundedBoxMesh(size, radius, 3), mat);
+  return col;
+}
+
+// A static box whose collider rises to kCatchHeight above the floor while its
+// mesh keeps the height it shows; `top` is the shown top (y).
+engine::BoxCollider* CatchBox(GameObject& parent, const char* name, glm::vec3 center, glm::vec3 size, float top,
+                              const std::shared_ptr<engine::Material>& mat, float radius) {
+  const float bottom = top - size.y;
+  const float catchTop = std::max(top, GameTemplates::kCatchHeight);
+  GameObject* go = Child(parent, name, {center.x, (bottom + catchTop) * 0.5f, center.z});
+  auto* col = go->AddComponent<engine::BoxCollider>(glm::vec3(size.x, catchTop - bottom, size.z));
+  col->SetFriction(0.6f);
+  GameObject* shown = Child(*go, "Shown", {0, (bottom + top) * 0.5f - (bottom + catchTop) * 0.5f, 0});
+  Mesh(*shown, engine::CreateRoundedBoxMesh(size, radius, 3), mat);
   return col;
 }
 
@@ -257,12 +272,13 @@ GameObject* BuildBoard(Runtime& rt, GameObject* parent) {
   StaticBox(*root, "Floor", {0, -floorDepth * 0.5f, midZ}, {w * 2, floorDepth, length}, Mat({0.3f, 0.29f, 0.46f, 1}, 0.35f), 0.2f);
   auto railMat = Mat({0.93f, 0.5f, 0.72f, 1}, 0.6f);
   const float rail = GameTemplates::kRailThickness;
-  StaticBox(*root, "RailLeft", {-w - rail * 0.5f, 0.45f, midZ}, {rail, 1.9f, length}, railMat, 0.25f);
-  StaticBox(*root, "RailRight", {w + rail * 0.5f, 0.45f, midZ}, {rail, 1.9f, length}, railMat, 0.25f);
+  CatchBox(*root, "RailLeft", {-w - rail * 0.5f, 0, midZ}, {rail, 1.9f, length}, 1.4f, railMat, 0.25f);
+  CatchBox(*root, "RailRight", {w + rail * 0.5f, 0, midZ}, {rail, 1.9f, length}, 1.4f, railMat, 0.25f);
   // The low wall behind the shooter that keeps rebounds on the board.
   const float backZ = GameTemplates::kBoardNearZ - GameTemplates::kBackstopThickness * 0.5f - GameTemplates::kBoardOriginZ;
-  StaticBox(*root, "Backstop", {0, (GameTemplates::kBackstopHeight - floorDepth * 0.25f) * 0.5f, backZ},
-            {(w + rail) * 2, GameTemplates::kBackstopHeight + floorDepth * 0.25f, GameTemplates::kBackstopThickness}, railMat, 0.2f)
+  CatchBox(*root, "Backstop", {0, 0, backZ},
+           {(w + rail) * 2, GameTemplates::kBackstopHeight + floorDepth * 0.25f, GameTemplates::kBackstopThickness},
+           GameTemplates::kBackstopHeight, railMat, 0.2f)
       ->gameObject()
       .AddComponent<Gameplay::Backstop>();
   // Lane stripes: depth cues for aiming.

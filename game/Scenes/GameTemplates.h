@@ -29,6 +29,10 @@ class GameTemplates {
   // rails, below the camera's view of the waiting cube), and its depth.
   static constexpr float kBackstopHeight = 1.4f;
   static constexpr float kBackstopThickness = 0.6f;
+  // How high the wall and the rails stop cubes: far above what they show.
+  // Tall cubes stack several high near the shooter, and one sliding or
+  // tumbling off the top of the pile passes over a wall as low as it looks.
+  static constexpr float kCatchHeight = 10.0f;
   static constexpr float kCubeMass = 3.2f;
 };
 

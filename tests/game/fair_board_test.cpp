@@ -214,3 +214,57 @@ TEST_F(FairBoard, ThePushStillSendsCubesOffTheNearEnd) {
   Run(Backstop::kPushLength + Backstop::kLoweredAfterPush);
   EXPECT_TRUE(backstop->raised());
 }
+
+// Tall cubes pile up several high near the shooter. One that slides or
+// tumbles off the top of the pile, backwards or sideways, passes high over a
+// wall or rail as low as it looks: they stop cubes far higher than that.
+TEST_F(FairBoard, ATallCubeTumblingOffThePileStaysOnTheBoard) {
+  struct Case {
+    const char* name;
+    int number;
+    glm::vec3 at, velocity, spin;
+  };
+  for (const Case& c : {Case{"sliding back off the top", 64, {-2.0f, 6.5f, 0.6f}, {0, 0, -5}, {-1, 0, 0}},
+                        Case{"tumbling back", 32, {-1.5f, 4.5f, 0.8f}, {0, 1, -5}, {-4, 0, 1}},
+                        Case{"over the near corner", 128, {2.2f, 6.0f, 1.8f}, {1, 0, -6}, {-2, 0, -2}},
+                        Case{"over a rail", 64, {1.5f, 5.0f, 10.0f}, {5, 1, 0}, {0, 0, -4}}}) {
+    SCOPED_TRACE(c.name);
+    CubeController* cube = Place(c.number, c.at, c.velocity);
+    cube->body->SetAngularVelocity(c.spin);
+    Run(4.0);
+    EXPECT_EQ(fails_->falls, 0);
+    EXPECT_TRUE(OnTheBoard(*cube)) << "at " << cube->transform().position().x << ", " << cube->transform().position().y
+                                   << ", " << cube->transform().position().z;
+    Empty();
+  }
+}
+
+// After a push the wall rises only once nothing lies where it stands. A cube
+// the push left half over the edge, then knocked backwards (by the next cube
+// showing on the shooter's spot), is sent back onto the board instead of
+// keeping the wall down and going over.
+TEST_F(FairBoard, ACubeLeftWhereTheWallStandsIsSentBackOnTheBoard) {
+  auto* backstop = host_->runtime().FindObjectOfType<Backstop>();
+  ASSERT_NE(backstop, nullptr);
+  GameManager::Instance->LevelManager->CurrentPyramid()->Push();
+  Run(Backstop::kPushLength + Backstop::kLoweredAfterPush - 0.1);
+  ASSERT_FALSE(backstop->raised());
+  // Beside the waiting cube, its back over the edge, going back.
+  CubeController* cube = Place(32, {-2.5f, 1.6f, -0.9f}, {0, 0, -4});
+  Run(4.0);
+  EXPECT_EQ(fails_->falls, 0);
+  EXPECT_TRUE(OnTheBoard(*cube)) << "at " << cube->transform().position().y << ", " << cube->transform().position().z;
+  EXPECT_TRUE(backstop->raised());
+}
+
+// Cubes left lying when a run ends may follow the one that ended it; the fall
+// told is the one that ended the run.
+TEST_F(FairBoard, TheFallToldIsTheOneThatEndedTheRun) {
+  Place(4, {-6.5f, 1.0f, 10.0f});
+  Run(0.3);
+  Place(4, {6.5f, 1.0f, 10.0f});
+  Run(3.0);
+  EXPECT_EQ(GameManager::Instance->CurrentState(), Brenvo::Managers::GameState::Fail);
+  EXPECT_EQ(fails_->falls, 1);
+  EXPECT_LT(fails_->lastFall.position.x, 0.0f) << "the first cube, off the left";
+}

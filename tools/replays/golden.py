@@ -101,8 +101,9 @@ def combo_win(g):
 
 
 def fall_loss(g):
-    """A full board: shots until a cube falls off and the run is lost (at the
-    latest the pyramid's hands push cubes off once the board is at capacity)."""
+    """A full board from end to end, its cubes packed too close: shots until a
+    cube falls off and the run is lost (at the latest the pyramid's hands push
+    cubes off once the board is at capacity)."""
     g.start()
     for x in [300, 800, 400, 700, 540, 250, 850, 300, 800, 400, 700, 540]:
         g.shoot(x)
@@ -143,7 +144,7 @@ GAMES = {
                   past_tutorials(2, [cube(2, 0, 0.0, 7.0), cube(4, 0, -2.0, 11.0), cube(8, 0, 2.0, 15.0)])),
     # Every number and fruit once: nothing merges, the board stays full.
     "fall_loss": (fall_loss, 1, {"TermsAndPrivacyAccepted": 1},
-                  past_tutorials(3, [cube(2 ** (3 + i // 3), i % 3, -3.0 + 1.5 * (i % 5), 6.0 + 2.2 * (i // 5))
+                  past_tutorials(3, [cube(2 ** (3 + i // 3), i % 3, -3.0 + 1.5 * (i % 5), 1.0 + 4.8 * (i // 5))
                                      for i in range(22)])),
     "out_of_moves_bought": (out_of_moves_bought, 1, {"TermsAndPrivacyAccepted": 1, "gold": 300},
                             past_tutorials(8, [])),
