@@ -10,7 +10,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "Data/GameAssets.h"
 #include "Gameplay/Cube/CubeController.h"
@@ -73,7 +76,10 @@ constexpr glm::vec3 kShake{0.0f, 0.6f, 0.0f};  // a hop of about 2 cm: the board
 
 void GameFrameAgainstBareBullet(benchmark::State& state, bool shaken) {
   Brenvo::Data::GameAssets::Load(BRENVO_ASSET_DIR);
-  auto host = StartGame((std::filesystem::temp_directory_path() / "brenvo-frame-bench").string());
+  // A folder of this process's own: benches run side by side must not share one.
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("brenvo-frame-bench-" + std::to_string(::getpid()));
+  auto host = StartGame(dir.string());
   auto& cubes = *Brenvo::Managers::GameManager::Instance->CubeManager;
   FillBoard(*host, static_cast<int>(state.range(0)));
   engine::BulletBaseline bare;
@@ -138,6 +144,8 @@ void GameFrameAgainstBareBullet(benchmark::State& state, bool shaken) {
   state.counters["bare_physics_us"] = reference / 6;
   state.counters["ratio"] = reference > 0 ? game / reference : 0;
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+  host.reset();
+  std::filesystem::remove_all(dir);
 }
 
 void BM_GameFrame(benchmark::State& state) { GameFrameAgainstBareBullet(state, false); }
