@@ -1,7 +1,7 @@
 // playbot: plays every task of the tasks data many times, headless, several
 // games side by side (each its own runtime and seed), and prints how hard
 // each task is; optionally plots the win rates and keeps each game's script.
-//   playbot [--games N] [--threads T] [--tasks A-B] [--plot FILE] [--scripts DIR]
+//   playbot [--games N] [--threads T] [--tasks A-B] [--plot FILE] [--scripts DIR] [--games-out FILE]
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -36,10 +36,11 @@ struct Job {
 int main(int argc, char** argv) {
   CLI::App cli{"Plays every task many times and reports how hard each one is."};
   int games = 0;
-  int threads = 5;
+  int threads = 4;
   std::string tasks;
   std::string plot;
   std::string scripts;
+  std::string gamesOut;
   std::string assets = BRENVO_DEFAULT_ASSET_DIR;
   bool noCardsOnly = false;
   std::string strategy;
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
   cli.add_option("--tasks", tasks, "Tasks to play, A-B or A (default: all)");
   cli.add_option("--plot", plot, "Write the win rates as a PNG plot here");
   cli.add_option("--scripts", scripts, "Keep each game's script lines and its last dump in this folder");
+  cli.add_option("--games-out", gamesOut, "Write one line per game (task, seed, series, outcome, shots, moves left) here");
   cli.add_option("--assets", assets, "Folder holding data/");
   cli.add_option("--seed", seedBase, "First seed; game g of task t plays seed + 1000 t + g");
   cli.add_flag("--no-cards", noCardsOnly, "Only the games without cards");
@@ -132,6 +134,19 @@ int main(int argc, char** argv) {
   std::cout << fmt::format("{} games in {:.0f} s on {} threads; physics accidents (near end, floor): {}\n", total,
                            seconds, threads, accidents);
 
+  if (!gamesOut.empty()) {
+    std::ofstream out(gamesOut);
+    out << "task,seed,strategy,cards,outcome,shots,movesLeft\n";
+    for (const Job& job : jobs)
+      out << fmt::format("{},{},{},{},{},{},{}\n", job.setup.task, job.setup.seed,
+                         job.setup.strategy == playbot::Strategy::NearestEqual ? "nearest" : "random",
+                         job.setup.cards ? 1 : 0, playbot::OutcomeName(job.result.outcome), job.result.shots,
+                         job.result.movesLeft);
+    if (!out) {
+      std::cerr << "playbot: cannot write " << gamesOut << '\n';
+      return 1;
+    }
+  }
   if (!scripts.empty()) {
     std::filesystem::create_directories(scripts);
     for (const Job& job : jobs) {
