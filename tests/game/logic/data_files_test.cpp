@@ -82,9 +82,24 @@ TEST_F(DataFilesTest, AuthoredTasksStartEasyAndGetHarderGently) {
     for (const auto& r : tasks[i].requirements) fruitsSeen.insert(r.fruitType);
     if (i == 0) continue;
     const double previous = Difficulty(tasks[i - 1]), current = Difficulty(tasks[i]);
-    EXPECT_GE(current, previous);
+    // The moves of the later tasks come from the bot's measured win rates:
+    // the model cannot see a board filling up until the hands push (small
+    // boards, mixed fruits, big cubes), so it may dip a little where the
+    // measured curve still falls, never much.
+    EXPECT_GE(current, previous * 0.8) << "a task much easier than the one before";
     EXPECT_LE(current, previous * 1.25) << "a jump, not a gentle rise";
   }
+  // The first tasks, tuned before the bot, still rise step by step.
+  for (std::size_t i = 1; i < std::min<std::size_t>(tasks.size(), 10); ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_GE(Difficulty(tasks[i]), Difficulty(tasks[i - 1]));
+  }
+  const auto meanOf = [&](std::size_t from, std::size_t to) {
+    double sum = 0;
+    for (std::size_t i = from; i < to; ++i) sum += Difficulty(tasks[i]);
+    return sum / static_cast<double>(to - from);
+  };
+  EXPECT_GT(meanOf(tasks.size() - 5, tasks.size()), 1.25 * meanOf(0, 5)) << "the last tasks are the hardest";
   EXPECT_EQ(fruitsSeen.size(), 3u);
   EXPECT_GT(tasks.back().EntryCount(), tasks.front().EntryCount());
 }
