@@ -8,6 +8,11 @@
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
+#include <cstdlib>
+#include <cstring>
+
+#include <execinfo.h>
+#include <unistd.h>
 
 extern "C" {
 void* __libc_malloc(std::size_t size);
@@ -20,11 +25,31 @@ namespace {
 std::atomic<std::uint64_t> g_allocations{0};
 // Plain data in the executable's own thread storage: reading it allocates nothing.
 thread_local std::uint64_t t_allocations = 0;
+thread_local bool t_tracing = false;
+// The call stack of an allocation, raw addresses on standard error (read
+// them back with addr2line). Off while it prints: finding the unwinder may
+// itself allocate.
+void PrintStack() {
+  t_tracing = false;
+  void* frames[24];
+  const int n = backtrace(frames, 24);
+  static const char kMark[] = "-- allocation\n";
+  (void)!write(2, kMark, sizeof kMark - 1);
+  backtrace_symbols_fd(frames, n, 2);
+  t_tracing = true;
+}
 void Count() {
   g_allocations.fetch_add(1, std::memory_order_relaxed);
   ++t_allocations;
+  if (t_tracing) PrintStack();
 }
 }  // namespace
+
+bool AllocationTraceRequested() {
+  static const bool requested = std::getenv("BRENVO_ALLOC_TRACE") != nullptr;
+  return requested;
+}
+void TraceAllocations(bool on) { t_tracing = on && AllocationTraceRequested(); }
 
 std::uint64_t AllocationCount() { return g_allocations.load(std::memory_order_relaxed); }
 std::uint64_t ThisThreadAllocationCount() { return t_allocations; }

@@ -7,3 +7,8 @@ std::uint64_t AllocationCount();
 // The same, made by the calling thread only (a frame's own, without what a
 // worker thread does meanwhile).
 std::uint64_t ThisThreadAllocationCount();
+// With BRENVO_ALLOC_TRACE set in the environment, `TraceAllocations(true)`
+// prints the call stack of every allocation the calling thread makes until
+// `TraceAllocations(false)`: how a bench finds what a frame allocates.
+bool AllocationTraceRequested();
+void TraceAllocations(bool on);

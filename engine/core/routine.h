@@ -18,6 +18,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/recycled_blocks.h"
+
 namespace engine {
 
 enum class WaitKind : std::uint8_t { None, NextFrame, GameSeconds, RealSeconds, Until };
@@ -35,6 +37,11 @@ class Routine {
     float pendingSeconds = 0;     // converted to wakeAt by the scheduler
     std::uint64_t suspendedFrame = 0;
     std::function<bool()> until;
+
+    // Frames come from recycled blocks: a routine started in play (a delayed
+    // call, a wait) allocates nothing once the game is warm.
+    static void* operator new(std::size_t size) { return RecycledBlocks::Allocate(size); }
+    static void operator delete(void* frame) noexcept { RecycledBlocks::Free(frame); }
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

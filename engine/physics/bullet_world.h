@@ -7,9 +7,28 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/recycled_blocks.h"
 #include "engine/physics/bullet_baseline.h"
 
 namespace engine {
+
+// The first member of every Bullet world's owner: before anything of Bullet
+// is made, its memory goes through engine::RecycledBlocks, so that the
+// broadphase entries and contact arrays made and dropped as pooled bodies
+// come and go in play are reused instead of allocated. One process-wide hook
+// (Bullet has no per-world one), set once and never changed: every block
+// Bullet frees must have come from the same allocator.
+struct BulletMemoryHook {
+  BulletMemoryHook() {
+    static const bool hooked = [] {
+      btAlignedAllocSetCustomAligned([](std::size_t size, int alignment) {
+        return RecycledBlocks::Allocate(size, static_cast<std::size_t>(alignment));
+      }, [](void* block) { RecycledBlocks::Free(block); });
+      return true;
+    }();
+    (void)hooked;
+  }
+};
 
 // Seconds a body must stay below its sleeping thresholds before it sleeps.
 inline constexpr float kSleepDelay = 1.0f;
@@ -52,6 +71,7 @@ struct BulletBaseline::Impl {
   ~Impl() {
     for (auto& b : bodies) world.removeRigidBody(b.get());
   }
+  BulletMemoryHook memory;
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher;
   btDbvtBroadphase broadphase;

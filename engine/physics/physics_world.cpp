@@ -198,6 +198,7 @@ struct PhysicsWorld::Impl {
     glm::vec3 normal{0.0f};  // from B towards A
   };
 
+  BulletMemoryHook memory;  // first: before anything of Bullet is made
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher;
   btDbvtBroadphase broadphase;

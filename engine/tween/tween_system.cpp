@@ -67,6 +67,7 @@ float WrapDegrees(float d) {
 
 TweenSystem::TweenSystem(std::size_t reserve) {
   records_.resize(reserve);
+  for (Record& r : records_) ReserveContent(r);
   free_.reserve(reserve * 2);
   active_.reserve(reserve * 2);
   releaseQueue_.reserve(reserve * 2);
@@ -74,6 +75,14 @@ TweenSystem::TweenSystem(std::size_t reserve) {
 }
 
 TweenSystem::~TweenSystem() = default;
+
+void TweenSystem::ReserveContent(Record& r) {
+  // Records are reused for plain tweens and sequences alike: room for a
+  // usual sequence's entries from the start, so that building one in play
+  // allocates nothing.
+  r.entries.reserve(kEntriesReserved);
+  r.callbacks.reserve(kEntriesReserved);
+}
 
 std::uint64_t TweenSystem::HashId(std::string_view id) {
   std::uint64_t h = 1469598103934665603ull;  // FNV-1a
@@ -97,6 +106,7 @@ TweenHandle TweenSystem::Create(TweenKind kind, TweenTargetRef target, float dur
   std::uint32_t index;
   if (free_.empty()) {
     records_.emplace_back();
+    ReserveContent(records_.back());
     index = static_cast<std::uint32_t>(records_.size() - 1);
   } else {
     index = free_.back();
@@ -282,8 +292,15 @@ void TweenSystem::Startup(Record& r) {
 
 void TweenSystem::SortEntries(Record& r) {
   if (r.sorted) return;
-  std::stable_sort(r.entries.begin(), r.entries.end(),
-                   [](const detail::SequenceEntry& a, const detail::SequenceEntry& b) { return a.start < b.start; });
+  // Stable insertion sort: a sequence holds a few entries, mostly appended
+  // in order already, and std::stable_sort would allocate its buffer.
+  auto& entries = r.entries;
+  for (std::size_t i = 1; i < entries.size(); ++i) {
+    const detail::SequenceEntry e = entries[i];
+    std::size_t j = i;
+    for (; j > 0 && e.start < entries[j - 1].start; --j) entries[j] = entries[j - 1];
+    entries[j] = e;
+  }
   r.sorted = true;
 }
 

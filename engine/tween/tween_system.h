@@ -96,6 +96,8 @@ class TweenSystem final : public RuntimeSystem {
   float FullDuration(const Record& r) const;  // -1 when endless
   float SequenceLength(Record& r);
   void SortEntries(Record& r);
+  static constexpr std::size_t kEntriesReserved = 4;
+  static void ReserveContent(Record& r);
   bool ActsOn(const Record& r, const Object& target) const;
 
   void KillRecord(std::uint32_t index, bool complete);

@@ -76,15 +76,21 @@ void CardManager::ChoosingCards() {
 
 std::vector<const Data::Boost*> CardManager::Candidates(const Data::Structures::PlayerData& progress) const {
   std::vector<const Data::Boost*> out;
+  CollectCandidates(progress, out);
+  return out;
+}
+
+void CardManager::CollectCandidates(const Data::Structures::PlayerData& progress,
+                                    std::vector<const Data::Boost*>& out) const {
+  out.clear();
   for (const Data::Boost& b : allBoosts)
     if (b.maxCollect <= 0 || progress.BoostCount(b.id).value_or(0) < b.maxCollect) out.push_back(&b);
-  return out;
 }
 
 void CardManager::OfferCards() {
   const Data::Structures::PlayerData* progress = game_ ? game_->Progress() : nullptr;
   if (!progress) return;
-  candidates_ = Candidates(*progress);
+  CollectCandidates(*progress, candidates_);  // the list's room is kept from offer to offer
   // Fisher-Yates on the game's one generator: every order equally likely.
   for (int i = static_cast<int>(candidates_.size()) - 1; i > 0; --i)
     std::swap(candidates_[static_cast<std::size_t>(i)],

@@ -55,6 +55,7 @@ class CardManager : public engine::Component, public Interfaces::ICardDeck, publ
   // The boosts an offer may show, in list order: all but those at their
   // maxCollect.
   std::vector<const Data::Boost*> Candidates(const Data::Structures::PlayerData& progress) const;
+  void CollectCandidates(const Data::Structures::PlayerData& progress, std::vector<const Data::Boost*>& out) const;
 
   // Draws the special kind of the next shooter cube: an index into
   // PercentagesOfCubeBoosts, or its size for a plain cube.

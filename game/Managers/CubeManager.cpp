@@ -50,7 +50,8 @@ void CubeManager::LateUpdate() {
 }
 
 void CubeManager::Awake() {
-  cubesInScene_.reserve(64);
+  cubesInScene_.reserve(kBoardRoom);
+  records_.reserve(kBoardRoom);
   game_ = gameObject().GetComponent<GameManager>();
 }
 
@@ -262,6 +263,8 @@ void CubeManager::ClearBoard() { cubesInScene_.clear(); }
 std::vector<CubeManager::CubeController*> CubeManager::TakeBoard() {
   std::vector<CubeController*> taken;
   taken.swap(cubesInScene_);
+  // The next level's board starts with room of its own, not growing shot by shot.
+  cubesInScene_.reserve(std::max(taken.capacity(), kBoardRoom));
   return taken;
 }
 

@@ -135,6 +135,8 @@ class CubeManager : public engine::Component, public Interfaces::IBoard {
 
  private:
   Gameplay::Pyramid::PyramidManager* Pyramid() const;
+  // Room a busy board takes at once (the board list, the saved records).
+  static constexpr std::size_t kBoardRoom = 64;
   std::vector<CubeController*> cubesInScene_;
   GameManager* game_ = nullptr;  // on the same object, found when it wakes
   engine::Subscription mergeSubscription_;

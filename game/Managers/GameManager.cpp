@@ -1,5 +1,6 @@
 #include "Managers/GameManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -28,6 +29,7 @@
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/save_service.h"
 #include "engine/input/input.h"
 
 namespace Brenvo::Managers {
@@ -192,7 +194,13 @@ bool GameManager::PlayedMainTutorial() const { return GameData.playerData && Gam
 // --- save file ---
 
 void GameManager::SerializeAllData() {
-  if (savePath_.empty()) savePath_ = DataManager::CombinePath(kSaveFileName);
+  if (savePath_.empty()) {
+    savePath_ = DataManager::CombinePath(kSaveFileName);
+    // Room for a full board's save, here and in the save service, so that
+    // saves do not grow their buffers as the board fills.
+    saveText_.reserve(kSaveRoom);
+    if (!runtime().dataDir().empty()) runtime().saves().Reserve(savePath_, kSaveRoom);
+  }
   // Serialised now, so the file is this frame's state; written off the frame.
   Data::GameDataSerializer::SerializeTo(GameData, saveText_);
   DataManager::WriteToJson(savePath_, saveText_);
@@ -242,7 +250,9 @@ GameManager::PlayerData GameManager::CreateNewPlayerData() {
 
 void GameManager::SaveCubesData(const std::vector<GroundedCubeData>& cubes) {
   if (!PlayedMainTutorial()) return;
-  GameData.groundedCubeData.assign(cubes.begin(), cubes.end());  // keeps its capacity
+  // Keeps its capacity; a fresh run's list gets a board's room at once.
+  if (GameData.groundedCubeData.capacity() < cubes.size()) GameData.groundedCubeData.reserve(std::max<std::size_t>(cubes.size(), 64));
+  GameData.groundedCubeData.assign(cubes.begin(), cubes.end());
   if (wroteOnce_ && GameData.groundedCubeData == written_.groundedCubeData && GameData.playerData == written_.playerData)
     return;
   SerializeAllData();

@@ -133,6 +133,7 @@ class GameManager : public engine::Component, public Interfaces::IGameSession {
   bool isDuplicate_ = false;
   engine::Subscription stateSubscription_;
   std::string saveText_;  // reused by every save
+  static constexpr std::size_t kSaveRoom = 64 * 1024;
   std::string savePath_;
   // What the last write held: the board's timed save of the same data writes nothing.
   SaveData written_;

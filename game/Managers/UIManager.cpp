@@ -1,5 +1,7 @@
 #include "Managers/UIManager.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -41,9 +43,19 @@ glm::vec4 FruitColor(FruitType f) {
   return {1, 1, 1, 1};
 }
 
-std::string FruitSpriteName(FruitType f, int number) {
+// The sprite's name in a buffer of its own: looked up at each task and each
+// delivery, it allocates nothing.
+struct SpriteName {
+  std::array<char, 40> text{};
+  std::size_t size = 0;
+  operator std::string_view() const { return {text.data(), size}; }
+};
+SpriteName FruitSpriteName(FruitType f, int number) {
   const char* fruit = f == FruitType::Apple ? "apple" : f == FruitType::Aubergine ? "aubergine" : "corn";
-  return fmt::format("fruit_{}_{}", fruit, number);
+  SpriteName name;
+  name.size = fmt::format_to_n(name.text.data(), name.text.size(), "fruit_{}_{}", fruit, number).size;
+  name.size = std::min(name.size, name.text.size());
+  return name;
 }
 }  // namespace
 
@@ -62,6 +74,9 @@ void UIManager::Build() {
   numberOfMoves = top->numberOfMoves;
   goldText = top->goldText;
   taskImagePrefab = top->taskPanel;
+  taskImages_.reserve(8);
+  taskTiles_.reserve(8);
+  idleFlyers_.reserve(8);
 
   menuUI = UI::UIs::MenuUI::Create(*canvas, Data::GameAssets::Get().sprites, menuDef);
   inGameUI = UI::UIs::InGameUI::Create(*canvas, inGameDef);
@@ -184,39 +199,66 @@ void UIManager::HideLoadingScreen() {
 }
 
 void UIManager::ClearTasks() {
-  for (taskData* t : taskImages_) runtime().Destroy(&t->gameObject());
+  // The tiles stay, hidden, for the next task's images.
+  for (taskData* t : taskImages_) t->gameObject().SetActive(false);
   taskImages_.clear();
 }
 
-void UIManager::TaskUiSetup(int number, FruitType fruitType) {
-  if (!taskImagePrefab) return;
-  // Big enough to read the digits on a phone at arm's length (about 2 mm).
-  constexpr float kTile = 116, kIcon = 108, kStep = kTile + 10;
-  const int index = static_cast<int>(taskImages_.size());
-  engine::GameObject* go = UiFactory::Panel(*taskImagePrefab, "taskImage", {0.0f, 0.5f}, {10.0f + index * kStep, 0},
-                                            {kTile, kTile}, NumberColor(number));
+// Big enough to read the digits on a phone at arm's length (about 2 mm).
+constexpr float kTaskTile = 116, kTaskIcon = 108, kTaskStep = kTaskTile + 10;
+
+taskData* UIManager::BuildTaskTile() {
+  engine::GameObject* go = UiFactory::Panel(*taskImagePrefab, "taskImage", {0.0f, 0.5f}, {0, 0},
+                                            {kTaskTile, kTaskTile}, {1, 1, 1, 1});
   UiFactory::UseSprite(*go->GetComponent<engine::ui::Image>(), "button_rounded", true);
   auto* data = go->AddComponent<taskData>();
-  data->myFruitType = fruitType;
-  data->number = number;
-  // The fruit icon with the number on it; a plain tile with the number when
-  // there is no icon for it.
-  engine::GameObject* icon = UiFactory::Panel(*go, "icon", {0.5f, 0.5f}, {0, 0}, {kIcon, kIcon}, {1, 1, 1, 1});
-  if (!UiFactory::UseSprite(*icon->GetComponent<engine::ui::Image>(), FruitSpriteName(fruitType, number))) {
-    icon->GetComponent<engine::ui::Image>()->SetColor(FruitColor(fruitType));
-    UiFactory::Label(*icon, "number", std::to_string(number), 48, Util::ColorContrast::ReadableInk(FruitColor(fruitType)));
-  }
+  data->icon = UiFactory::Panel(*go, "icon", {0.5f, 0.5f}, {0, 0}, {kTaskIcon, kTaskIcon}, {1, 1, 1, 1});
   data->completeImage = UiFactory::Panel(*go, "completeImage", {1.0f, 1.0f}, {12, 12}, {50, 50}, UI::kGreen);
   UiFactory::UseSprite(*data->completeImage->GetComponent<engine::ui::Image>(), "button_rounded", true);
   engine::GameObject* star = UiFactory::Panel(*data->completeImage, "star", {0.5f, 0.5f}, {0, 0}, {38, 38}, UiFactory::kCream);
   UiFactory::UseSprite(*star->GetComponent<engine::ui::Image>(), "star_filled");
+  taskTiles_.push_back(data);
+  return data;
+}
+
+void UIManager::TaskUiSetup(int number, FruitType fruitType) {
+  if (!taskImagePrefab) return;
+  const std::size_t index = taskImages_.size();
+  taskData* data = index < taskTiles_.size() ? taskTiles_[index] : BuildTaskTile();
+  engine::GameObject& go = data->gameObject();
+  go.GetComponent<engine::ui::Image>()->SetColor(NumberColor(number));
+  data->myFruitType = fruitType;
+  data->number = number;
+  // The fruit icon with the number on it; a plain tile with the number when
+  // there is no icon for it.
+  auto* icon = data->icon->GetComponent<engine::ui::Image>();
+  icon->SetColor({1, 1, 1, 1});
+  if (UiFactory::UseSprite(*icon, FruitSpriteName(fruitType, number))) {
+    if (data->numberLabel) data->numberLabel->gameObject().SetActive(false);
+  } else {
+    icon->ClearSprite();
+    icon->SetColor(FruitColor(fruitType));
+    const glm::vec4 ink = Util::ColorContrast::ReadableInk(FruitColor(fruitType));
+    char digits[16];
+    const auto written = fmt::format_to_n(digits, sizeof digits, "{}", number);
+    const std::string_view text(digits, std::min(written.size, sizeof digits));
+    if (!data->numberLabel) {
+      data->numberLabel = UiFactory::Label(*data->icon, "number", text, 48, ink);
+    } else {
+      data->numberLabel->SetText(text);
+      data->numberLabel->SetColor(ink);
+      data->numberLabel->gameObject().SetActive(true);
+    }
+  }
   data->completeImage->SetActive(false);
+  go.SetActive(true);
   taskImages_.push_back(data);
   // Centre the row under the panel.
-  const float rowWidth = static_cast<float>(taskImages_.size()) * kStep - 10.0f;
+  const float rowWidth = static_cast<float>(taskImages_.size()) * kTaskStep - 10.0f;
   for (std::size_t i = 0; i < taskImages_.size(); ++i) {
     engine::ui::RectTransform::Of(taskImages_[i]->gameObject())
-        .Place({0.5f, 0.5f}, {-rowWidth * 0.5f + kTile * 0.5f + static_cast<float>(i) * kStep, 0}, {kTile, kTile});
+        .Place({0.5f, 0.5f}, {-rowWidth * 0.5f + kTaskTile * 0.5f + static_cast<float>(i) * kTaskStep, 0},
+               {kTaskTile, kTaskTile});
   }
 }
 
@@ -250,9 +292,22 @@ void UIManager::CloseTaskImage(FruitType fruitType, const glm::vec3& screenPosit
 
 void UIManager::MoveFruitImage(taskData& image, const glm::vec3& screenPosition) {
   if (!spawnCanvas) return;
-  engine::GameObject* flyer = UiFactory::Panel(*spawnCanvas, "fruitImage", {0, 0}, {0, 0}, {90, 90}, {1, 1, 1, 1});
-  if (!UiFactory::UseSprite(*flyer->GetComponent<engine::ui::Image>(), FruitSpriteName(image.myFruitType, image.number)))
-    flyer->GetComponent<engine::ui::Image>()->SetColor(FruitColor(image.myFruitType));
+  // A flyer back from an earlier delivery, or a new one.
+  engine::GameObject* flyer = nullptr;
+  if (!idleFlyers_.empty()) {
+    flyer = idleFlyers_.back();
+    idleFlyers_.pop_back();
+    engine::ui::RectTransform::Of(*flyer).Place({0, 0}, {0, 0}, {90, 90});
+    flyer->SetActive(true);
+  } else {
+    flyer = UiFactory::Panel(*spawnCanvas, "fruitImage", {0, 0}, {0, 0}, {90, 90}, {1, 1, 1, 1});
+  }
+  auto* picture = flyer->GetComponent<engine::ui::Image>();
+  picture->SetColor({1, 1, 1, 1});
+  if (!UiFactory::UseSprite(*picture, FruitSpriteName(image.myFruitType, image.number))) {
+    picture->ClearSprite();
+    picture->SetColor(FruitColor(image.myFruitType));
+  }
   auto& rect = engine::ui::RectTransform::Of(*flyer);
   rect.SetPivot({0.5f, 0.5f});
   // Screen pixels to the reference canvas: the canvas scales uniformly.
@@ -270,8 +325,10 @@ void UIManager::MoveFruitImage(taskData& image, const glm::vec3& screenPosition)
                         },
                         target, 1.0f)
       .SetTarget(flyer)
-      .OnComplete([handle] {
-        if (auto* go = handle.Get()) go->runtime().Destroy(go);
+      // A flyer destroyed with its canvas ends its tween before this.
+      .OnComplete([this, flyer] {
+        flyer->SetActive(false);
+        idleFlyers_.push_back(flyer);
       });
 }
 

@@ -38,6 +38,8 @@ class taskData : public engine::Component {
   Brenvo::Gameplay::Cube::FruitType myFruitType = Brenvo::Gameplay::Cube::FruitType::Apple;
   int number = 0;
   engine::GameObject* completeImage = nullptr;
+  engine::GameObject* icon = nullptr;
+  engine::ui::Text* numberLabel = nullptr;  // made the first time the tile shows a number without an icon
 };
 
 namespace Brenvo::Managers {
@@ -128,7 +130,13 @@ class UIManager : public engine::Component {
   // The tile behind each task image takes its number's colour, as the cubes do.
   void PaintTaskTiles();
   glm::vec4 NumberColor(int number) const;
+  taskData* BuildTaskTile();
   std::vector<taskData*> taskImages_;
+  // Every tile made so far, in the panel's child order: the task's tiles are
+  // the first ones; a new task shows them again instead of building its own.
+  std::vector<taskData*> taskTiles_;
+  // The fruit images that fly to a delivered task's tile, hidden between flights.
+  std::vector<engine::GameObject*> idleFlyers_;
   Interfaces::IGameFlow* flow_ = nullptr;
   GameManager* game_ = nullptr;
   LevelManager* levels_ = nullptr;

@@ -216,6 +216,11 @@ GameObject* BuildCube(Runtime& rt, GameObject* parent) {
   cube->trailRenderer->SetWidth(0.9f, 0.0f);
   cube->SetNumber(2);
   cube->PrepareShells();
+  // Each copy paints its shell and badge in colours of its own: the copies of
+  // their materials are made here, while the pool builds, not at a copy's
+  // first paint in play.
+  (void)cube->rend->material();
+  (void)cube->badgePlate->material();
   return root;
 }
 

@@ -49,7 +49,10 @@ void CubeCollision::PlaceBurst(const glm::vec3& position, const glm::vec4& cubeC
   if (!links_.pool) return;
   auto* burst = links_.pool->GetFromPool(Data::TemplateId::MergeBurst);
   if (!burst) return;
-  std::vector<engine::ParticleSystem*> systems;
+  // The list's room is kept from merge to merge (per thread: games side by
+  // side on threads each have their own).
+  thread_local std::vector<engine::ParticleSystem*> systems;
+  systems.clear();
   burst->gameObject().GetComponentsInChildren(systems);
   const glm::vec4 c(cubeColor.r, cubeColor.g, cubeColor.b, 0.6f);
   for (engine::ParticleSystem* ps : systems) {

@@ -53,6 +53,8 @@ void PyramidManager::RetireCube(Cube::CubeController& cube) {
 
 PyramidManager::PyramidManager() {
   WantsUpdates(engine::kUpdate);
+  boardSnapshot_.reserve(64);
+  swallows_.resize(8);
   RegisterMethod("LevelEnding", [this] { LevelEnding(); });
   RegisterMethod("EnableLevelEndPanel", [this] { EnableLevelEndPanel(); });
 }
@@ -155,7 +157,10 @@ bool PyramidManager::IsDelivered(int number, FruitType fruit) const {
 
 void PyramidManager::CheckTaskCompleted() {
   if (!currentTask || !links_.session || !links_.board) return;
-  const std::vector<CubeController*> board = links_.board->cubesInScene();
+  // Taken for the check and given back after (a check inside a check, if it
+  // ever came, would make its own list).
+  std::vector<CubeController*> board = std::move(boardSnapshot_);
+  board.assign(links_.board->cubesInScene().begin(), links_.board->cubesInScene().end());
   for (CubeController* cube : board) {
     for (const auto& requirement : currentTask->requirements) {
       if (!cube->gameObject().activeSelf()) break;  // delivered by an earlier requirement
@@ -171,6 +176,8 @@ void PyramidManager::CheckTaskCompleted() {
       if (links_.taskPanel) links_.taskPanel->CloseTaskImage(requirement.fruitType, screen, cube->number);
     }
   }
+  board.clear();
+  boardSnapshot_ = std::move(board);
   // The delivered list is only cleared when the level ends, so a merge in the
   // next 2 s finds the task complete again: end each level once.
   if (AreAllRequirementsCompleted() && !levelEndingScheduled_) {
@@ -195,17 +202,27 @@ void PyramidManager::SendCubeToTask(CubeController& cube, FruitType /*fruitType*
     if (sounds) sounds->Play("CubesToPyramid");
   });
   seq.AppendInterval(1.0f);  // the jump into the pyramid
-  seq.AppendCallback([handle, swallow, board = links_.board] {
-    auto* c = handle.Get();
-    // Pooled meanwhile (a level clear) and maybe lent out again: the handle
-    // reads empty, the cube is not ours any more.
-    if (!c) return;
-    c->transform().SetPosition(swallow);
-    if (c->collision) c->collision->SetIsTrigger(false);
-    if (c->body) c->body->SetIsKinematic(false);
-    if (board) board->ReturnCube(*c);
-  });
+  std::uint32_t slot = 0;
+  while (slot < swallows_.size() && swallows_[slot].use != 0) ++slot;
+  if (slot == swallows_.size()) swallows_.emplace_back();
+  if (++lastSwallowUse_ == 0) lastSwallowUse_ = 1;
+  swallows_[slot] = Swallow{handle, swallow, lastSwallowUse_};
+  seq.AppendCallback([this, slot, use = lastSwallowUse_] { FinishSwallow(slot, use); });
   seq.SetTarget(this);
+}
+
+void PyramidManager::FinishSwallow(std::uint32_t slot, std::uint32_t use) {
+  if (slot >= swallows_.size() || swallows_[slot].use != use) return;
+  const Swallow s = swallows_[slot];
+  swallows_[slot].use = 0;
+  auto* c = s.cube.Get();
+  // Pooled meanwhile (a level clear) and maybe lent out again: the handle
+  // reads empty, the cube is not ours any more.
+  if (!c) return;
+  c->transform().SetPosition(s.at);
+  if (c->collision) c->collision->SetIsTrigger(false);
+  if (c->body) c->body->SetIsKinematic(false);
+  if (links_.board) links_.board->ReturnCube(*c);
 }
 
 bool PyramidManager::AreAllRequirementsCompleted() const {

@@ -126,6 +126,20 @@ class PyramidManager : public engine::Component, public Interfaces::ILinked {
   void RetireCube(CubeController& cube);
   Interfaces::GameplayLinks links_;
   bool levelEndingScheduled_ = false;
+  // The board as it was when a check began (deliveries leave the list while
+  // it runs); its room is kept from check to check.
+  std::vector<CubeController*> boardSnapshot_;
+  // Delivered cubes on their way into the pyramid: the end of a delivery's
+  // sequence names its slot (and the slot's use, as the slot is reused), so
+  // that the callback is small enough to be stored without allocating.
+  struct Swallow {
+    engine::Handle<CubeController> cube;
+    glm::vec3 at{0.0f};
+    std::uint32_t use = 0;  // 0: free
+  };
+  std::vector<Swallow> swallows_;
+  std::uint32_t lastSwallowUse_ = 0;
+  void FinishSwallow(std::uint32_t slot, std::uint32_t use);
 };
 
 }  // namespace Brenvo::Gameplay::Pyramid
