@@ -65,14 +65,21 @@ int main(int argc, char** argv) {
   }
   Row("allocations per frame, idle board (60 cubes)", Counter(frame, "BM_GameFrame/60", "allocs_per_frame"), "0",
       "%.3f");
-  Row("allocations per frame, shots and merges", Counter(frame, "BM_ShotAndSaveFrames/iterations:100",
-                                                          "allocs_per_frame"), "<= 0.01", "%.3f");
+  const std::string play = "BM_ShotAndSaveFrames/iterations:7200";
+  Row("allocations per frame, continuous play", Counter(frame, play, "allocs_per_frame"), "<= 0.01", "%.3f");
   Row("worst frame / median frame, cube pool running out", Counter(frame, "BM_PoolGrowthFrames/iterations:1200",
                                                                   "worst_over_median"), "<= 2");
   Row("allocations in the worst frame, cube pool running out",
       Counter(frame, "BM_PoolGrowthFrames/iterations:1200", "worst_frame_allocs"), "", "%.0f");
-  Row("worst frame / median frame, shots and merges",
-      Counter(frame, "BM_ShotAndSaveFrames/iterations:100", "worst_over_median"), "<= 2");
+  Row("worst frame / median frame, continuous play", Counter(frame, play, "worst_over_median"), "<= 2");
+  Row("99th percentile frame / median frame, continuous play", Counter(frame, play, "p99_over_median"), "<= 2");
+  Row("worst frame / median of the 61 frames around it", Counter(frame, play, "worst_over_local"), "<= 2");
+  Row("frames of play that waited (a lock, the disk)", Counter(frame, play, "waiting_frames"), "0", "%.0f");
+  const auto hubs = Counter(frame, play, "left_out_hub_builds");
+  const auto games = Counter(frame, play, "left_out_game_scene_builds");
+  const auto starts = Counter(frame, play, "left_out_scene_starts");
+  Row("frames left out: scene builds and their first frames",
+      hubs && games && starts ? std::optional<double>(*hubs + *games + *starts) : std::nullopt, "", "%.0f");
   Row("allocations per frame, 50 animated island characters",
       Counter(animation, "BM_AnimatedCharacters/50", "allocs_per_frame"), "0", "%.3f");
   Row("render frame / one-draw reference scene", Counter(render, "BM_GameRenderFrame/iterations:200", "ratio"), "<= 1.5");

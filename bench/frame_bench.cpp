@@ -1,9 +1,10 @@
 // A full game frame (logic, physics, tweens, UI; no drawing) with N cubes on
 // the board, next to a bare Bullet world holding a copy of the very same
 // bodies (cloned from the running world, stepped in the same process, turn
-// about with the game), and the heap allocations per frame in steady play. A played sequence of shots (each one
-// saves, and the board saves once a second) reports its median and worst
-// frame: a save that waits for the disk shows up as the worst frame.
+// about with the game), and the heap allocations per frame in steady play. A
+// stretch of continuous play (each shot saves, and the board saves once a
+// second) reports its median, 99th percentile and worst frame, and the frames
+// that waited (a save that waits for the disk would be one).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "Data/GameAssets.h"
@@ -211,12 +213,6 @@ class ContinuousPlayer {
         return;
       }
     }
-    if (std::getenv("HITCH_DEBUG") && frame_ % 60 == 0)
-      std::fprintf(stderr, "f%d scene %d state %d player %p cd %d cube %p active %d shots %d\n", frame_, host_.runtime().activeScene(),
-                   static_cast<int>(gm.CurrentState()), (void*)player, player ? player->inCooldown : -1,
-                   player ? (void*)player->currentCube : nullptr,
-                   player && player->currentCube ? player->currentCube->gameObject().activeInHierarchy() : -1, shots_);
-    ++frame_;
     if (gm.CurrentState() != Brenvo::Managers::GameState::InGame || !player ||
         host_.runtime().activeScene() != Brenvo::Managers::GameFlow::kGameScene ||
         !player->gameObject().activeInHierarchy())
@@ -269,17 +265,38 @@ class ContinuousPlayer {
   const CubeController* aimed_ = nullptr;
   const char* action_ = "";
   glm::vec2 tapPoint_{0.0f};
-  int frame_ = 0;
   int aimFrames_ = 0, sinceTap_ = 0, shots_ = 0, taps_ = 0;
   float pointerX_ = 540.0f, stepX_ = 0.0f;
 };
 
-// Continuous play, every frame timed on its own and its allocations counted
-// (the save service's worker writes meanwhile; the data folder is on the
-// same disk as a player's would be). The frames that build a scene behind the
+// Thread CPU time of the calling thread, in microseconds: a frame's own work,
+// whatever else the machine runs meanwhile.
+double ThreadMicros() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) * 1e-3;
+}
+
+// Times the calling thread gave up the processor to wait (a lock, the disk).
+long VoluntaryWaits() {
+  rusage u{};
+  getrusage(RUSAGE_THREAD, &u);
+  return u.ru_nvcsw;
+}
+
+// Continuous play, one bench iteration a frame. Every frame is measured on
+// its own: the main thread's processor time (the frame's work, not the other
+// programs on the machine), its allocations, and whether it waited (gave up
+// the processor for a lock or the disk; the save service's worker writes
+// meanwhile, to the same disk a player's data folder is on).
+//
+// Left out, and counted by name: each frame that builds a scene behind the
 // loading screen (the hub after a level, the game scene from the hub's play)
-// and the frame after each (which starts what was built) are left out and
-// counted by name; every other frame of the run counts, the median too.
+// and the frame after it, which starts what was built. Every other frame
+// counts, for the median too: shots, flights, merges, deliveries, level ends,
+// panels, cards and the hub's frames. `worst_over_local` is the worst frame
+// over the median of the 61 frames around it: a hitch, as against a busy
+// stretch of play (frames cost more as the board fills and moves).
 void BM_ShotAndSaveFrames(benchmark::State& state) {
   Brenvo::Data::GameAssets::Load(BRENVO_ASSET_DIR);
   auto host = StartGame((std::filesystem::current_path() / "brenvo-shot-bench").string());
@@ -287,32 +304,27 @@ void BM_ShotAndSaveFrames(benchmark::State& state) {
   ContinuousPlayer player(*host);
   std::vector<double> frameMicros;
   frameMicros.reserve(static_cast<std::size_t>(state.max_iterations));
-  std::uint64_t allocations = 0, worstAllocations = 0, allocatingFrames = 0;
-  double worst = 0.0;
-  int builtHub = 0, builtGame = 0, startedScenes = 0, worstIndex = -1;
+  std::uint64_t allocations = 0, allThreads = 0, worstAllocations = 0, allocatingFrames = 0, waitingFrames = 0;
+  int builtHub = 0, builtGame = 0, startedScenes = 0;
   bool startingScene = false;
-  struct DebugFrame { double us; int index; int allocs; const char* action; };
-  std::vector<DebugFrame> debugFrames;
-  debugFrames.reserve(8000);
   const int firstLevel = gm.GameData.playerData ? gm.GameData.playerData->currentLevel : 0;
   for (auto _ : state) {
     player.BeforeFrame();
     const int scene = host->runtime().activeScene(), previous = host->runtime().previousScene();
-    const std::uint64_t before = AllocationCount();
-    const auto t0 = std::chrono::steady_clock::now();
-    timespec c0{}, c1{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c0);
+    const long waitsBefore = VoluntaryWaits();
+    const std::uint64_t before = ThisThreadAllocationCount(), beforeAll = AllocationCount();
+    const double t0 = ThreadMicros();
     TraceAllocations(true);
     host->Frame(brenvo_app::GameHost::kFixedFrame);
     TraceAllocations(false);
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c1);
-    const auto t1 = std::chrono::steady_clock::now();
-    const std::uint64_t made = AllocationCount() - before;
+    const double t1 = ThreadMicros();
+    const std::uint64_t made = ThisThreadAllocationCount() - before, madeAll = AllocationCount() - beforeAll;
+    const bool waited = VoluntaryWaits() != waitsBefore;
     host->BeginInput();
     const bool built = host->runtime().activeScene() != scene || host->runtime().previousScene() != previous;
     if (AllocationTraceRequested()) std::fprintf(stderr, "== frame end %d\n", built || startingScene ? 1 : 0);
     if (built) {
-      (host->runtime().activeScene() == 0 ? builtHub : builtGame) += 1;
+      (host->runtime().activeScene() == Brenvo::Managers::GameFlow::kHubScene ? builtHub : builtGame) += 1;
       startingScene = true;
       continue;
     }
@@ -321,37 +333,23 @@ void BM_ShotAndSaveFrames(benchmark::State& state) {
       ++startedScenes;
       continue;
     }
-    const double wallUs = std::chrono::duration<double, std::micro>(t1 - t0).count();
-    const double us = static_cast<double>(c1.tv_sec - c0.tv_sec) * 1e6 + static_cast<double>(c1.tv_nsec - c0.tv_nsec) * 1e-3;
-    (void)wallUs;
-    if (us > worst) worst = us, worstIndex = static_cast<int>(frameMicros.size());
     allocations += made;
+    allThreads += madeAll;
     allocatingFrames += made != 0;
+    waitingFrames += waited;
     worstAllocations = std::max(worstAllocations, made);
-    frameMicros.push_back(us);
-    if (std::getenv("HITCH_DEBUG")) {
-      auto* dbgPlayer = gm.LevelManager ? gm.LevelManager->CurrentPlayer() : nullptr;
-      static char buf[8000][96];
-      const std::size_t k = frameMicros.size() - 1;
-      std::snprintf(buf[k % 8000], 96, "%s|sc%d|st%d|cd%d|cubes%zu|awake%d", player.action()[0] ? player.action() : "-", host->runtime().activeScene(), static_cast<int>(gm.CurrentState()), dbgPlayer ? dbgPlayer->inCooldown : -1, gm.CubeManager->cubesInScene().size(), host->runtime().Service<engine::PhysicsWorld>()->stats().awakeBodies);
-      debugFrames.push_back({us, static_cast<int>(k), static_cast<int>(made), buf[k % 8000]});
-    }
+    frameMicros.push_back(t1 - t0);
   }
-  if (std::getenv("HITCH_DEBUG")) {
-    FILE* f = std::fopen("/tmp/hitch/frames.txt", "w");
-    for (const auto& d : debugFrames) std::fprintf(f, "%d %.1f %d %s\n", d.index, d.us, d.allocs, d.action[0] ? d.action : "-");
-    std::fclose(f);
+  // Each frame against the frames around it.
+  double worstOverLocal = 0;
+  std::vector<double> window;
+  window.reserve(61);
+  for (std::size_t i = 0; i < frameMicros.size(); ++i) {
+    window.assign(frameMicros.begin() + static_cast<std::ptrdiff_t>(i > 30 ? i - 30 : 0),
+                  frameMicros.begin() + static_cast<std::ptrdiff_t>(std::min(frameMicros.size(), i + 31)));
+    worstOverLocal = std::max(worstOverLocal, frameMicros[i] / Median(window));
   }
-  std::sort(debugFrames.begin(), debugFrames.end(), [](const auto& a, const auto& b) { return a.us > b.us; });
-  for (std::size_t i = 0; i < debugFrames.size() && i < 40; ++i)
-    std::fprintf(stderr, "worst %zu: %.1f us frame %d allocs %d action %s\n", i, debugFrames[i].us, debugFrames[i].index, debugFrames[i].allocs, debugFrames[i].action);
   std::sort(frameMicros.begin(), frameMicros.end());
-  if (std::getenv("HITCH_DEBUG")) {
-    const double m = frameMicros[frameMicros.size() / 2];
-    int buckets[8] = {};
-    for (double f : frameMicros) buckets[std::min(7, static_cast<int>(f / m))]++;
-    for (int i = 0; i < 8; ++i) std::fprintf(stderr, "x%d: %d\n", i, buckets[i]);
-  }
   const double median = frameMicros[frameMicros.size() / 2];
   const double p99 = frameMicros[frameMicros.size() * 99 / 100];
   state.counters["frames"] = static_cast<double>(frameMicros.size());
@@ -361,13 +359,15 @@ void BM_ShotAndSaveFrames(benchmark::State& state) {
   state.counters["median_frame_us"] = median;
   state.counters["p99_frame_us"] = p99;
   state.counters["worst_frame_us"] = frameMicros.back();
-  state.counters["worst_frame_index"] = worstIndex;
   state.counters["worst_over_median"] = frameMicros.back() / median;
   state.counters["p99_over_median"] = p99 / median;
+  state.counters["worst_over_local"] = worstOverLocal;
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frameMicros.size());
+  // With the save worker's, made while the frame ran.
+  state.counters["allocs_per_frame_all_threads"] = static_cast<double>(allThreads) / static_cast<double>(frameMicros.size());
   state.counters["allocating_frames"] = static_cast<double>(allocatingFrames);
   state.counters["worst_frame_allocs"] = static_cast<double>(worstAllocations);
-  // Left out, by what they do.
+  state.counters["waiting_frames"] = static_cast<double>(waitingFrames);
   state.counters["left_out_hub_builds"] = builtHub;
   state.counters["left_out_game_scene_builds"] = builtGame;
   state.counters["left_out_scene_starts"] = startedScenes;

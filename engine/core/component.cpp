@@ -63,7 +63,7 @@ void Component::InvokeRepeating(std::string_view method, float delaySeconds, flo
     Log::Error("Invoke: {} has no method named {}", owner_->name(), method);
     return;
   }
-  runtime().scheduler().Invoke(Id(), std::string(method), &it->second, delaySeconds, repeatSeconds);
+  runtime().scheduler().Invoke(Id(), it->first, &it->second, delaySeconds, repeatSeconds);
 }
 
 void Component::CancelInvoke(std::string_view method) {

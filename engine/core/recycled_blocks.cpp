@@ -31,6 +31,7 @@ static_assert((std::size_t{1} << (kSmallestShift + kClassCount - 1)) == kLargest
 struct alignas(16) Header {
   void* raw;           // what malloc returned
   std::uint32_t size;  // size class, or kFromHeap
+  std::uint32_t lane;
 };
 static_assert(sizeof(Header) == 16);
 
@@ -39,7 +40,7 @@ struct FreeBlock {
 };
 
 struct Lists {
-  std::array<FreeBlock*, kClassCount> heads{};
+  std::array<std::array<FreeBlock*, kClassCount>, kLaneCount> heads{};
   std::size_t cached = 0;
   ~Lists();
 };
@@ -50,11 +51,13 @@ thread_local bool t_listsGone = false;
 thread_local Lists t_lists;
 
 Lists::~Lists() {
-  for (FreeBlock*& head : heads) {
-    while (head) {
-      FreeBlock* next = head->next;
-      std::free(reinterpret_cast<Header*>(head)[-1].raw);
-      head = next;
+  for (auto& lane : heads) {
+    for (FreeBlock*& head : lane) {
+      while (head) {
+        FreeBlock* next = head->next;
+        std::free(reinterpret_cast<Header*>(head)[-1].raw);
+        head = next;
+      }
     }
   }
   t_listsGone = true;
@@ -72,23 +75,29 @@ void* FromHeap(std::size_t bytes) {
   return raw;
 }
 
+Header* NewBlock(std::size_t c, Lane lane) {
+  void* raw = FromHeap(sizeof(Header) + (std::size_t{1} << (kSmallestShift + c)));
+  Header* header = static_cast<Header*>(raw);
+  header->raw = raw;
+  header->size = static_cast<std::uint32_t>(c);
+  header->lane = static_cast<std::uint32_t>(lane);
+  return header;
+}
+
 }  // namespace
 
-void* Allocate(std::size_t size, std::size_t alignment) {
+void* Allocate(std::size_t size, std::size_t alignment, Lane lane) {
   if (size <= kLargestRecycled && alignment <= alignof(Header)) {
     const std::size_t c = ClassOf(size);
     if (kRecycle && !t_listsGone) {
-      if (FreeBlock* block = t_lists.heads[c]) {
-        t_lists.heads[c] = block->next;
+      FreeBlock*& head = t_lists.heads[static_cast<std::size_t>(lane)][c];
+      if (FreeBlock* block = head) {
+        head = block->next;
         --t_lists.cached;
         return block;
       }
     }
-    void* raw = FromHeap(sizeof(Header) + (std::size_t{1} << (kSmallestShift + c)));
-    Header* header = static_cast<Header*>(raw);
-    header->raw = raw;
-    header->size = static_cast<std::uint32_t>(c);
-    return header + 1;
+    return NewBlock(c, lane) + 1;
   }
   // Large or over-aligned: straight from the heap, with room to align.
   const std::size_t align = alignment < alignof(Header) ? alignof(Header) : alignment;
@@ -98,6 +107,7 @@ void* Allocate(std::size_t size, std::size_t alignment) {
   Header* header = reinterpret_cast<Header*>(aligned) - 1;
   header->raw = raw;
   header->size = kFromHeap;
+  header->lane = static_cast<std::uint32_t>(lane);
   return reinterpret_cast<void*>(aligned);
 }
 
@@ -109,9 +119,16 @@ void Free(void* block) noexcept {
     return;
   }
   auto* free = static_cast<FreeBlock*>(block);
-  free->next = t_lists.heads[header->size];
-  t_lists.heads[header->size] = free;
+  FreeBlock*& head = t_lists.heads[header->lane][header->size];
+  free->next = head;
+  head = free;
   ++t_lists.cached;
+}
+
+void Reserve(std::size_t size, std::size_t count, Lane lane) {
+  if (!kRecycle || t_listsGone || size > kLargestRecycled) return;
+  const std::size_t c = ClassOf(size);
+  for (std::size_t i = 0; i < count; ++i) Free(NewBlock(c, lane) + 1);
 }
 
 std::size_t CachedOnThisThread() { return t_listsGone ? 0 : t_lists.cached; }

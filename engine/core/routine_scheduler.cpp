@@ -147,9 +147,9 @@ void RoutineScheduler::Tick() {
   }
 }
 
-void RoutineScheduler::Invoke(ObjectId owner, std::string method, const std::function<void()>* call, float delay,
+void RoutineScheduler::Invoke(ObjectId owner, std::string_view method, const std::function<void()>* call, float delay,
                               float repeatRate) {
-  invokes_.push_back(PendingInvoke{owner, std::move(method), call, time_.time + std::max(0.0f, delay), repeatRate,
+  invokes_.push_back(PendingInvoke{owner, method, call, time_.time + std::max(0.0f, delay), repeatRate,
                                    time_.frameCount, nextSerial_++});
 }
 

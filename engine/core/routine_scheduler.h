@@ -17,7 +17,11 @@ class Component;
 
 class RoutineScheduler {
  public:
-  RoutineScheduler(const Time& time, const ObjectRegistry& objects) : time_(time), objects_(objects) {}
+  RoutineScheduler(const Time& time, const ObjectRegistry& objects) : time_(time), objects_(objects) {
+    // Room for a busy scene's routines and calls, so that starting one in play allocates nothing.
+    entries_.reserve(128);
+    invokes_.reserve(32);
+  }
   ~RoutineScheduler();
 
   // Runs the first step at once. `owner` may be null (an async routine).
@@ -28,8 +32,9 @@ class RoutineScheduler {
   void Tick();
   std::size_t Count() const;
 
-  // Delayed calls by name. `call` must stay valid while the owner lives.
-  void Invoke(ObjectId owner, std::string method, const std::function<void()>* call, float delay, float repeatRate);
+  // Delayed calls by name. `method` and `call` must stay valid while the
+  // owner lives (a component passes its method table's own name and call).
+  void Invoke(ObjectId owner, std::string_view method, const std::function<void()>* call, float delay, float repeatRate);
   void CancelInvoke(ObjectId owner, std::string_view method);  // empty method: all of owner's
   bool IsInvoking(ObjectId owner, std::string_view method) const;
   std::size_t InvokeCount() const { return invokes_.size(); }
@@ -44,7 +49,7 @@ class RoutineScheduler {
   };
   struct PendingInvoke {
     ObjectId owner;
-    std::string method;
+    std::string_view method;  // read only while the owner lives
     const std::function<void()>* call;
     double dueAt;
     float repeatRate;  // <= 0: once

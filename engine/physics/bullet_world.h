@@ -22,12 +22,24 @@ struct BulletMemoryHook {
   BulletMemoryHook() {
     static const bool hooked = [] {
       btAlignedAllocSetCustomAligned([](std::size_t size, int alignment) {
-        return RecycledBlocks::Allocate(size, static_cast<std::size_t>(alignment));
+        return RecycledBlocks::Allocate(size, static_cast<std::size_t>(alignment), RecycledBlocks::Lane::Physics);
       }, [](void* block) { RecycledBlocks::Free(block); });
       return true;
     }();
     (void)hooked;
+    // A board's worth of broadphase entries, and a little of every size the
+    // solver's arrays grow through, ready on the thread that runs the world:
+    // the first busy board does not allocate them shot by shot.
+    thread_local const bool warmed = [] {
+      constexpr auto kLane = RecycledBlocks::Lane::Physics;
+      RecycledBlocks::Reserve(sizeof(btDbvtProxy), kBodiesWarmed, kLane);
+      RecycledBlocks::Reserve(sizeof(btDbvtNode), 2 * kBodiesWarmed, kLane);
+      for (std::size_t size = 32; size <= RecycledBlocks::kLargestRecycled; size *= 2) RecycledBlocks::Reserve(size, 4, kLane);
+      return true;
+    }();
+    (void)warmed;
   }
+  static constexpr std::size_t kBodiesWarmed = 128;
 };
 
 // Seconds a body must stay below its sleeping thresholds before it sleeps.

@@ -14,6 +14,9 @@ namespace engine {
 RenderWorld::RenderWorld() {
   meshes_.reserve(256);
   labels_.reserve(256);
+  // Trails and effects come and go in play: room for a busy board's.
+  trails_.reserve(128);
+  particles_.reserve(128);
 }
 
 RenderWorld::~RenderWorld() {

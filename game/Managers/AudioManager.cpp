@@ -18,7 +18,7 @@ void AudioManager::Awake() {
     clips_.push_back(Data::SoundLibrary::Clip(entry.clip));
     if (!clips_.back()) engine::Log::Error("sound {} has no clip named {}", entry.soundName, entry.clip);
   }
-  played_.reserve(32);
+  played_.reserve(kPlayedKept);
   if (GameMusicManager* player = GameMusicManager::instance; player && player->audioSource) {
     musicSource = player->audioSource;
   } else {
@@ -71,7 +71,7 @@ void AudioManager::Play(std::string_view soundName) {
     source->SetClip(clips_[static_cast<std::size_t>(entry - sounds.audios.data())]);
     source->SetLoop(false);
     source->Play();
-    if (played_.size() < 256) played_.emplace_back(soundName);
+    if (played_.size() < kPlayedKept) played_.emplace_back(soundName);
     return;
   }
 }
@@ -95,7 +95,7 @@ void AudioManager::StartMusic() {
 std::vector<std::string> AudioManager::TakePlayed() {
   std::vector<std::string> out;
   out.swap(played_);
-  played_.reserve(32);
+  played_.reserve(kPlayedKept);
   return out;
 }
 

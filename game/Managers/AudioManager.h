@@ -54,6 +54,9 @@ class AudioManager : public engine::Component, public Interfaces::ISoundPlayer {
   Data::PlayerSettings* settings_ = nullptr;  // on the same object, found when it wakes
   engine::Handle<engine::AudioSource> music_;  // the music player may go before this manager
   engine::Subscription musicSwitched_, sfxSwitched_;
+  // What was played, for the dump: capped, and with room for all of it, so
+  // that recording a sound in play allocates nothing.
+  static constexpr std::size_t kPlayedKept = 256;
   std::vector<std::string> played_;
   std::vector<std::shared_ptr<const engine::AudioClip>> clips_;  // parallel to sounds.audios
 };

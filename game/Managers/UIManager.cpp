@@ -77,6 +77,8 @@ void UIManager::Build() {
   taskImages_.reserve(8);
   taskTiles_.reserve(8);
   idleFlyers_.reserve(8);
+  // The tiles of the longest tasks, made now and shown as tasks need them.
+  for (int i = 0; i < kTaskTilesPrepared; ++i) BuildTaskTile()->gameObject().SetActive(false);
 
   menuUI = UI::UIs::MenuUI::Create(*canvas, Data::GameAssets::Get().sprites, menuDef);
   inGameUI = UI::UIs::InGameUI::Create(*canvas, inGameDef);
@@ -96,6 +98,12 @@ void UIManager::Build() {
   levelFailedUI = ::LevelFailed::Create(*canvas, levelFailedDef, packs);
   levelFailed = &levelFailedUI->gameObject();
   loadingUI = UI::UIs::LoadingUI::Create(*canvas, loadingDef);
+  // The images that fly to the task's tiles as its cubes are delivered.
+  for (int i = 0; i < kTaskTilesPrepared; ++i) {
+    engine::GameObject* flyer = UiFactory::Panel(*canvas, "fruitImage", {0, 0}, {0, 0}, {90, 90}, {1, 1, 1, 1});
+    flyer->SetActive(false);
+    idleFlyers_.push_back(flyer);
+  }
   SetCollaborators(flow_, game_, levels_);
 }
 
@@ -298,6 +306,7 @@ void UIManager::MoveFruitImage(taskData& image, const glm::vec3& screenPosition)
     flyer = idleFlyers_.back();
     idleFlyers_.pop_back();
     engine::ui::RectTransform::Of(*flyer).Place({0, 0}, {0, 0}, {90, 90});
+    flyer->transform().SetAsLastSibling();  // over everything, as a new one would be
     flyer->SetActive(true);
   } else {
     flyer = UiFactory::Panel(*spawnCanvas, "fruitImage", {0, 0}, {0, 0}, {90, 90}, {1, 1, 1, 1});

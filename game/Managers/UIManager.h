@@ -135,6 +135,7 @@ class UIManager : public engine::Component {
   // Every tile made so far, in the panel's child order: the task's tiles are
   // the first ones; a new task shows them again instead of building its own.
   std::vector<taskData*> taskTiles_;
+  static constexpr int kTaskTilesPrepared = 6;
   // The fruit images that fly to a delivered task's tile, hidden between flights.
   std::vector<engine::GameObject*> idleFlyers_;
   Interfaces::IGameFlow* flow_ = nullptr;

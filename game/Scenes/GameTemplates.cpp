@@ -497,7 +497,8 @@ Data::GamePrefabsData GameTemplates::All() {
   add(Managers::CubeManager::kMergeBurstId, "MergeBurst", 6, [](Runtime& rt, GameObject* p) {
     return Burst(rt, p, "MergeBurst", Managers::CubeManager::kMergeBurstId, 28, 7.0f, 0.35f, {1, 1, 1, 0.6f}, 1.0f, 0.6f);
   });
-  add(Managers::VfxManager::kExplosionId, "Explosion", 10, [](Runtime& rt, GameObject* p) {
+  // A finished level bursts every board cube at once: as many as the cubes.
+  add(Managers::VfxManager::kExplosionId, "Explosion", 40, [](Runtime& rt, GameObject* p) {
     return Burst(rt, p, "Explosion", Managers::VfxManager::kExplosionId, 36, 9.0f, 0.45f, {1.0f, 0.6f, 0.2f, 1}, 0, 0.3f);
   });
   // One beam and one spark per board cube.

@@ -54,6 +54,7 @@ void PyramidManager::RetireCube(Cube::CubeController& cube) {
 PyramidManager::PyramidManager() {
   WantsUpdates(engine::kUpdate);
   boardSnapshot_.reserve(64);
+  _listOfCompletedNumbers.reserve(16);
   swallows_.resize(8);
   RegisterMethod("LevelEnding", [this] { LevelEnding(); });
   RegisterMethod("EnableLevelEndPanel", [this] { EnableLevelEndPanel(); });

@@ -60,7 +60,11 @@ void LevenEnd::OnEnable() {
 
 void LevenEnd::Open(int reachedLevel) {
   reachedLevel_ = reachedLevel;
-  if (reached) reached->SetText(fmt::format("Level {} reached!", reachedLevel));
+  if (reached) {
+    char text[48];
+    const auto written = fmt::format_to_n(text, sizeof text, "Level {} reached!", reachedLevel);
+    reached->SetText(std::string_view(text, std::min(written.size, sizeof text)));
+  }
   if (gameObject().activeSelf()) gameObject().SetActive(false);
   gameObject().SetActive(true);
 }
