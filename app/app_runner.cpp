@@ -93,6 +93,8 @@ int RunWindowed(const RunOptions& options) {
       continue;
     }
     host.Frame(dt);
+    // Shown as soon as it is drawn: nothing reads this frame back.
+    host.Present();
     if (options.verbose && stats.Add(dt, statsLine)) std::cout << statsLine << '\n' << std::flush;
     const auto done = Clock::now();
     if (done < next) std::this_thread::sleep_until(next);

@@ -8,6 +8,7 @@
 #include "Scenes/GameScene.h"
 #include "Scenes/HubScene.h"
 #include "Scenes/IslandScene.h"
+#include "UI/UIs/LoadingStartFrame.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/disk_cache.h"
 #include "engine/core/file_io.h"
@@ -22,6 +23,7 @@
 #include "engine/render/render_backend.h"
 #include "engine/render/render_world.h"
 #include "engine/render/screen.h"
+#include "engine/render/start_frame.h"
 #include "engine/store/local_store.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/sprite_atlas.h"
@@ -62,8 +64,16 @@ GameHost::GameHost(HostOptions options)
     wc.height = options_.windowHeight;
     wc.title = "Brenvo";
     if (window_->Create(wc)) {
+      // The window fills at once; compiling shaders and loading the rest
+      // comes after.
+      window_->SetLogicalSize(options_.width, options_.height);
+      engine::DrawStartFrame(Brenvo::UI::UIs::LoadingStartFrame(options_.width, options_.height), window_->letterbox(),
+                             window_->drawableWidth(), window_->drawableHeight());
+      window_->SwapBuffers();
+      marks_.Mark("first");
       pump_ = std::make_unique<engine::SdlEventPump>();
-      backend_ = engine::CreateGlBackend();
+      if (!options_.cacheDir.empty()) cache_ = std::make_shared<engine::DiskCache>(options_.cacheDir);
+      backend_ = engine::CreateGlBackend(cache_.get());
     } else {
       engine::Log::Warning("no window could be opened; running without one");
       window_.reset();
@@ -117,7 +127,7 @@ GameHost::GameHost(HostOptions options)
   ui_->SetDrawingEnabled(window_ != nullptr);
   rt.SetService<engine::ui::UiSystem>(ui_.get());
   if (!options_.cacheDir.empty()) {
-    cache_ = std::make_shared<engine::DiskCache>(options_.cacheDir);
+    if (!cache_) cache_ = std::make_shared<engine::DiskCache>(options_.cacheDir);
     Brenvo::Data::SoundLibrary::UseDiskCache(cache_);
   }
   sprites_ = std::make_unique<engine::ui::SpriteAtlas>(GeneratedSprites(window_ != nullptr, cache_.get()));
@@ -154,7 +164,7 @@ GameHost::~GameHost() {
 void GameHost::Frame(float dt) {
   // The previous frame is shown only now, so a screenshot between frames can
   // still read it from the back buffer.
-  if (window_ && drewFrame_) window_->SwapBuffers();
+  if (window_ && drewFrame_) Show();
   if (recorder_) recorder_->OnFrame(dt);
   runtime_->Tick(dt);
   if (recorder_) recorder_->AfterFrame(*runtime_, clock_);
@@ -203,8 +213,13 @@ void GameHost::Draw() {
 }
 
 void GameHost::Present() {
-  if (window_ && drewFrame_) window_->SwapBuffers();
+  if (window_ && drewFrame_) Show();
   drewFrame_ = false;
+}
+
+void GameHost::Show() {
+  window_->SwapBuffers();
+  marks_.Mark("scene");
 }
 
 int GameHost::refreshRate() const { return window_ ? window_->refreshRate() : 60; }

@@ -10,6 +10,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/wall_clock.h"
 #include "engine/input/input.h"
+#include "frame_marks.h"
 
 namespace engine {
 class DiskCache;
@@ -106,6 +107,8 @@ class GameHost {
 
  private:
   void Draw();
+  // Swaps the drawn frame onto the screen.
+  void Show();
 
   HostOptions options_;
   engine::Input input_;
@@ -126,6 +129,7 @@ class GameHost {
   std::shared_ptr<const engine::DiskCache> cache_;
   std::unique_ptr<engine::Runtime> runtime_;
   bool drewFrame_ = false;  // drawn and not yet shown
+  FrameMarks marks_;
 };
 
 }  // namespace brenvo_app

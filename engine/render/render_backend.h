@@ -18,6 +18,7 @@
 
 namespace engine {
 
+class DiskCache;
 class RenderWorld;
 class Runtime;
 
@@ -43,8 +44,10 @@ class RenderBackend : public TextureStore {
   virtual RenderStats stats() const = 0;
 };
 
-// Needs a current OpenGL 3.3 core context (SdlWindow makes one).
-std::unique_ptr<RenderBackend> CreateGlBackend();
+// Needs a current OpenGL 3.3 core context (SdlWindow makes one). With a
+// `programCache` (used only while this call runs) the linked shader programs
+// are kept there between runs where the driver hands out their binaries.
+std::unique_ptr<RenderBackend> CreateGlBackend(const DiskCache* programCache = nullptr);
 // Draws nothing; hands out texture ids and remembers their sizes.
 std::unique_ptr<RenderBackend> CreateNullBackend();
 

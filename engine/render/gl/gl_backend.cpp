@@ -18,11 +18,14 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/font.h"
+#include "engine/render/gl/gl_program_cache.h"
+#include "engine/render/gl/gl_scene_target.h"
 #include "engine/render/gl/gl_shaders.h"
 #include "engine/render/letterbox.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/mip_chain.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/render_world.h"
@@ -32,44 +35,6 @@
 
 namespace engine {
 namespace {
-
-GLuint Compile(GLenum type, const char* src) {
-  const GLuint s = glCreateShader(type);
-  glShaderSource(s, 1, &src, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[2048];
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    Log::Error("render: shader does not compile: {}", log);
-    glDeleteShader(s);
-    return 0;
-  }
-  return s;
-}
-
-GLuint Link(const char* vs, const char* fs) {
-  const GLuint v = Compile(GL_VERTEX_SHADER, vs);
-  const GLuint f = Compile(GL_FRAGMENT_SHADER, fs);
-  if (!v || !f) return 0;
-  const GLuint p = glCreateProgram();
-  glAttachShader(p, v);
-  glAttachShader(p, f);
-  glLinkProgram(p);
-  glDeleteShader(v);
-  glDeleteShader(f);
-  GLint ok = 0;
-  glGetProgramiv(p, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[2048];
-    glGetProgramInfoLog(p, sizeof log, nullptr, log);
-    Log::Error("render: program does not link: {}", log);
-    glDeleteProgram(p);
-    return 0;
-  }
-  return p;
-}
 
 struct LitProgram {
   GLuint id = 0;
@@ -123,7 +88,7 @@ constexpr std::size_t kMaxQuadsPerDraw = 1u << 15;
 
 class GlBackend final : public RenderBackend {
  public:
-  GlBackend() { ok_ = Init(); }
+  explicit GlBackend(const DiskCache* cache) { ok_ = Init(cache); }
   ~GlBackend() override { Shutdown(); }
 
   bool ok() const override { return ok_; }
@@ -153,7 +118,7 @@ class GlBackend final : public RenderBackend {
 
   void Render(const RenderWorld& world, const DrawList2D* overlay) override {
     if (!ok_ || !runtime_) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    target_.Bind(drawableW_, drawableH_);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, drawableW_, drawableH_);
     glClearColor(0, 0, 0, 1);
@@ -174,6 +139,7 @@ class GlBackend final : public RenderBackend {
 
     if (overlay && !overlay->Empty()) DrawOverlay(*overlay);
     glDisable(GL_SCISSOR_TEST);
+    target_.Resolve();
     GarbageCollect();
   }
 
@@ -203,16 +169,18 @@ class GlBackend final : public RenderBackend {
   RenderStats stats() const override { return stats_; }
 
  private:
-  bool Init() {
+  bool Init(const DiskCache* cache) {
     if (epoxy_gl_version() < 33) {
       Log::Error("render: OpenGL 3.3 is needed, the context offers {}.{}", epoxy_gl_version() / 10, epoxy_gl_version() % 10);
       return false;
     }
-    lit_.id = Link(gl::kLitVertex, gl::kLitFragment);
-    sky_ = Link(gl::kSkyVertex, gl::kSkyFragment);
-    sprite_ = Link(gl::kSpriteVertex, gl::kSpriteFragment);
-    overlay_ = Link(gl::kOverlayVertex, gl::kSpriteFragment);
-    if (!lit_.id || !sky_ || !sprite_ || !overlay_) return false;
+    // Linked programs come from the driver's stored binaries where it can.
+    gl::ProgramCache programs(cache);
+    lit_.id = programs.Link(gl::kLitVertex, gl::kLitFragment);
+    sky_ = programs.Link(gl::kSkyVertex, gl::kSkyFragment);
+    sprite_ = programs.Link(gl::kSpriteVertex, gl::kSpriteFragment);
+    overlay_ = programs.Link(gl::kOverlayVertex, gl::kSpriteFragment);
+    if (!lit_.id || !sky_ || !sprite_ || !overlay_ || !target_.Init(programs)) return false;
     lit_.Locate();
     // Every uniform is looked up once, here, not by name on every frame.
     skyInvViewProj_ = glGetUniformLocation(sky_, "uInvViewProj");
@@ -312,13 +280,29 @@ class GlBackend final : public RenderBackend {
     if (image.Empty()) {
       const std::uint8_t white[4] = {255, 255, 255, 255};
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     } else {
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+      UploadMipChain(image);
     }
-    glGenerateMipmap(GL_TEXTURE_2D);
     // Samplers override these; they matter only for the "smooth" choice below.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+  }
+
+  // Levels 1 and down, made on the CPU (see mip_chain.h).
+  static void UploadMipChain(const Image& image) {
+    Image levels[2];
+    const Image* above = &image;
+    int level = 0;
+    while (above->width > 1 || above->height > 1) {
+      Image& next = levels[level % 2];
+      HalveImage(*above, next);
+      ++level;
+      glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, next.width, next.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, next.rgba.data());
+      above = &next;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
   }
 
   void BindTexture(TextureId id, bool repeat) {
@@ -674,6 +658,7 @@ class GlBackend final : public RenderBackend {
   }
 
   bool ok_ = false;
+  gl::SceneTarget target_{4};  // 4x multisampling, as the window used to ask for
   int drawableW_ = 1, drawableH_ = 1;
   Letterbox box_;
   const Runtime* runtime_ = nullptr;  // of the frame begun last
@@ -707,8 +692,8 @@ class GlBackend final : public RenderBackend {
 
 }  // namespace
 
-std::unique_ptr<RenderBackend> CreateGlBackend() {
-  auto backend = std::make_unique<GlBackend>();
+std::unique_ptr<RenderBackend> CreateGlBackend(const DiskCache* programCache) {
+  auto backend = std::make_unique<GlBackend>(programCache);
   return backend;
 }
 
