@@ -1,5 +1,7 @@
 #include "game_host.h"
 
+#include <future>
+
 #include "Data/SoundLibrary.h"
 #include "Data/SpriteLibrary.h"
 #include "Util/BuildInfo.h"
@@ -57,6 +59,15 @@ GameHost::GameHost(HostOptions options)
     : options_(std::move(options)),
       clock_(options_.clockStart ? engine::WallClock(*options_.clockStart) : engine::WallClock::FromSystem()) {
   if (!options_.dataDir.empty()) engine::EnsureDirectory(options_.dataDir);
+  if (!options_.cacheDir.empty()) cache_ = std::make_shared<engine::DiskCache>(options_.cacheDir);
+  // A host that draws reads (or paints) its sprites on a thread of its own
+  // while the window opens and the renderer starts; nothing else touches them
+  // or the font until they are taken below.
+  std::future<std::unique_ptr<engine::ui::SpriteAtlas>> painted;
+  if (!options_.headless)
+    painted = std::async(std::launch::async, [cache = cache_] {
+      return std::make_unique<engine::ui::SpriteAtlas>(GeneratedSprites(true, cache.get()));
+    });
   if (!options_.headless) {
     window_ = std::make_unique<engine::SdlWindow>();
     engine::WindowConfig wc;
@@ -72,7 +83,6 @@ GameHost::GameHost(HostOptions options)
       window_->SwapBuffers();
       marks_.Mark("first");
       pump_ = std::make_unique<engine::SdlEventPump>();
-      if (!options_.cacheDir.empty()) cache_ = std::make_shared<engine::DiskCache>(options_.cacheDir);
       backend_ = engine::CreateGlBackend(cache_.get());
     } else {
       engine::Log::Warning("no window could be opened; running without one");
@@ -126,11 +136,10 @@ GameHost::GameHost(HostOptions options)
   if (window_) ui_->SetTextureStore(backend_.get());
   ui_->SetDrawingEnabled(window_ != nullptr);
   rt.SetService<engine::ui::UiSystem>(ui_.get());
-  if (!options_.cacheDir.empty()) {
-    if (!cache_) cache_ = std::make_shared<engine::DiskCache>(options_.cacheDir);
-    Brenvo::Data::SoundLibrary::UseDiskCache(cache_);
-  }
-  sprites_ = std::make_unique<engine::ui::SpriteAtlas>(GeneratedSprites(window_ != nullptr, cache_.get()));
+  if (cache_) Brenvo::Data::SoundLibrary::UseDiskCache(cache_);
+  if (painted.valid()) sprites_ = painted.get();
+  // Without a window after all, the places alone do.
+  if (!window_ || !sprites_) sprites_ = std::make_unique<engine::ui::SpriteAtlas>(GeneratedSprites(false, cache_.get()));
   sprites_->Upload(*backend_);
   rt.SetService<engine::ui::SpriteAtlas>(sprites_.get());
   rt.AddSystem(physics_.get());

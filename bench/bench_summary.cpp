@@ -83,7 +83,14 @@ int main(int argc, char** argv) {
   Row("allocations per frame, 50 animated island characters",
       Counter(animation, "BM_AnimatedCharacters/50", "allocs_per_frame"), "0", "%.3f");
   Row("render frame / one-draw reference scene", Counter(render, "BM_GameRenderFrame/iterations:200", "ratio"), "<= 1.5");
-    Row("exec to first frame / bare SDL2 + GL program", Counter(start, "BM_ExecToFirstFrame/iterations:15", "ratio"), "<= 1.3");
+  // Start-up against a bare SDL2 + GL program's first frame, by the caches' state.
+  for (const char* caches : {"warm", "cold", "ours_cold", "driver_off"}) {
+    const std::string name = std::string("BM_ExecToFirstFrame/") + caches + "/iterations:11";
+    const std::string first = std::string("exec to first frame / bare SDL2 + GL, caches ") + caches;
+    const std::string scene = std::string("exec to first hub frame / bare SDL2 + GL, caches ") + caches;
+    Row(first.c_str(), Counter(start, name, "ratio"), "<= 1.3");
+    Row(scene.c_str(), Counter(start, name, "scene_ratio"), "");
+  }
   // The recorder may allocate only where a level ends (putting its replay together).
   const std::string recordedRun = "BM_RecordedShotFrames/1/iterations:60";
   const auto recorded = Counter(replay, recordedRun, "allocating_frames");

@@ -1,5 +1,6 @@
 #include "engine/platform/sdl_window.h"
 
+#include <atomic>
 #include <cstring>
 #include <string>
 
@@ -8,6 +9,12 @@
 #include "engine/core/log.h"
 
 namespace engine {
+namespace {
+// SDL's video is process-wide already. A display check that found a display
+// keeps video started for the window that follows, which takes it over:
+// starting it again means a second connection to the display server.
+std::atomic<bool> videoKeptForWindow{false};
+}  // namespace
 
 SdlWindow::~SdlWindow() {
   if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
@@ -32,11 +39,13 @@ bool SdlWindow::DisplayAvailable(std::string& why) {
   }
   const char* driver = SDL_GetCurrentVideoDriver();
   const bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
   if (invisible) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     why = "no display (only SDL's invisible video driver is available)";
     return false;
   }
+  // Left started for the window (checked twice, it is still started once).
+  if (videoKeptForWindow.exchange(true)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return true;
 }
 
@@ -57,6 +66,8 @@ bool SdlWindow::Create(const WindowConfig& config) {
     return false;
   }
   ownsSdlVideo_ = true;
+  // The display check's start of video is this window's now.
+  if (videoKeptForWindow.exchange(false)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

@@ -28,7 +28,9 @@ class SdlWindow {
 
   // Whether a window opened now would be seen: false, with the reason, when
   // there is no display (no X or Wayland display named, or only SDL's
-  // invisible drivers are left) unless SDL_VIDEODRIVER asks for one.
+  // invisible drivers are left) unless SDL_VIDEODRIVER asks for one. When
+  // it finds a display it leaves SDL's video started, for the next Create to
+  // take over instead of connecting again.
   static bool DisplayAvailable(std::string& why);
   // The display's refresh rate in frames per second; 60 where unknown.
   int refreshRate() const;
