@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 #include "bench/alloc_counter.h"
@@ -81,6 +82,14 @@ void BM_EffectsFrame(benchmark::State& state) {
 BENCHMARK(BM_EffectsFrame)->Unit(benchmark::kMicrosecond);
 
 
+// CPU time of the whole process (the rasteriser's threads too), in µs: on a
+// busy machine it moves less than the wall clock.
+double ProcessCpuMicros() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0.0 : v[v.size() / 2];
@@ -142,19 +151,23 @@ void BM_GameRenderFrame(benchmark::State& state) {
   ReferenceScene reference(game.triangles);
 
   using Clock = std::chrono::steady_clock;
-  std::vector<double> games, references;
+  std::vector<double> games, references, gameCpu, refCpu;
   auto gameFrame = [&] {
     const auto t0 = Clock::now();
+    const double c0 = ProcessCpuMicros();
     host->Frame(brenvo_app::GameHost::kFixedFrame);  // swaps the previous frame, then draws this one
     glFinish();
+    gameCpu.push_back(ProcessCpuMicros() - c0);
     games.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
   };
   auto referenceFrame = [&] {
     const auto t0 = Clock::now();
+    const double c0 = ProcessCpuMicros();
     SDL_GL_SwapWindow(window);
     reference.backend->BeginFrame(reference.runtime, w, h);
     reference.backend->Render(reference.world, nullptr);
     glFinish();
+    refCpu.push_back(ProcessCpuMicros() - c0);
     references.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
   };
   bool gameFirst = true;
@@ -173,6 +186,10 @@ void BM_GameRenderFrame(benchmark::State& state) {
   state.counters["frame_us"] = g;
   state.counters["reference_us"] = r;
   state.counters["ratio"] = r > 0 ? g / r : 0;
+  const double gc = Median(gameCpu), rc = Median(refCpu);
+  state.counters["frame_cpu_us"] = gc;
+  state.counters["reference_cpu_us"] = rc;
+  state.counters["cpu_ratio"] = rc > 0 ? gc / rc : 0;
   state.counters["draw_calls"] = game.drawCalls;
   state.counters["triangles"] = game.triangles;
   state.counters["reference_draw_calls"] = ref.drawCalls;

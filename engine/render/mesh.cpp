@@ -1,5 +1,6 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cassert>
 
@@ -48,6 +49,22 @@ void Mesh::RecalculateNormals() {
     n = len > 1e-12f ? n / len : glm::vec3(0, 1, 0);
   }
   ++version_;
+}
+
+void Mesh::AddCoarserLevel(std::shared_ptr<const Mesh> coarse, float minUnitsPerPixel) {
+  if (!coarse) return;
+  const auto at = std::upper_bound(coarser_.begin(), coarser_.end(), minUnitsPerPixel,
+                                   [](float v, const CoarserLevel& l) { return v < l.minUnitsPerPixel; });
+  coarser_.insert(at, {std::move(coarse), minUnitsPerPixel});
+}
+
+const Mesh& Mesh::LevelFor(float unitsPerPixel) const {
+  const Mesh* level = this;
+  for (const CoarserLevel& l : coarser_) {
+    if (unitsPerPixel < l.minUnitsPerPixel) break;
+    level = l.mesh.get();
+  }
+  return *level;
 }
 
 int Mesh::AddBlendShape(BlendShape shape) {

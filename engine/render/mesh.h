@@ -7,6 +7,7 @@
 // with weights 0..100 (MeshRenderer::SetBlendShapeWeight).
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -55,6 +56,16 @@ class Mesh {
   glm::vec3 boundsMin() const { return boundsMin_; }
   glm::vec3 boundsMax() const { return boundsMax_; }
 
+  // Coarser stand-ins for when the mesh is small on screen: `coarse` is
+  // drawn instead once one pixel spans at least `minUnitsPerPixel` of this
+  // mesh's own units (where its missing detail is below a pixel). Levels
+  // are kept from finest to coarsest.
+  void AddCoarserLevel(std::shared_ptr<const Mesh> coarse, float minUnitsPerPixel);
+  // The level to draw when one pixel spans `unitsPerPixel` of the mesh's
+  // units: this mesh, or the coarsest stand-in whose threshold is reached.
+  const Mesh& LevelFor(float unitsPerPixel) const;
+  std::size_t coarserLevelCount() const { return coarser_.size(); }
+
   // Unique for the process, so backends can cache uploads by id.
   std::uint64_t id() const { return id_; }
   // Changes with every geometry or blend-shape change.
@@ -67,6 +78,11 @@ class Mesh {
   std::vector<glm::vec2> uvs_;
   std::vector<std::uint32_t> indices_;
   std::vector<BlendShape> blendShapes_;
+  struct CoarserLevel {
+    std::shared_ptr<const Mesh> mesh;
+    float minUnitsPerPixel;
+  };
+  std::vector<CoarserLevel> coarser_;  // rising thresholds
   glm::vec3 boundsMin_{0.0f}, boundsMax_{0.0f};
   std::uint64_t id_;
   std::uint32_t version_ = 0;

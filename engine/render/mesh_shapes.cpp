@@ -109,11 +109,24 @@ std::shared_ptr<Mesh> CreateBoxMesh(glm::vec3 size) {
   return b.Finish();
 }
 
-std::shared_ptr<Mesh> CreateRoundedBoxMesh(glm::vec3 size, float radius, int segments) {
+namespace {
+
+// Steps along each face's quarter of a rounded edge (45 degrees): tick s of
+// `segments` sits at radius * (1 - cos(90 * s / segments)) from the edge.
+float RoundedStepAngle(int segments, int s) {
+  return std::atan(std::cos(0.5f * kPi * static_cast<float>(s) / static_cast<float>(segments)));
+}
+
+// How far the flat steps of a rounded edge fall inside the true curve, in
+// the mesh's units: the widest step's chord sag.
+float RoundedBoxSag(float radius, int segments) {
+  float widest = 0;
+  for (int s = 0; s < segments; ++s) widest = std::max(widest, RoundedStepAngle(segments, s) - RoundedStepAngle(segments, s + 1));
+  return radius * (1 - std::cos(widest * 0.5f));
+}
+
+std::shared_ptr<Mesh> BuildRoundedBox(glm::vec3 size, float radius, int segments) {
   const glm::vec3 h = size * 0.5f;
-  radius = std::clamp(radius, 0.0f, std::min({h.x, h.y, h.z}));
-  segments = std::max(segments, 1);
-  if (radius <= 0) return CreateBoxMesh(size);
   // Ticks crowd into the rounded border so it gets `segments` steps on every face
   // (the border's width differs per axis, so ticks are per face axis in world
   // units; we build them in world units and normalise per axis below).
@@ -155,6 +168,22 @@ std::shared_ptr<Mesh> CreateRoundedBoxMesh(glm::vec3 size, float radius, int seg
     }
   }
   return b.Finish();
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> CreateRoundedBoxMesh(glm::vec3 size, float radius, int segments) {
+  const glm::vec3 h = size * 0.5f;
+  radius = std::clamp(radius, 0.0f, std::min({h.x, h.y, h.z}));
+  segments = std::max(segments, 1);
+  if (radius <= 0) return CreateBoxMesh(size);
+  std::shared_ptr<Mesh> mesh = BuildRoundedBox(size, radius, segments);
+  // Far away, fewer steps round the edges just as well: each coarser level
+  // takes over once its sag is under a quarter of a pixel.
+  constexpr float kMaxSagPixels = 0.25f;
+  for (int s = segments - 1; s >= 1; --s)
+    mesh->AddCoarserLevel(BuildRoundedBox(size, radius, s), RoundedBoxSag(radius, s) / kMaxSagPixels);
+  return mesh;
 }
 
 std::shared_ptr<Mesh> CreateSphereMesh(float radius, int slices, int stacks) {

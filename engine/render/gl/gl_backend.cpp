@@ -73,6 +73,11 @@ struct GpuMesh {
 };
 
 enum class ItemKind : std::uint8_t { Mesh, Label, Line, Trail, Particles };
+struct OpaqueItem {
+  float distance;
+  std::uint32_t order;  // in the world's list
+  const MeshRenderer* renderer;
+};
 struct TransparentItem {
   float distance;
   ItemKind kind;
@@ -255,6 +260,7 @@ class GlBackend final : public RenderBackend {
     glBindVertexArray(0);
 
     cameras_.reserve(8);
+    opaque_.reserve(512);
     transparent_.reserve(512);
     quads_.reserve(4096);
     return glGetError() == GL_NO_ERROR;
@@ -365,9 +371,19 @@ class GlBackend final : public RenderBackend {
     }
   }
 
+  // How many of the renderer's own units one pixel spans where it stands.
+  float UnitsPerPixel(const MeshRenderer& r) const {
+    const Transform& t = r.transform();
+    const glm::vec3 scale = glm::abs(t.lossyScale());
+    const float largest = std::max({scale.x, scale.y, scale.z});
+    if (largest <= 0.0f) return 0.0f;
+    const float depth = orthographic_ ? 1.0f : glm::dot(t.position() - viewInfo_.position, viewInfo_.forward);
+    return std::max(depth, 0.0f) * worldPerPixelAtUnitDepth_ / largest;
+  }
+
   const GpuMesh* Geometry(const MeshRenderer& r) {
-    const Mesh& mesh = *r.mesh();
     if (r.HasActiveBlendShapes()) {
+      const Mesh& mesh = *r.mesh();
       const ObjectId oid = r.Id();
       const std::uint64_t key = (static_cast<std::uint64_t>(oid.index) << 32) | oid.generation;
       GpuMesh& g = blended_[key];
@@ -380,6 +396,7 @@ class GlBackend final : public RenderBackend {
       g.lastUsed = frame_;
       return &g;
     }
+    const Mesh& mesh = r.mesh()->LevelFor(UnitsPerPixel(r));
     GpuMesh& g = meshes_[mesh.id()];
     if (!g.vao || g.version != mesh.version()) {
       FillMesh(g, mesh, mesh.positions(), mesh.normals(), true);
@@ -409,6 +426,9 @@ class GlBackend final : public RenderBackend {
     viewProj_ = proj * view;
     const Transform& ct = cam.transform();
     viewInfo_ = {ct.position(), ct.right(), ct.up(), ct.forward()};
+    // proj[1][1] is 1 / tan(half the view's height angle), or 1 / half its height.
+    orthographic_ = cam.orthographic();
+    worldPerPixelAtUnitDepth_ = 2.0f / (proj[1][1] * static_cast<float>(std::max(box_.height, 1)));
 
     const glm::vec3 bg = glm::vec3(cam.backgroundColor());
     const bool skybox = cam.clearFlags() == CameraClear::Skybox && world.skyMaterial();
@@ -425,9 +445,8 @@ class GlBackend final : public RenderBackend {
         break;
       case CameraClear::Nothing: break;
     }
-    if (skybox) DrawSky(*world.skyMaterial(), cam);
-
-    // Opaque meshes.
+    // Opaque meshes, near to far: a pixel hidden by a nearer mesh fails the
+    // depth test before it is shaded.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
@@ -441,6 +460,7 @@ class GlBackend final : public RenderBackend {
     const std::uint32_t mask = cam.cullingMask();
     const glm::vec3 eye = viewInfo_.position;
     auto dist = [&](const Component& c) { return glm::distance(eye, c.transform().position()); };
+    opaque_.clear();
     for (const MeshRenderer* r : world.meshRenderers()) {
       if (!r->mesh() || !r->VisibleTo(mask)) continue;
       const Material* m = r->sharedMaterial().get();
@@ -448,7 +468,18 @@ class GlBackend final : public RenderBackend {
         transparent_.push_back({dist(*r), ItemKind::Mesh, r});
         continue;
       }
-      DrawMesh(*r, m);
+      opaque_.push_back({dist(*r), static_cast<std::uint32_t>(opaque_.size()), r});
+    }
+    // Meshes at the same distance keep the world's order, so what wins a tie
+    // in depth does not change from frame to frame (std::sort: no scratch buffer).
+    std::sort(opaque_.begin(), opaque_.end(), [](const OpaqueItem& a, const OpaqueItem& b) {
+      return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
+    });
+    for (const OpaqueItem& o : opaque_) DrawMesh(*o.renderer, o.renderer->sharedMaterial().get());
+    // The sky last, at the far plane: only the pixels no mesh covers pay for it.
+    if (skybox) {
+      DrawSky(*world.skyMaterial(), cam);
+      glUseProgram(lit_.id);
     }
     for (const TextLabel* l : world.labels()) {
       if (!l->VisibleTo(mask) || l->text().empty()) continue;
@@ -571,8 +602,13 @@ class GlBackend final : public RenderBackend {
     stats_.triangles += g->indexCount / 3;
   }
 
+  // Depth tested (less or equal) at the far plane, after the opaque meshes.
+  // Depth clamping keeps the far plane from clipping it away.
   void DrawSky(const Material& sky, const Camera& cam) {
-    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);  // its one triangle winds the other way
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_CLAMP);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glUseProgram(sky_);
@@ -587,6 +623,7 @@ class GlBackend final : public RenderBackend {
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.drawCalls;
+    glDisable(GL_DEPTH_CLAMP);
     glDepthMask(GL_TRUE);
   }
 
@@ -684,10 +721,13 @@ class GlBackend final : public RenderBackend {
   std::unordered_map<std::uint64_t, GpuMesh> meshes_, blended_;
   std::vector<MeshVertex> meshScratch_;
   std::vector<const Camera*> cameras_;
+  std::vector<OpaqueItem> opaque_;
   std::vector<TransparentItem> transparent_;
   std::vector<WorldVertex> quads_;
   glm::mat4 viewProj_{1.0f};
   ViewInfo viewInfo_;
+  bool orthographic_ = false;
+  float worldPerPixelAtUnitDepth_ = 0.0f;  // of the camera being drawn
 };
 
 }  // namespace

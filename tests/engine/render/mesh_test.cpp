@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
 #include <tuple>
 
 #include "engine/render/mesh_shapes.h"
@@ -85,4 +87,83 @@ TEST(MeshShapes, SetGeometryDropsOutOfRangeTrianglesAndComputesNormals) {
   EXPECT_EQ(m.indices().size(), 3u);
   // cross((0,1,0), (1,0,0)) = (0,0,-1)
   EXPECT_NEAR(m.normals()[0].z, -1.0f, 1e-6f);
+}
+
+namespace {
+
+// Signed distance from the true rounded box (half extents h, edge radius r).
+float RoundedBoxDistance(glm::vec3 p, glm::vec3 h, float r) {
+  const glm::vec3 q = glm::abs(p) - (h - glm::vec3(r));
+  return glm::length(glm::max(q, glm::vec3(0.0f))) + std::min(std::max({q.x, q.y, q.z}), 0.0f) - r;
+}
+
+// Farthest a triangle's corners, edge midpoints or centre stray from the true surface.
+float WorstStray(const Mesh& m, glm::vec3 h, float r) {
+  float worst = 0;
+  const auto& p = m.positions();
+  const auto& idx = m.indices();
+  for (std::size_t t = 0; t + 2 < idx.size(); t += 3) {
+    const glm::vec3 a = p[idx[t]], b = p[idx[t + 1]], c = p[idx[t + 2]];
+    for (glm::vec3 s : {a, b, c, (a + b) * 0.5f, (b + c) * 0.5f, (c + a) * 0.5f, (a + b + c) / 3.0f})
+      worst = std::max(worst, std::abs(RoundedBoxDistance(s, h, r)));
+  }
+  return worst;
+}
+
+}  // namespace
+
+TEST(MeshShapes, RoundedBoxIsDrawnCoarserOnlyWhereTheLostDetailIsUnderAPixel) {
+  struct Case {
+    const char* name;
+    glm::vec3 size;
+    float radius;
+    int segments;
+  } cases[] = {
+      {"cube shell", {0.08f, 0.09f, 0.0775f}, 0.0144f, 3},
+      {"thin plate", {1.0f, 0.3f, 0.03f}, 0.015f, 2},
+      {"rail", {0.4f, 1.9f, 30.0f}, 0.2f, 3},
+  };
+  for (const Case& c : cases) {
+    const auto mesh = engine::CreateRoundedBoxMesh(c.size, c.radius, c.segments);
+    ASSERT_EQ(mesh->coarserLevelCount(), static_cast<std::size_t>(c.segments - 1)) << c.name;
+    const glm::vec3 h = c.size * 0.5f;
+    std::size_t previousTriangles = mesh->indices().size() + 1;
+    // From a pixel far smaller than the rounding to one far larger than the box.
+    for (float upp = c.radius * 1e-3f; upp < c.radius * 100.0f; upp *= 1.5f) {
+      const Mesh& level = mesh->LevelFor(upp);
+      // Never more than a quarter of a pixel off the true surface (plus the
+      // full mesh's own error, which is what it draws up close anyway).
+      if (&level != mesh.get()) {
+        EXPECT_LE(WorstStray(level, h, c.radius), 0.25f * upp + 1e-6f) << c.name << " at " << upp << " units per pixel";
+      }
+      // Farther away never draws more.
+      EXPECT_LE(level.indices().size(), previousTriangles) << c.name;
+      previousTriangles = level.indices().size();
+      EXPECT_EQ(level.boundsMin(), mesh->boundsMin()) << c.name;
+      EXPECT_EQ(level.boundsMax(), mesh->boundsMax()) << c.name;
+    }
+    // Up close the full mesh, far away the coarsest, which is closed like it.
+    EXPECT_EQ(&mesh->LevelFor(0.0f), mesh.get()) << c.name;
+    const Mesh& coarsest = mesh->LevelFor(1e9f);
+    EXPECT_LT(coarsest.indices().size(), mesh->indices().size()) << c.name;
+    ExpectClosed(coarsest, c.name);
+    ExpectOutwardNormals(coarsest, {0, 0, 0}, c.name);
+  }
+  // One segment has nothing coarser.
+  EXPECT_EQ(engine::CreateRoundedBoxMesh({1, 1, 1}, 0.2f, 1)->coarserLevelCount(), 0u);
+}
+
+TEST(MeshShapes, LevelForPicksTheCoarsestLevelWhoseThresholdIsReached) {
+  auto fine = std::make_shared<Mesh>();
+  auto mid = std::make_shared<const Mesh>();
+  auto coarse = std::make_shared<const Mesh>();
+  // Added out of order: the thresholds decide, not the calls.
+  fine->AddCoarserLevel(coarse, 4.0f);
+  fine->AddCoarserLevel(mid, 1.0f);
+  fine->AddCoarserLevel(nullptr, 2.0f);  // ignored
+  const struct {
+    float unitsPerPixel;
+    const Mesh* expected;
+  } cases[] = {{0.0f, fine.get()}, {0.99f, fine.get()}, {1.0f, mid.get()}, {3.9f, mid.get()}, {4.0f, coarse.get()}, {1e6f, coarse.get()}};
+  for (const auto& c : cases) EXPECT_EQ(&fine->LevelFor(c.unitsPerPixel), c.expected) << c.unitsPerPixel;
 }
