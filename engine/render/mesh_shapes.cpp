@@ -111,18 +111,24 @@ std::shared_ptr<Mesh> CreateBoxMesh(glm::vec3 size) {
 
 namespace {
 
-// Steps along each face's quarter of a rounded edge (45 degrees): tick s of
-// `segments` sits at radius * (1 - cos(90 * s / segments)) from the edge.
-float RoundedStepAngle(int segments, int s) {
-  return std::atan(std::cos(0.5f * kPi * static_cast<float>(s) / static_cast<float>(segments)));
-}
-
-// How far the flat steps of a rounded edge fall inside the true curve, in
-// the mesh's units: the widest step's chord sag.
-float RoundedBoxSag(float radius, int segments) {
-  float widest = 0;
-  for (int s = 0; s < segments; ++s) widest = std::max(widest, RoundedStepAngle(segments, s) - RoundedStepAngle(segments, s + 1));
-  return radius * (1 - std::cos(widest * 0.5f));
+// How far a rounded box's flat steps stray from the true curved surface, in
+// its own units: the worst over each triangle's corners, edge midpoints and
+// centre (the corners' patches stray more than the edges' strips).
+float RoundedBoxStray(const Mesh& mesh, glm::vec3 half, float radius) {
+  const glm::vec3 inner = half - glm::vec3(radius);
+  auto distance = [&](glm::vec3 p) {
+    const glm::vec3 q = glm::abs(p) - inner;
+    return glm::length(glm::max(q, glm::vec3(0.0f))) + std::min(std::max({q.x, q.y, q.z}), 0.0f) - radius;
+  };
+  float worst = 0;
+  const auto& p = mesh.positions();
+  const auto& idx = mesh.indices();
+  for (std::size_t t = 0; t + 2 < idx.size(); t += 3) {
+    const glm::vec3 a = p[idx[t]], b = p[idx[t + 1]], c = p[idx[t + 2]];
+    for (glm::vec3 s : {(a + b) * 0.5f, (b + c) * 0.5f, (c + a) * 0.5f, (a + b + c) / 3.0f})
+      worst = std::max(worst, std::abs(distance(s)));
+  }
+  return worst;
 }
 
 std::shared_ptr<Mesh> BuildRoundedBox(glm::vec3 size, float radius, int segments) {
@@ -179,10 +185,13 @@ std::shared_ptr<Mesh> CreateRoundedBoxMesh(glm::vec3 size, float radius, int seg
   if (radius <= 0) return CreateBoxMesh(size);
   std::shared_ptr<Mesh> mesh = BuildRoundedBox(size, radius, segments);
   // Far away, fewer steps round the edges just as well: each coarser level
-  // takes over once its sag is under a quarter of a pixel.
-  constexpr float kMaxSagPixels = 0.25f;
-  for (int s = segments - 1; s >= 1; --s)
-    mesh->AddCoarserLevel(BuildRoundedBox(size, radius, s), RoundedBoxSag(radius, s) / kMaxSagPixels);
+  // takes over once it strays from the true surface by under a quarter of a pixel.
+  constexpr float kMaxStrayPixels = 0.25f;
+  for (int s = segments - 1; s >= 1; --s) {
+    std::shared_ptr<Mesh> coarse = BuildRoundedBox(size, radius, s);
+    const float stray = RoundedBoxStray(*coarse, h, radius);
+    mesh->AddCoarserLevel(std::move(coarse), stray / kMaxStrayPixels);
+  }
   return mesh;
 }
 
