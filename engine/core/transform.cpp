@@ -22,6 +22,27 @@ float NormalizeDegrees(float a) {
 void Transform::Touch() {
   version_ = ++owner_.runtime().transformVersion_;
   if (notesMoves_) NoteChange();
+  if (watchedBelow_ != 0) NotifyWatchers();
+}
+
+void Transform::NotifyWatchers() const {
+  if (watcher_) watcher_->TransformChanged();
+  for (const Transform* child : children_)
+    if (child->watchedBelow_ != 0) child->NotifyWatchers();
+}
+
+void Transform::AddWatchedToAncestors(std::int64_t delta) {
+  for (Transform* p = parent_; p; p = p->parent_)
+    p->watchedBelow_ = static_cast<std::uint32_t>(static_cast<std::int64_t>(p->watchedBelow_) + delta);
+}
+
+void Transform::SetWatcher(TransformWatcher* watcher) {
+  if ((watcher_ != nullptr) != (watcher != nullptr)) {
+    const std::int64_t delta = watcher ? 1 : -1;
+    watchedBelow_ = static_cast<std::uint32_t>(static_cast<std::int64_t>(watchedBelow_) + delta);
+    AddWatchedToAncestors(delta);
+  }
+  watcher_ = watcher;
 }
 
 void Transform::NoteChange() { ++owner_.runtime().changeCount_; }
@@ -46,6 +67,7 @@ Transform& Transform::root() {
 
 void Transform::DetachFromParent() {
   if (!parent_) return;
+  if (watchedBelow_ != 0) AddWatchedToAncestors(-static_cast<std::int64_t>(watchedBelow_));
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
@@ -72,6 +94,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   DetachFromParent();
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  if (watchedBelow_ != 0) AddWatchedToAncestors(watchedBelow_);
   ++owner_.runtime().structureVersion_;
   MarkChanged();
   owner_.runtime().OnRootChanged(&owner_, wasRoot, parent_ == nullptr, sceneIndex);
@@ -196,8 +219,20 @@ void Transform::SetRotation(const glm::quat& q) {
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
-  SetPosition(p);
-  SetRotation(q);
+  if (!parent_) {
+    SetLocalPositionAndRotation(p, q);
+    return;
+  }
+  SetLocalPositionAndRotation(glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)),
+                              glm::inverse(parent_->rotation()) * q);
+}
+
+void Transform::SetLocalPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
+  const glm::quat n = glm::normalize(q);
+  if (p == localPosition_ && n == localRotation_) return;
+  localPosition_ = p;
+  localRotation_ = n;
+  Touch();
 }
 
 glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }

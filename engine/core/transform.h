@@ -14,6 +14,19 @@ namespace engine {
 
 class GameObject;
 
+// Told when the transform it watches, or one of that transform's ancestors,
+// moves, turns or scales, and when its object's layer changes: a system that
+// mirrors resting objects (physics) hears of game code changing them instead
+// of looking at each one every step. Called from inside the change, so it
+// must only take note.
+class TransformWatcher {
+ public:
+  virtual void TransformChanged() = 0;
+
+ protected:
+  ~TransformWatcher() = default;
+};
+
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -48,7 +61,9 @@ class Transform {
   void SetRotation(const glm::quat& q);
   glm::vec3 eulerAngles() const;
   void SetEulerAngles(const glm::vec3& degrees);
+  // One change (one version step) for both; the parent's pose is read once.
   void SetPositionAndRotation(const glm::vec3& p, const glm::quat& q);
+  void SetLocalPositionAndRotation(const glm::vec3& p, const glm::quat& q);
 
   glm::vec3 forward() const;
   glm::vec3 right() const;
@@ -93,6 +108,11 @@ class Transform {
   // step is a change the screen shows).
   void SetNotesMoves(bool on) { notesMoves_ = on; }
 
+  // One watcher per transform (nullptr: none). Each node counts the watched
+  // nodes of its sub-tree, so a change with none below costs one test.
+  void SetWatcher(TransformWatcher* watcher);
+  TransformWatcher* watcher() const { return watcher_; }
+
   // Conversions between quaternions and the Euler convention above.
   static glm::quat EulerToQuat(const glm::vec3& degrees);
   static glm::vec3 QuatToEuler(const glm::quat& q);
@@ -102,6 +122,8 @@ class Transform {
   friend class Runtime;
   void Touch();
   void DetachFromParent();
+  void AddWatchedToAncestors(std::int64_t delta);
+  void NotifyWatchers() const;
 
   static constexpr std::uint8_t kChangedSelf = 1, kChangedBelow = 2;
 
@@ -114,6 +136,8 @@ class Transform {
   std::uint64_t version_ = 0;
   std::uint8_t changeMarks_ = kChangedSelf;  // new: nothing has seen it yet
   bool notesMoves_ = false;
+  TransformWatcher* watcher_ = nullptr;
+  std::uint32_t watchedBelow_ = 0;  // watched nodes in this sub-tree, itself included
   // The world matrix and its inverse, with the hierarchyVersion they were made at.
   mutable glm::mat4 world_{1.0f}, inverseWorld_{1.0f};
   mutable std::uint64_t worldVersion_ = ~std::uint64_t{0}, inverseVersion_ = ~std::uint64_t{0};

@@ -71,7 +71,10 @@ struct MoveWitness final : btMotionState {
 };
 
 // One collider's Bullet objects and the bookkeeping that mirrors game state.
-struct PhysicsBody {
+// It watches its collider's transform: game code moving the object (or an
+// ancestor), or changing its layer, puts it in the list of bodies the next
+// step looks at, so a resting body costs nothing until then.
+struct PhysicsBody final : TransformWatcher {
   PhysicsBody() : shape(btVector3(0.5f, 0.5f, 0.5f)), body(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, &shape)) {}
 
   btBoxShape shape;
@@ -110,6 +113,15 @@ struct PhysicsBody {
   // two bodies quiet in this step and the one before is what it was then.
   std::uint64_t lastBusy = 0;
   bool trigger = false;  // the collider's, as last configured
+  bool touched = false;  // in the list of bodies game code changed
+  std::vector<PhysicsBody*>* touchedList = nullptr;
+
+  void TransformChanged() override {
+    // An awake body is looked at in every step until it sleeps anyway.
+    if (touched || !inWorld || toldAwake) return;
+    touched = true;
+    touchedList->push_back(this);
+  }
 };
 
 void MoveWitness::getWorldTransform(btTransform& pose) const { pose = owner->body.getWorldTransform(); }
@@ -177,7 +189,7 @@ struct PhysicsWorld::Impl {
     enters.reserve(128);
     exits.reserve(128);
     kept.reserve(128);
-    watches.reserve(256);
+    touchedBodies.reserve(256);
     kinematics.reserve(32);
     awake.reserve(256);
     moved.reserve(256);
@@ -213,20 +225,11 @@ struct PhysicsWorld::Impl {
   std::uint64_t steps = 0;
   std::uint32_t lastGeneration = 0;
 
-  // What a step looks at. A body at rest (asleep, static, still) is only
-  // checked for game code moving it or changing its layer, through a dense
-  // list of its transform and object; the full step-1 work is done for awake,
-  // kinematic and just-moved bodies alone, and poses are written back only
-  // for the bodies Bullet moved.
-  struct Watch {
-    const Transform* transform = nullptr;
-    const GameObject* object = nullptr;
-    PhysicsBody* rec = nullptr;
-    std::uint64_t version = 0;
-    int layer = 0;
-  };
-  std::vector<Watch> watches;
-  bool watchesDirty = true;
+  // What a step looks at. A body at rest (asleep, static, still) is looked
+  // at only once its transform or layer has changed (its transform tells it);
+  // the full step-1 work is done for awake, kinematic and just-moved bodies
+  // alone, and poses are written back only for the bodies Bullet moved.
+  std::vector<PhysicsBody*> touchedBodies;
   std::vector<PhysicsBody*> kinematics;
   bool kindsDirty = true;
   std::vector<PhysicsBody*> awake;    // dynamic bodies told they are awake
@@ -300,7 +303,10 @@ PhysicsWorld::~PhysicsWorld() {
   // Components may outlive the world: cut their links so that they go quiet.
   for (auto& rec : impl_->slots) {
     if (!rec) continue;
-    if (rec->inWorld) impl_->world.removeRigidBody(&rec->body);
+    if (rec->inWorld) {
+      impl_->world.removeRigidBody(&rec->body);
+      if (rec->collider) rec->collider->transform().SetWatcher(nullptr);
+    }
     if (rec->collider) {
       rec->collider->body_ = nullptr;
       rec->collider->world_ = nullptr;
@@ -520,6 +526,7 @@ void PhysicsWorld::AddCollider(BoxCollider& collider) {
     rec->body.setUserPointer(rec);
     rec->witness.owner = rec;
     rec->witness.moved = &im.moved;
+    rec->touchedList = &im.touchedBodies;
     rec->body.setMotionState(&rec->witness);
     collider.body_ = rec;
     collider.world_ = this;
@@ -546,9 +553,12 @@ void PhysicsWorld::AddCollider(BoxCollider& collider) {
   rec->syncedVersion = collider.transform().hierarchyVersion();
   im.world.addRigidBody(&rec->body, 1, -1);
   rec->inWorld = true;
+  // One collider per object: its transform has room for one watcher.
+  assert(!collider.transform().watcher() && "one BoxCollider per object");
+  collider.transform().SetWatcher(rec);
   if (++im.lastGeneration == 0) im.lastGeneration = 1;
   rec->generation = im.lastGeneration;
-  im.watchesDirty = im.kindsDirty = true;
+  im.kindsDirty = true;
   rec->lastBusy = im.lastAnyBusy = im.steps + 1;
   if (rec->kind == BodyKind::Dynamic) {
     rec->body.activate(true);
@@ -561,11 +571,13 @@ void PhysicsWorld::RemoveCollider(BoxCollider& collider) {
   if (!rec || !rec->inWorld) return;
   impl_->world.removeRigidBody(&rec->body);
   rec->inWorld = false;
+  collider.transform().SetWatcher(nullptr);
   ClearMotion(*rec);
-  impl_->watchesDirty = impl_->kindsDirty = true;
+  impl_->kindsDirty = true;
   if (rec->toldAwake) std::erase(impl_->awake, rec);
   if (rec->queued) std::erase(impl_->queuedMoves, rec);
-  rec->toldAwake = rec->queued = false;
+  if (rec->touched) std::erase(impl_->touchedBodies, rec);
+  rec->toldAwake = rec->queued = rec->touched = false;
   const int slot = rec->slot;
   std::erase_if(impl_->touching, [slot](const Impl::Pair& p) { return p.slotA == slot || p.slotB == slot; });
 }
@@ -818,14 +830,8 @@ void PhysicsWorld::FixedStep(float dt) {
   const std::uint64_t step = im.steps + 1;
 
   // 0. What this step must look at: the awake, the kinematic, those with a
-  // move to apply, and the resting ones that game code moved or re-layered.
-  if (im.watchesDirty) {
-    im.watches.clear();
-    for (auto& r : im.slots)
-      if (r && r->inWorld)
-        im.watches.push_back({&r->collider->transform(), &r->collider->gameObject(), r.get(), r->syncedVersion, r->layer});
-    im.watchesDirty = false;
-  }
+  // move to apply, and the resting ones that game code moved or re-layered
+  // (all of them when the layer matrix changed).
   if (im.kindsDirty) {
     im.kinematics.clear();
     for (auto& r : im.slots)
@@ -838,14 +844,14 @@ void PhysicsWorld::FixedStep(float dt) {
     rec->visitStamp = step;
     im.visit.push_back(rec);
   };
-  for (Impl::Watch& w : im.watches) {
-    const std::uint64_t version = w.transform->hierarchyVersion();
-    const int layer = ClampLayer(w.object->layer());
-    if (version == w.version && layer == w.layer && !im.filtersDirty) continue;
-    w.version = version;
-    w.layer = layer;
-    want(w.rec);
+  if (im.filtersDirty)
+    for (auto& r : im.slots)
+      if (r) want(r.get());
+  for (PhysicsBody* rec : im.touchedBodies) {
+    rec->touched = false;
+    want(rec);
   }
+  im.touchedBodies.clear();
   for (PhysicsBody* rec : im.awake) want(rec);
   for (PhysicsBody* rec : im.kinematics) want(rec);
   for (PhysicsBody* rec : im.queuedMoves) {

@@ -11,6 +11,7 @@
 #include "Gameplay/Player/PlayerController.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -218,4 +219,29 @@ TEST_F(MergeRules, BadgesReadOnEveryPlateAndBigNumbersCarryTheirFruit) {
   c->SetNumber(8);
   EXPECT_FALSE(c->badgeFrame->gameObject().activeSelf());
   EXPECT_FALSE(c->badgeFruit[0]->activeSelf());
+}
+
+// The badge floats straight above its cube, as far above whatever way the
+// cube has tumbled, and faces the camera.
+TEST_F(MergeRules, TheBadgeRidesAboveItsCubeFacingTheCameraHoweverTheCubeLies) {
+  const glm::vec3 turns[] = {{0, 0, 0}, {90, 0, 0}, {0, 0, 135}, {30, 200, 60}, {-70, 45, 10}};
+  const engine::Camera* camera = engine::Camera::main(host_->runtime());
+  ASSERT_NE(camera, nullptr);
+  float upright = -1.0f;
+  float z = 6.0f;
+  for (const glm::vec3& turn : turns) {
+    SCOPED_TRACE(testing::Message() << turn.x << "," << turn.y << "," << turn.z);
+    CubeController* c = Place(8, FruitType::Corn, {0, 3, z += 2.0f});  // apart: equal cubes that touch merge
+    c->body->SetIsKinematic(true);  // it stays as turned while the frame runs
+    c->transform().SetEulerAngles(turn);
+    Frame();
+    const glm::vec3 lift = c->badge->transform().position() - c->transform().position();
+    EXPECT_NEAR(lift.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(lift.z, 0.0f, 1e-4f);
+    EXPECT_GT(lift.y, 0.1f);
+    if (upright < 0) upright = lift.y;
+    EXPECT_NEAR(lift.y, upright, 1e-4f);
+    const glm::quat facing = c->badge->transform().rotation(), want = camera->transform().rotation();
+    EXPECT_NEAR(std::abs(glm::dot(facing, want)), 1.0f, 1e-5f);
+  }
 }

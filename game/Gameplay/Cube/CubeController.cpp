@@ -272,9 +272,13 @@ void CubeController::FaceBadge() {
                badge->transform().hierarchyVersion(), badgeLift_};
   if (key == badgeKey_) return;
   const glm::quat facing = cam ? cam->transform().rotation() : glm::quat(1, 0, 0, 0);
-  // Above the cube in the world, whatever way the cube has tumbled.
-  const glm::vec3 lift(0.0f, badgeLift_ * transform().lossyScale().y, 0.0f);
-  badge->transform().SetPositionAndRotation(transform().position() + lift, facing);
+  // Above the cube in the world, whatever way the cube has tumbled. The badge
+  // is the cube's child: in the cube's frame that lift is turned back by the
+  // cube's turn and divided by its scale, with no matrix to invert.
+  const glm::vec3 scale = transform().lossyScale();
+  const glm::quat back = glm::inverse(transform().rotation());
+  const glm::vec3 lift(0.0f, badgeLift_ * scale.y, 0.0f);
+  badge->transform().SetLocalPositionAndRotation((back * lift) / scale, back * facing);
   key.badge = badge->transform().hierarchyVersion();
   badgeKey_ = key;
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <glm/gtc/epsilon.hpp>
 
+#include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 
 using engine::Transform;
@@ -108,4 +111,70 @@ TEST(TransformTest, ReparentingKeepsTheRootListTrue) {
   EXPECT_NE(rt->Find("c"), nullptr);
   delete rt;  // must not destroy anything twice
   EXPECT_EQ(g_liveMarkers, before);
+}
+
+namespace {
+struct CountingWatcher final : engine::TransformWatcher {
+  int heard = 0;
+  void TransformChanged() override { ++heard; }
+};
+}  // namespace
+
+// A watched transform hears every change that moves it in the world (its own,
+// an ancestor's, a re-parenting) and its object's layer changes, and nothing
+// else: not a sibling's or a cousin's move, not an old parent's after it left,
+// not a value written again, not after the watcher is taken off.
+TEST(TransformTest, AWatcherHearsWhatMovesItsTransformAndNothingElse) {
+  struct Fixture {
+    engine::Runtime rt;
+    engine::GameObject* root = rt.CreateObject("root");
+    engine::GameObject* mid = rt.CreateObject("mid", root);
+    engine::GameObject* watched = rt.CreateObject("watched", mid);
+    engine::GameObject* sibling = rt.CreateObject("sibling", mid);
+    engine::GameObject* other = rt.CreateObject("other");
+    CountingWatcher watcher;
+    Fixture() { watched->transform().SetWatcher(&watcher); }
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Fixture&)> change;
+    int heard;
+  };
+  const Case cases[] = {
+      {"moved itself", [](Fixture& f) { f.watched->transform().SetLocalPosition({1, 0, 0}); }, 1},
+      {"pose written in one go", [](Fixture& f) { f.watched->transform().SetPositionAndRotation({1, 2, 3}, Transform::EulerToQuat({0, 30, 0})); }, 1},
+      {"grandparent turned", [](Fixture& f) { f.root->transform().SetEulerAngles({0, 45, 0}); }, 1},
+      {"parent scaled", [](Fixture& f) { f.mid->transform().SetLocalScale({2, 2, 2}); }, 1},
+      {"sibling moved", [](Fixture& f) { f.sibling->transform().SetLocalPosition({1, 0, 0}); }, 0},
+      {"unrelated root moved", [](Fixture& f) { f.other->transform().SetLocalPosition({1, 0, 0}); }, 0},
+      {"same value written again", [](Fixture& f) { f.watched->transform().SetLocalPosition({0, 0, 0}); }, 0},
+      {"layer changed", [](Fixture& f) { f.watched->SetLayer(3); }, 1},
+      {"same layer set", [](Fixture& f) { f.watched->SetLayer(0); }, 0},
+      {"parent's layer changed", [](Fixture& f) { f.mid->SetLayer(3); }, 0},
+      {"watcher taken off, then moved",
+       [](Fixture& f) {
+         f.watched->transform().SetWatcher(nullptr);
+         f.watched->transform().SetLocalPosition({1, 0, 0});
+         f.root->transform().SetLocalPosition({1, 0, 0});
+       },
+       0},
+      {"re-parented, then the old and the new parent moved",
+       [](Fixture& f) {
+         f.watched->transform().SetParent(&f.other->transform(), false);
+         const int reparented = f.watcher.heard;
+         EXPECT_GE(reparented, 1) << "re-parenting moves it";
+         f.root->transform().SetLocalPosition({5, 0, 0});
+         f.mid->transform().SetLocalPosition({5, 0, 0});
+         EXPECT_EQ(f.watcher.heard, reparented) << "an old ancestor still told it";
+         f.watcher.heard = 0;
+         f.other->transform().SetLocalPosition({5, 0, 0});
+       },
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    c.change(f);
+    EXPECT_EQ(f.watcher.heard, c.heard);
+  }
 }

@@ -665,12 +665,14 @@ TEST(PhysicsSleep, ComponentsHearWakeAndSleepAndARestingWorldCostsNothing) {
 
 // Game code changing a sleeping body is noticed although the step no longer
 // looks at sleeping bodies: a teleport, a layer that no longer meets the
-// floor, a MovePosition.
+// floor, a MovePosition, and moves that come from above the body (a parent
+// lifted, a new parent standing higher).
 TEST(PhysicsSleep, GameCodeChangesToASleepingBodyAreApplied) {
   struct Case {
     const char* name;
     std::function<void(GameObject&)> change;
     std::function<void(const glm::vec3&)> check;
+    bool underHolder = false;  // the box rests as the child of an object at the origin
   };
   const Case cases[] = {
       {"teleported up", [](GameObject& b) { b.transform().SetPosition({0, 3.0f, 0}); },
@@ -679,12 +681,22 @@ TEST(PhysicsSleep, GameCodeChangesToASleepingBodyAreApplied) {
        [](const glm::vec3& p) { EXPECT_LT(p.y, 0.0f) << "it still rests on the floor"; }},
       {"moved by MovePosition", [](GameObject& b) { b.GetComponent<Rigidbody>()->MovePosition({4, 0.65f, 0}); },
        [](const glm::vec3& p) { EXPECT_NEAR(p.x, 4.0f, 0.05f); }},
+      {"its parent lifted", [](GameObject& b) { b.transform().parent()->SetPosition({0, 3.0f, 0}); },
+       [](const glm::vec3& p) { EXPECT_LT(p.y, 3.55f) << "it hangs where its parent took it"; }, true},
+      {"put under a parent standing higher",
+       [](GameObject& b) {
+         GameObject* raised = b.runtime().CreateObject("raised");
+         raised->transform().SetPosition({0, 3.0f, 0});
+         b.transform().SetParent(&raised->transform(), false);
+       },
+       [](const glm::vec3& p) { EXPECT_LT(p.y, 3.55f) << "it hangs where its new parent put it"; }, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     World w;
     w.physics->SetLayerCollision(5, 0, false);
     GameObject* box = w.Box("box", {0, 0.65f, 0}, glm::vec3(1.3f), true);
+    if (c.underHolder) box->transform().SetParent(&w.rt.CreateObject("holder")->transform());
     SleepLog* log = Listen(box);
     w.Steps(100);
     ASSERT_TRUE(box->GetComponent<Rigidbody>()->IsSleeping());
