@@ -286,13 +286,25 @@ ReplayStreams::ReplayStreams() {
   events_.reserve(64 * 1024);
 }
 
-void ReplayStreams::Frame(float dt) {
+bool ReplayStreams::RoomForOneMore() {
+  // The longest record (a purchase's name), a pending repeat token and the
+  // two streams' length prefixes, on top of what is there.
+  constexpr std::size_t kRecordRoom = 5 + 1 + 1 + kMaxTextBytes + 10 + 2 * 5;
+  if (!full_ && bytes() + kRecordRoom > budget_) full_ = true;
+  return !full_;
+}
+
+bool ReplayStreams::Frame(float dt) {
+  if (frames_ >= kMaxReplayFrames || !RoomForOneMore()) {
+    full_ = true;
+    return false;
+  }
   ++frames_;
   eventsThisFrame_ = false;
   const auto bits = std::bit_cast<std::uint32_t>(dt);
   if (haveLast_ && bits == lastBits_) {
     ++repeat_;
-    return;
+    return true;
   }
   if (repeat_ > 0) PutVarint(frameBytes_, static_cast<std::uint64_t>(repeat_) << 2 | kRepeat);
   repeat_ = 0;
@@ -307,6 +319,7 @@ void ReplayStreams::Frame(float dt) {
     PutVarint(frameBytes_, kRaw);
     PutF32(frameBytes_, dt);
   }
+  return true;
 }
 
 void ReplayStreams::AppendFrameBytes(std::string& out) const {
@@ -325,7 +338,12 @@ void ReplayStreams::AppendFrameBytes(std::string& out) const {
   out.append(pending);
 }
 
-void ReplayStreams::Event(const ReplayEvent& e) {
+bool ReplayStreams::Event(const ReplayEvent& e) {
+  if (eventCount_ >= kMaxReplayEvents || !RoomForOneMore()) {
+    full_ = true;
+    return false;
+  }
+  ++eventCount_;
   eventsThisFrame_ = true;
   PutVarint(events_, e.frame - lastEventFrame_);
   lastEventFrame_ = e.frame;
@@ -342,7 +360,7 @@ void ReplayStreams::Event(const ReplayEvent& e) {
         PutF32(events_, e.input.value.x);
         PutF32(events_, e.input.value.y);
     }
-    return;
+    return true;
   }
   events_.push_back(static_cast<char>(e.type));
   switch (e.type) {
@@ -351,6 +369,30 @@ void ReplayStreams::Event(const ReplayEvent& e) {
     case T::Purchase: PutString(events_, e.text.substr(0, kMaxTextBytes)); break;
     default: break;
   }
+  return true;
+}
+
+namespace {
+std::size_t VarintBytes(std::uint64_t v) {
+  std::size_t n = 1;
+  for (; v >= 0x80; v >>= 7) ++n;
+  return n;
+}
+std::size_t StringBytes(std::string_view s) { return VarintBytes(s.size()) + s.size(); }
+}  // namespace
+
+// Field by field as EncodeReplayInto writes them.
+std::size_t ReplayHeaderBytes(const ReplayFile& r) {
+  std::size_t n = kMagic.size() + 4 + StringBytes(r.version) + 8 + 8 + 4 + 4 + 4 + 8 + 1 + 4;
+  n += VarintBytes(r.files.size());
+  for (const auto& f : r.files) n += StringBytes(f.name) + StringBytes(f.bytes);
+  n += 4 + StringBytes(r.levelSave) + StringBytes(r.levelPrefs);
+  return n + 4 + 4;  // the frame count and the checksum
+}
+
+std::size_t ReplayStreamBudget(const ReplayFile& r, std::size_t dumpRoom) {
+  const std::size_t taken = ReplayHeaderBytes(r) + VarintBytes(dumpRoom) + dumpRoom;
+  return taken >= kMaxReplayBytes ? 0 : kMaxReplayBytes - taken;
 }
 
 void EncodeReplayInto(std::string& out, const ReplayFile& r, const ReplayStreams& streams) {

@@ -85,12 +85,26 @@ float QuantizeFrameTime(float dt);
 // Appends compact records of frame deltas and events, as the game runs; the
 // buffers are reserved, so a frame appends without allocating (a run longer
 // than the reserve grows them, rarely).
+//
+// The streams end where a file holding them would pass what DecodeReplay
+// reads (its bytes, frames or events): from then on Frame and Event refuse
+// and return false, so a recording always stays a replay the game plays.
 class ReplayStreams {
  public:
   ReplayStreams();
-  void Frame(float dt);
-  void Event(const ReplayEvent& e);
+  // Bytes of the file the streams may take (see ReplayStreamBudget); by
+  // default all of the largest replay.
+  // A budget below what is already recorded ends the streams at once.
+  void SetByteBudget(std::size_t bytes) {
+    budget_ = bytes;
+    RoomForOneMore();
+  }
+  bool Frame(float dt);
+  bool Event(const ReplayEvent& e);
+  // A record was refused: the streams end here.
+  bool full() const { return full_; }
   std::uint32_t frameCount() const { return frames_; }
+  std::size_t eventCount() const { return eventCount_; }
   // Events recorded since the last Frame.
   bool eventsThisFrame() const { return eventsThisFrame_; }
   // Appends the encoded frame deltas up to now (a pending run of equal
@@ -100,12 +114,25 @@ class ReplayStreams {
   std::size_t bytes() const { return frameBytes_.size() + events_.size(); }
 
  private:
+  // Whether one more record (of the longest kind) still leaves the file in
+  // its budget; false marks the streams full.
+  bool RoomForOneMore();
+
   std::string frameBytes_, events_;
   std::uint32_t frames_ = 0, repeat_ = 0, lastEventFrame_ = 0;
   std::uint32_t lastBits_ = 0;
   std::int64_t lastTicks_ = 0;
-  bool haveLast_ = false, eventsThisFrame_ = false;
+  std::size_t eventCount_ = 0;
+  std::size_t budget_ = kMaxReplayBytes;
+  bool haveLast_ = false, eventsThisFrame_ = false, full_ = false;
 };
+
+// Bytes of `r`'s file other than the streams and the final dump: what the
+// streams share the largest replay with.
+std::size_t ReplayHeaderBytes(const ReplayFile& r);
+// The byte budget of the streams of a file with `r`'s header, keeping
+// `dumpRoom` bytes for its final dump; 0 when the header alone leaves none.
+std::size_t ReplayStreamBudget(const ReplayFile& r, std::size_t dumpRoom);
 
 // The whole file into `out` (replaced; its capacity is reused, so a run
 // that writes its replay again and again does not allocate for it);

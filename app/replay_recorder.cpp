@@ -67,6 +67,7 @@ ReplayRecorder::ReplayRecorder(const std::string& dataDir, ReplayFile header) : 
     found.erase(found.begin());
   }
   for (auto& f : found) kept_.push_back(std::move(f.second));
+  streams_.SetByteBudget(ReplayStreamBudget(header_, kDumpRoom));
 }
 
 ReplayRecorder::~ReplayRecorder() = default;
@@ -108,16 +109,28 @@ void ReplayRecorder::AfterFrame(engine::Runtime& runtime, const engine::WallCloc
     levelSubscription_ = gm ? gm->OnGameElementsInitialized.Subscribe([this] { levelBegan_ = true; })
                             : engine::Subscription();
   }
+  if (streams_.full()) {
+    levelBegan_ = false;
+    Stop(runtime);
+    return;
+  }
   if (recordingLevel_ && !levelBegan_ && ++framesSinceWrite_ >= kWriteEveryFrames) WriteLevel(runtime, false);
   if (!levelBegan_ || !gm) return;
   levelBegan_ = false;
   if (recordingLevel_) WriteLevel(runtime, true);
-  recordingLevel_ = true;
+  recordingLevel_ = false;
   header_.levelStartFrame = streams_.frameCount();
   // The level number the player sees (the save's), for the file's name.
   header_.level = gm->Progress() ? gm->Progress()->currentLevel : 0;
   header_.levelSave = CompactJson(Brenvo::Data::GameDataSerializer::Serialize(gm->GameData));
   header_.levelPrefs = CompactJson(runtime.prefs().Serialize());
+  // The file now carries this level's save and preferences.
+  streams_.SetByteBudget(ReplayStreamBudget(header_, kDumpRoom));
+  if (streams_.full()) {
+    Stop(runtime);
+    return;
+  }
+  recordingLevel_ = true;
   // Sortable, and free of ':' so that every file system takes it.
   std::string when = engine::WallClock::FormatIso8601(static_cast<std::int64_t>(std::floor(clock.Now(runtime.time().unscaledTime))));
   std::replace(when.begin(), when.end(), ':', '-');
@@ -132,11 +145,30 @@ void ReplayRecorder::AfterFrame(engine::Runtime& runtime, const engine::WallCloc
   WriteLevel(runtime, false);
 }
 
+void ReplayRecorder::Stop(engine::Runtime& runtime) {
+  // The run is as long as a replay can be: what was recorded is kept as it
+  // stands, and nothing more is recorded, later levels included.
+  if (stopReported_) return;
+  stopReported_ = true;
+  engine::Log::Warning("replay: the run reached the largest replay the game plays back ({} MB); the rest of it is not recorded{}",
+                       kMaxReplayBytes >> 20, recordingLevel_ ? fmt::format(" ({} ends here)", levelPath_) : "");
+  if (recordingLevel_) WriteLevel(runtime, false);
+  recordingLevel_ = false;
+}
+
 void ReplayRecorder::WriteLevel(engine::Runtime& runtime, bool final) {
   framesSinceWrite_ = 0;
   if (final) header_.finalDump = DumpState(runtime, DumpMode::Peek);
   else header_.finalDump.clear();  // played to where it stops, compared with nothing
   EncodeReplayInto(file_, header_, streams_);
+  if (file_.size() > kMaxReplayBytes) {
+    // A dump larger than the room kept for it: the replay plays to its end
+    // without comparing it.
+    engine::Log::Warning("replay: the final dump of {} ({} bytes) is left out: the file would be larger than a replay can be",
+                         levelPath_, header_.finalDump.size());
+    header_.finalDump.clear();
+    EncodeReplayInto(file_, header_, streams_);
+  }
   runtime.saves().Request(levelPath_, file_);
 }
 

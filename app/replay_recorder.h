@@ -14,6 +14,11 @@
 //
 // Per frame the recorder appends a byte or two to reserved buffers; the file
 // is put together in a reused buffer, so that only a level's end allocates.
+//
+// A run that reaches the largest replay the game plays back (kMaxReplayBytes,
+// or its frames or events) stops being recorded, with a warning: the level's
+// file is written as it stands then (without a final dump, so it plays to
+// where it stops) and nothing after it is recorded.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -58,8 +63,14 @@ class ReplayRecorder final : public engine::InputObserver {
   // frame and before quit handlers run.
   void Finish(engine::Runtime& runtime);
 
+  // Room kept in every file for the final dump; a dump that does not fit
+  // is left out of the file (with a warning).
+  static constexpr std::size_t kDumpRoom = 64 * 1024;
+
   // Bytes of frame deltas and events recorded so far.
   std::size_t bytesRecorded() const { return streams_.bytes(); }
+  // The run reached the largest replay and is no longer recorded.
+  bool stopped() const { return streams_.full(); }
   // Files of the replays folder, oldest first (tests).
   const std::vector<std::string>& kept() const { return kept_; }
 
@@ -67,6 +78,9 @@ class ReplayRecorder final : public engine::InputObserver {
   void Add(ReplayEvent::Type type, double seconds = 0, bool on = false, const std::string& text = {});
   // The level's replay so far to the save service; `final` adds the end's dump.
   void WriteLevel(engine::Runtime& runtime, bool final);
+  // The streams are full: the level being recorded is written as it stands
+  // and recording ends, with a warning (once).
+  void Stop(engine::Runtime& runtime);
 
   std::string folder_;  // the replays folder
   ReplayFile header_;
@@ -78,6 +92,7 @@ class ReplayRecorder final : public engine::InputObserver {
   std::string levelPath_;
   std::string file_;  // the encoded file, its capacity reused
   std::uint32_t framesSinceWrite_ = 0;
+  bool stopReported_ = false;
   const void* watchedGame_ = nullptr;
   engine::Subscription levelSubscription_;
 };

@@ -20,6 +20,7 @@
 #include "Managers/GameFlow.h"
 #include "Managers/GameManager.h"
 #include "Util/BuildInfo.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/ui_system.h"
 
@@ -200,6 +201,57 @@ TEST(ReplayFile, ImpossibleContentsAreRefused) {
     std::string why;
     EXPECT_FALSE(brenvo_app::DecodeReplay(brenvo_app::EncodeReplay(r), out, why)) << c.name;
     EXPECT_NE(why.find(c.reason), std::string::npos) << c.name << ": " << why;
+  }
+}
+
+// A recording ends where the file would pass what the reader takes, by
+// bytes, frames or events, whichever comes first, and what it holds then is
+// a replay the reader accepts, filled close to the limit. The header carries
+// a large level save, so the streams' budget is not the whole file.
+TEST(ReplayStreams, EndWhereTheReaderStopsReading) {
+  using brenvo_app::kMaxReplayBytes;
+  constexpr std::size_t kDumpRoom = 64 * 1024;
+  struct Case {
+    const char* name;
+    // Records one more thing, returning whether the streams took it.
+    bool (*record)(brenvo_app::ReplayStreams&, std::uint32_t i);
+    bool byBytes;  // the bytes run out (else a count does)
+  };
+  const Case cases[] = {
+      {"a headless run's equal deltas", [](brenvo_app::ReplayStreams& s, std::uint32_t) { return s.Frame(1.0f / 60.0f); },
+       false},
+      {"a windowed run's jittery deltas",
+       [](brenvo_app::ReplayStreams& s, std::uint32_t i) { return s.Frame(i % 2 ? 0.0167f : 0.0171f); }, true},
+      {"pointer moves", [](brenvo_app::ReplayStreams& s, std::uint32_t i) {
+         return s.Event(Input(0, IT::PointerMove, {static_cast<float>(i % 1080), 900}));
+       }, true},
+      {"key presses", [](brenvo_app::ReplayStreams& s, std::uint32_t i) {
+         return s.Event(Input(0, i % 2 ? IT::KeyUp : IT::KeyDown, {}, engine::Key::A));
+       }, false},
+  };
+  ReplayFile header = Sample();
+  header.levelSave.assign(900 * 1024, 'x');
+  for (const Case& c : cases) {
+    brenvo_app::ReplayStreams s;
+    s.SetByteBudget(brenvo_app::ReplayStreamBudget(header, kDumpRoom));
+    std::uint32_t taken = 0;
+    while (c.record(s, taken)) ++taken;
+    EXPECT_TRUE(s.full()) << c.name;
+    for (std::uint32_t i = 0; i < 3; ++i) EXPECT_FALSE(c.record(s, taken + i)) << c.name << ": taken after the end";
+    header.finalDump.assign(kDumpRoom, 'd');
+    header.levelStartFrame = 0;
+    std::string file;
+    brenvo_app::EncodeReplayInto(file, header, s);
+    EXPECT_LE(file.size(), kMaxReplayBytes) << c.name;
+    ReplayFile out;
+    std::string why;
+    ASSERT_TRUE(brenvo_app::DecodeReplay(file, out, why)) << c.name << ": " << why;
+    if (c.byBytes) {
+      EXPECT_GT(file.size(), kMaxReplayBytes - 1024) << c.name << ": stopped early";
+    } else {
+      EXPECT_TRUE(out.frameCount == brenvo_app::kMaxReplayFrames || out.events.size() == brenvo_app::kMaxReplayEvents)
+          << c.name << ": " << out.frameCount << " frames, " << out.events.size() << " events";
+    }
   }
 }
 
@@ -397,6 +449,43 @@ TEST_F(ReplayGame, ALevelBeingPlayedIsOnDiskEveryFewSeconds) {
   std::ofstream(copy, std::ios::binary) << bytes;
   EXPECT_EQ(Play(copy.string(), out, err), 0) << err;
   EXPECT_NE(out.find("\"state\":\"Menu\""), std::string::npos) << out;
+}
+
+// A session as long as the largest replay stops being recorded, with one
+// warning: the level's file, as it stood then, is on disk and plays; nothing
+// after it (later frames, the next level, the run's end) is written.
+TEST_F(ReplayGame, ARunAsLongAsTheLargestReplayStopsBeingRecorded) {
+  WritePlayedSave(2);
+  auto& host = StartRecording();
+  Run(1.5);
+  engine::Log::StartCapture();
+  // About eight megabytes of pointer moves in one frame: twenty hours of
+  // windowed play, squeezed.
+  for (std::uint32_t i = 0; !host.recorder()->stopped() && i < 2'000'000; ++i)
+    host.input().PointerMove({static_cast<float>(i % 1080), 900});
+  ASSERT_TRUE(host.recorder()->stopped());
+  Run(0.5);
+  host.runtime().FindObjectOfType<Brenvo::Managers::GameManager>()->GameFlow->RetryLevel();
+  Run(1.5);
+  engine::Log::StopCapture();
+  EXPECT_EQ(engine::Log::CountCaptured("the rest of it is not recorded"), 1);
+  auto read = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  host.runtime().FlushSaves();
+  const std::string atStop = read(host.recorder()->kept().back());
+  const std::string file = StopRecording();
+  EXPECT_EQ(Numbers(), std::vector<int>{1}) << "a level after the stop was recorded";
+  const std::string bytes = read(file);
+  EXPECT_TRUE(bytes == atStop) << "written again after the stop";
+  std::string why, out, err;
+  EXPECT_LE(bytes.size(), brenvo_app::kMaxReplayBytes);
+  EXPECT_GT(bytes.size(), brenvo_app::kMaxReplayBytes - brenvo_app::ReplayRecorder::kDumpRoom - 1024);
+  ReplayFile r;
+  ASSERT_TRUE(brenvo_app::DecodeReplay(bytes, r, why)) << why;
+  EXPECT_TRUE(r.finalDump.empty());
+  EXPECT_EQ(Play(file, out, err), 0) << err;
 }
 
 }  // namespace
