@@ -125,7 +125,7 @@ struct ReferenceScene {
 
 void BM_GameRenderFrame(benchmark::State& state) {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-    state.SkipWithError("no display: run under xvfb-run (./dev bench does)");
+    state.SkipWithError("no display: run under tools/with-display (./dev bench does)");
     return;
   }
   setenv("SDL_AUDIODRIVER", "dummy", 0);

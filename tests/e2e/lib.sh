@@ -5,6 +5,12 @@ HERE="$2"
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# on_display [-s WxHxD] CMD...: CMD on a virtual display of its own, started
+# for it and stopped after (tools/with-display: no display numbers shared
+# with tests or builds running beside it, and no waiting for ever).
+WITH_DISPLAY="$HERE/../../tools/with-display"
+on_display() { "$WITH_DISPLAY" "$@"; }
+have_display_server() { command -v Xvfb >/dev/null && command -v xauth >/dev/null; }
 # json_get FILE EXPR: evaluates a Python expression over the dump lines `d` (a list).
 json_get() { python3 -c "import json,sys; d=[json.loads(l) for l in open(sys.argv[1]) if l.strip()]; print($2)" "$1"; }
 # accept_terms DIR: the player of DIR accepted the terms in an earlier run, so

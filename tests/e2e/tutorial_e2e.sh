@@ -127,7 +127,7 @@ f "d[1]['tutorial']" None
 f "d[1]['moves']" 9
 # The same aiming step by hand in a real 540 x 960 window (half the screen's
 # scale): real mouse events, 40 window points sideways over half a second.
-if command -v xvfb-run >/dev/null; then
+if have_display_server; then
   { intro; cat <<'S'
 window mousedown 270 350
 wait 0.1
@@ -148,7 +148,7 @@ dump
 S
   } >"$WORK/win.txt"
   rm -rf "$WORK/win"; accept_terms "$WORK/win"
-  ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1024x24" \
+  ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1 on_display \
     "$BRENVO" --scene 1 --seed 3 --size 540x960 --data-dir "$WORK/win" --script "$WORK/win.txt" >"$WORK/win.out" 2>"$WORK/win.err" \
     || { cat "$WORK/win.err"; fail "windowed aim run"; }
   w() { [ "$(json_get "$WORK/win.out" "$1")" = "$2" ] || fail "window: $1 is $(json_get "$WORK/win.out" "$1"), expected $2"; }

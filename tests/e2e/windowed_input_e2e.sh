@@ -4,7 +4,7 @@
 # in the same frame still clicks, a touch plays like the mouse and SDL's
 # mouse copy of a touch is not taken twice.
 source "$(dirname "$0")/lib.sh"
-if ! command -v xvfb-run >/dev/null; then echo "skipped: no xvfb-run"; exit 0; fi
+if ! have_display_server; then echo "skipped: no Xvfb"; exit 0; fi
 accept_terms "$WORK/data"
 printf '%s' '{"groundedCubeData": [], "playerData": {"currentLevel": 2, "currentRound": 0,
   "collectedBoostsIds": {"1": 0, "2": 0, "3": 0, "4": 0, "6": 0},
@@ -53,7 +53,7 @@ window touchmouseup 500 300
 wait 1.0
 dump
 S
-ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1024x24" \
+ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1 on_display \
   "$BRENVO" --scene 1 --seed 11 --size 1000x560 --clock 2026-12-29T10:00:00 --data-dir "$WORK/data" \
   --script "$WORK/s.txt" >"$WORK/out" 2>"$WORK/err" || { cat "$WORK/err"; fail "windowed run"; }
 check() { [ "$(json_get "$WORK/out" "$1")" = "$2" ] || fail "$1 is $(json_get "$WORK/out" "$1"), expected $2"; }

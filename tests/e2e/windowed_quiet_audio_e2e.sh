@@ -2,10 +2,10 @@
 # the sound library's own failed probes of the missing card stay off the
 # terminal. (With a card, nothing is said at all.)
 source "$(dirname "$0")/lib.sh"
-if ! command -v xvfb-run >/dev/null; then echo "skipped: no xvfb-run"; exit 0; fi
+if ! have_display_server; then echo "skipped: no Xvfb"; exit 0; fi
 accept_terms "$WORK/data"
 printf 'wait 0.5\nquit\n' >"$WORK/s.txt"
-env -u SDL_AUDIODRIVER ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1024x24" \
+env -u SDL_AUDIODRIVER ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1 "$WITH_DISPLAY" \
   "$BRENVO" --data-dir "$WORK/data" --script "$WORK/s.txt" >"$WORK/out" 2>&1 || fail "windowed run failed: $(cat "$WORK/out")"
 [ "$(wc -l <"$WORK/out")" -le 1 ] || fail "more than one line: $(cat "$WORK/out")"
 if [ -s "$WORK/out" ]; then

@@ -4,7 +4,7 @@
 # window, paused, stepped and sped up on its keys, ends where the headless
 # playback ends.
 source "$(dirname "$0")/lib.sh"
-if ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null; then echo "skipped: no xvfb-run or xdotool"; exit 0; fi
+if ! have_display_server || ! command -v xdotool >/dev/null; then echo "skipped: no Xvfb or xdotool"; exit 0; fi
 accept_terms "$WORK/w"
 python3 - "$WORK/w/GameData.json" <<'P'
 import json, sys
@@ -21,7 +21,7 @@ P
 export ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1
 # In a window: the menu tapped, a shot aimed and let go, then the window is
 # told to close (SIGTERM, as a system's shutdown would).
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+on_display bash -c '
 "$1" --scene 1 --seed 5 --data-dir "$2" --size 540x960 >"$2.out" 2>"$2.err" & pid=$!
 wid=$(xdotool search --sync --name Brenvo | head -1)
 sleep 4
@@ -50,7 +50,7 @@ rc=0; env -u DISPLAY -u WAYLAND_DISPLAY "$BRENVO" --replay "$replay" >"$WORK/n.o
 [ "$rc" -eq 2 ] && grep -q -- "--headless" "$WORK/n.err" && [ ! -s "$WORK/n.out" ] || fail "no display: $rc $(cat "$WORK/n.err")"
 
 # A replay in a window, at its keys: paused, three frames stepped, resumed at 4x.
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+on_display bash -c '
 "$1" --replay "$2" --size 540x960 >"$3.out" 2>"$3.err" & pid=$!
 wid=$(xdotool search --sync --name Brenvo | head -1)
 sleep 0.5

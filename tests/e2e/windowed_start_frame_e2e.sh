@@ -2,14 +2,14 @@
 # script's screenshots show the scene: the first one, taken before any frame,
 # is already the hub, with none of the start-up frame's colour left in it.
 source "$(dirname "$0")/lib.sh"
-if ! command -v xvfb-run >/dev/null; then echo "skipped: no xvfb-run"; exit 0; fi
+if ! have_display_server; then echo "skipped: no Xvfb"; exit 0; fi
 accept_terms "$WORK/d"
 cat >"$WORK/s.txt" <<S
 screenshot $WORK/first.png
 frames 1
 screenshot $WORK/second.png
 S
-ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1024x24" \
+ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1 on_display \
   "$BRENVO" --scene 0 --seed 5 --clock 2026-12-29T10:00:00 --size 270x480 --data-dir "$WORK/d" --script "$WORK/s.txt" \
   >"$WORK/out.txt" 2>"$WORK/err.txt" || { cat "$WORK/err.txt" >&2; fail "windowed run"; }
 # Prints the share of pixels in the loading colour and how many colours there are.

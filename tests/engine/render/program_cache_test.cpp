@@ -1,4 +1,4 @@
-// Runs under a display (registered with xvfb-run): the program cache with a
+// Runs under a display (tools/with-display gives it one): the program cache with a
 // real driver, and the start-up frame. Each case has a window of its own.
 
 #include <gtest/gtest.h>

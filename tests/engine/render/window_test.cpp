@@ -1,4 +1,4 @@
-// Runs only under a display (registered with xvfb-run): renders real frames
+// Runs only under a display (tools/with-display gives it one): renders real frames
 // with the GL backend and checks pixels read back from the window.
 
 #include <gtest/gtest.h>
