@@ -94,6 +94,7 @@ IslandData IslandData::Load(const std::string& path) {
   out.notices.timeSpan = Positive(notes, "timeSpan", path, "notices");
   out.notices.baseHeight = engine::RequireFloat(notes, "baseHeight", path, "notices");
   out.notices.spacing = Positive(notes, "spacing", path, "notices");
+  out.notices.height = Positive(notes, "height", path, "notices");
   out.notices.rise = engine::RequireFloat(notes, "rise", path, "notices");
   out.notices.duration = Positive(notes, "duration", path, "notices");
   out.notices.fadeDelay = engine::RequireFloat(notes, "fadeDelay", path, "notices");

@@ -36,8 +36,9 @@ struct IslandPlantTuning {
 
 struct IslandNoticeTuning {
   float timeSpan = 1.0f;     // seconds between releases of the counts
-  float baseHeight = 5.5f;   // above the character's feet
+  float baseHeight = 5.5f;   // notice n (from 1) sits baseHeight + n x spacing over the feet
   float spacing = 2.5f;      // between notices of one release
+  float height = 1.6f;       // of one notice, world units
   float rise = 1.0f;         // units risen over `duration`
   float duration = 2.0f;     // life of a notice, seconds
   float fadeDelay = 1.0f;    // seconds before it starts to fade

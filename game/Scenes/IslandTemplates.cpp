@@ -123,10 +123,11 @@ Data::GamePrefabsData IslandTemplates::All(const Data::IslandData& island, Manag
     auto* canvas = go->AddComponent<engine::ui::Canvas>();
     canvas->SetRenderMode(engine::ui::RenderMode::WorldSpace);
     canvas->SetSortOrder(5);
-    // 100 canvas units to a world unit: the "+N" is about 1.3 units tall,
-    // large enough to read over the character on a phone.
-    go->transform().SetLocalScale(glm::vec3(0.01f));
-    engine::ui::RectTransform::Of(*go).SetSizeDelta({360, 160});
+    // 160 canvas units tall, shown `height` world units tall over the
+    // character: large enough to read on a phone.
+    constexpr glm::vec2 kNoticeSize{360, 160};
+    go->transform().SetLocalScale(glm::vec3(notice.height / kNoticeSize.y));
+    engine::ui::RectTransform::Of(*go).SetSizeDelta(kNoticeSize);
     auto* group = go->AddComponent<engine::ui::CanvasGroup>();
     group->SetBlocksRaycasts(false);
     GameObject* icon = UI::UiFactory::Panel(*go, "icon", {0.5f, 0.5f}, {-80, 0}, {130, 130}, {1, 1, 1, 1});

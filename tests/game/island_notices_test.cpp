@@ -7,15 +7,22 @@
 #include <fstream>
 #include <functional>
 
+#include "Data/GameAssets.h"
 #include "Data/IslandData.h"
 #include "TaskSystem/Demo/Announcer.h"
 #include "TaskSystem/Demo/DemoEvents.h"
 #include "TaskSystem/Demo/MessageConstructor.h"
+#include "UI/UIs/IslandUI.h"
+#include "engine/ui/button.h"
 #include "Util/HSBColor.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/canvas_group.h"
 #include "island_fixture.h"
 
@@ -55,8 +62,10 @@ TEST_F(IslandNoticesTest, ThreeOfOneCurrencyAndOneOfAnotherGiveTwoNoticesInListO
   DemoEvents::OnResourcesCollected.Raise();
   using V = std::vector<std::string>;
   EXPECT_EQ(Shown(), (V{"+1@2", "+3@1"}));
+  const auto& placing = Brenvo::Data::GameAssets::Get().island.notices;
   for (auto* n : Notices()) {
-    const glm::vec3 at = Head() + glm::vec3(0, 5.5f + 2.5f * static_cast<float>(n->generateIndex()), 0);
+    const glm::vec3 at =
+        Head() + glm::vec3(0, placing.baseHeight + placing.spacing * static_cast<float>(n->generateIndex()), 0);
     EXPECT_EQ(n->transform().position(), at) << n->text();
   }
   // Inside the window nothing more goes out: the counts wait for its end,
@@ -75,6 +84,62 @@ TEST_F(IslandNoticesTest, ThreeOfOneCurrencyAndOneOfAnotherGiveTwoNoticesInListO
   DemoEvents::OnResourcesCollected.Raise();
   Run(1.5);
   EXPECT_TRUE(Shown().empty());
+}
+
+// Where a release's notices read on the screen: the lowest just over the
+// character's head, each next one above the one before without touching it,
+// and all of them, risen to the top of their way, below the Back button and
+// clear of the inventory panel beside it.
+TEST_F(IslandNoticesTest, NoticesStackJustOverTheHeadAndStayClearOfTheTopPanels) {
+  StartIsland();
+  Run(0.5);
+  engine::Runtime& rt = host_->runtime();
+  const engine::Camera* camera = engine::Camera::main(rt);
+  ASSERT_NE(camera, nullptr);
+  // The top of the character's head on the screen: the highest corner of its meshes.
+  float headTop = -1e9f;
+  std::vector<engine::MeshRenderer*> parts;
+  rt.FindObjectOfType<TaskSystem::Demo::Announcer>()->gameObject().GetComponentsInChildren(parts);
+  for (engine::MeshRenderer* part : parts) {
+    const glm::vec3 lo = part->mesh()->boundsMin(), hi = part->mesh()->boundsMax();
+    const glm::mat4& m = part->transform().localToWorldMatrix();
+    for (int c = 0; c < 8; ++c) {
+      const glm::vec3 corner{c & 1 ? hi.x : lo.x, c & 2 ? hi.y : lo.y, c & 4 ? hi.z : lo.z};
+      headTop = std::max(headTop, camera->WorldToScreenPoint(glm::vec3(m * glm::vec4(corner, 1))).y);
+    }
+  }
+  ASSERT_FALSE(parts.empty());
+  // Every currency at once: the tallest stack a release makes, with the
+  // inventory panel grown to all its rows.
+  for (const char* currency : {"Wood", "Stone", "Gold", "Pumpkin"}) Registry().Add(currency, 1);
+  Run(1.0);
+  for (const char* currency : {"Wood", "Stone", "Gold", "Pumpkin"}) Announce(currency, 1);
+  DemoEvents::OnResourcesCollected.Raise();
+  auto rects = [&] {
+    std::vector<MessageConstructor*> notices = Notices();
+    std::sort(notices.begin(), notices.end(), [](auto* a, auto* b) { return a->generateIndex() < b->generateIndex(); });
+    std::vector<engine::ui::Rect> out;
+    for (auto* n : notices) out.push_back(engine::ui::RectTransform::Of(n->gameObject()).ScreenRect());
+    return out;
+  };
+  const std::vector<engine::ui::Rect> first = rects();
+  ASSERT_EQ(first.size(), 4u);
+  EXPECT_GT(first[0].min.y, headTop) << "the lowest notice covers the head";
+  EXPECT_LT(first[0].min.y, headTop + 120) << "the lowest notice floats far over the head";
+  for (std::size_t i = 1; i < first.size(); ++i) EXPECT_GT(first[i].min.y, first[i - 1].max.y) << "notice " << i + 1;
+  Run(1.9);  // just before they go, as high as they get
+  const std::vector<engine::ui::Rect> risen = rects();
+  ASSERT_EQ(risen.size(), 4u);
+  auto* screen = rt.FindObjectOfType<Brenvo::UI::UIs::IslandUI>();
+  ASSERT_TRUE(screen && screen->backBtn && screen->inventoryPanel);
+  const engine::ui::Rect back = engine::ui::RectTransform::Of(screen->backBtn->gameObject()).ScreenRect();
+  const engine::ui::Rect panel = engine::ui::RectTransform::Of(*screen->inventoryPanel).ScreenRect();
+  for (const engine::ui::Rect& r : risen) {
+    EXPECT_LT(r.max.y, back.min.y) << "a notice reaches the Back button";
+    const bool besidePanel = r.max.x < panel.min.x || r.min.y > panel.max.y || r.max.y < panel.min.y;
+    EXPECT_TRUE(besidePanel) << "a notice at " << r.min.x << ".." << r.max.x << " x " << r.min.y << ".." << r.max.y
+                             << " covers the inventory panel";
+  }
 }
 
 TEST_F(IslandNoticesTest, ACurrencyWithoutANoticeIsASetUpErrorSaidOnce) {
