@@ -258,6 +258,10 @@ std::string DumpState(engine::Runtime& runtime, DumpMode mode) {
   } else {
     d["tutorial"] = nullptr;
   }
+  // Only while one shows, so that dumps of earlier versions stay the same.
+  if (auto* overlay = gm && gm->TutorialGate ? gm->TutorialGate->overlay() : nullptr;
+      overlay && !overlay->ShownPrompt().empty())
+    d["tutorialPrompt"] = overlay->ShownPrompt();
   AppendIslandDump(runtime, d);
   return d.dump();
 }

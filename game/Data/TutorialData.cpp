@@ -29,6 +29,14 @@ std::vector<TutorialData> TutorialData::LoadAll(const std::string& path) {
       if (steps[s].contains("hint")) step.hint = engine::RequireString(steps[s], "hint", path, stepWhere);
       t.steps.push_back(std::move(step));
     }
+    if (list[i].contains("prompt")) {
+      const std::string promptWhere = where + ".prompt";
+      const engine::Json& prompt = list[i]["prompt"];
+      if (!prompt.is_object()) engine::ThrowAssetError(path, promptWhere, "expected an object");
+      t.prompt.text = engine::RequireString(prompt, "text", path, promptWhere);
+      if (t.prompt.text.empty()) engine::ThrowAssetError(path, promptWhere + ".text", "must not be empty");
+      if (prompt.contains("target")) t.prompt.target = engine::RequireString(prompt, "target", path, promptWhere);
+    }
     if (!names.insert(t.name).second) engine::ThrowAssetError(path, where + ".name", "duplicate tutorial name " + t.name);
     out.push_back(std::move(t));
   }

@@ -15,6 +15,9 @@ struct TutorialStep {
 struct TutorialData {
   std::string name;
   std::vector<TutorialStep> steps;
+  // What the player is to do once the tutorial has closed, shown over the
+  // play without the shade until they do it; an empty text: nothing.
+  TutorialStep prompt;
 
   // Throws engine::AssetError naming the file and the field.
   static std::vector<TutorialData> LoadAll(const std::string& path);

@@ -35,6 +35,11 @@ class ITutorialGate {
   virtual bool CanShowTutorials() const = 0;
   // Opens a tutorial; `onClosed` (may be empty) runs once when it closes.
   virtual void ShowTutorial(std::string_view name, std::function<void()> onClosed = {}) = 0;
+  // The closed tutorial's prompt (what to do next) shows while `waiting`:
+  // the shooter is in play and free to do what it asks. Called every frame.
+  virtual void ShowPrompt(bool waiting) = 0;
+  // The player did what the prompt asked (a shot): it goes.
+  virtual void DismissPrompt() = 0;
   // The shoot step is on: a release may shoot.
   virtual void BeginShootStep() = 0;
   // A release while the "let go" step is up is the action it asks for: the

@@ -50,6 +50,14 @@ bool TutorialGate::TakeLetGoRelease() {
   return true;
 }
 
+void TutorialGate::ShowPrompt(bool waiting) {
+  if (Tutorial::TutorialOverlay* o = overlay_.Get()) o->ShowPrompt(waiting && !MainTutorialPlayed());
+}
+
+void TutorialGate::DismissPrompt() {
+  if (Tutorial::TutorialOverlay* o = overlay_.Get()) o->DismissPrompt();
+}
+
 void TutorialGate::BeginShootStep() {
   if (Tutorial::TutorialOverlay* o = overlay_.Get()) o->playingShootTutorial = true;
 }

@@ -35,6 +35,8 @@ class TutorialGate : public engine::Component, public Interfaces::ITutorialGate 
 
   bool CanShowTutorials() const override;
   void ShowTutorial(std::string_view name, std::function<void()> onClosed = {}) override;
+  void ShowPrompt(bool waiting) override;
+  void DismissPrompt() override;
   void BeginShootStep() override;
   bool TakeLetGoRelease() override;
   // The tutorial that asks the player to let go of the aimed cube.

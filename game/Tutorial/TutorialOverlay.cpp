@@ -1,6 +1,7 @@
 #include "Tutorial/TutorialOverlay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "Data/GameAssets.h"
@@ -28,7 +29,9 @@ TutorialOverlay::TutorialOverlay() { WantsUpdates(engine::kUpdate); }
 
 void TutorialOverlay::Awake() {
   BuildView();
+  BuildPrompt();
   SetViewVisible(false, 0);
+  SetPromptVisible(false);
 }
 
 const std::string& TutorialOverlay::CurrentText() const {
@@ -42,6 +45,7 @@ void TutorialOverlay::LoadTutorial(std::string_view name, bool /*announce*/) {
     engine::Log::Warning("no tutorial named {}", name);
     return;
   }
+  DismissPrompt();
   tutorial_ = data;
   name_ = std::string(name);
   step_ = 0;
@@ -75,6 +79,7 @@ void TutorialOverlay::AddCompletionHandlerOnce(std::function<void()> handler) {
 }
 
 void TutorialOverlay::Update() {
+  if (promptShown_) MovePromptRing();
   // The ring follows its target (the shooter's cube moves as the player aims).
   if (!fading_ && tutorial_ && target_) FollowTarget();
   if (!fading_) return;
@@ -85,6 +90,9 @@ void TutorialOverlay::Update() {
 
 void TutorialOverlay::Finish() {
   fading_ = false;
+  // Its prompt waits for the game to allow it (the handlers below unlock
+  // what it asks for).
+  if (!tutorial_->prompt.text.empty()) prompt_ = &tutorial_->prompt;
   tutorial_ = nullptr;
   target_ = nullptr;
   name_.clear();
@@ -129,6 +137,68 @@ void TutorialOverlay::PlaceHighlight() {
   engine::Tween::KillByTarget(*ring);
   ring->transform().SetLocalScale(glm::vec3(1.0f));
   engine::Tween::Scale(ring->transform(), 1.15f, 0.6f).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void TutorialOverlay::ShowPrompt(bool allowed) {
+  const bool show = allowed && prompt_ && !tutorial_;
+  if (show == promptShown_) return;
+  SetPromptVisible(show);
+}
+
+void TutorialOverlay::DismissPrompt() {
+  prompt_ = nullptr;
+  if (promptShown_) SetPromptVisible(false);
+}
+
+const std::string& TutorialOverlay::ShownPrompt() const { return promptShown_ && prompt_ ? prompt_->text : kEmpty; }
+
+void TutorialOverlay::SetPromptVisible(bool visible) {
+  promptShown_ = visible;
+  engine::GameObject* view = promptView_.Get();
+  if (!view) return;
+  view->SetActive(visible);
+  if (!visible) return;
+  if (promptText_) promptText_->SetText(prompt_->text);
+  promptTarget_ = prompt_->target.empty() ? nullptr : runtime().Find(prompt_->target);
+  promptClock_ = 0;
+  MovePromptRing();
+}
+
+void TutorialOverlay::MovePromptRing() {
+  engine::GameObject* ring = promptRing_.Get();
+  engine::GameObject* go = promptTarget_.Get();
+  auto* canvas = promptView_ ? promptView_->GetComponent<engine::ui::Canvas>() : nullptr;
+  glm::vec2 at{0.0f};
+  bool found = go && canvas && go->activeInHierarchy();
+  if (found) {
+    if (auto* rect = go->GetComponent<engine::ui::RectTransform>()) found = canvas->ScreenToCanvasPoint(rect->ScreenCenter(), at);
+    else found = canvas->WorldToCanvasPoint(go->transform().position(), at);
+  }
+  if (!ring) return;
+  ring->SetActive(found);
+  if (!found) return;
+  // Side to side and back every two seconds, a finger's drag wide.
+  promptClock_ += runtime().time().deltaTime;
+  constexpr float kSwing = 170.0f, kPeriod = 2.0f;
+  at.x += kSwing * std::sin(promptClock_ * 6.2831853f / kPeriod);
+  engine::ui::RectTransform::Of(*ring).SetAnchoredPosition(at);
+}
+
+// Its own canvas, under the overlay's and over the play, hit by nothing: the
+// player does what it says through it.
+void TutorialOverlay::BuildPrompt() {
+  engine::GameObject* canvas = UI::UiFactory::Canvas(runtime(), &gameObject(), "TutorialPromptCanvas", 49);
+  promptView_ = canvas;
+  engine::GameObject* ring = UI::UiFactory::Panel(*canvas, "tutorialPromptRing", {0.5f, 0.5f}, {0, 0}, {200, 200},
+                                                  {1.0f, 0.97f, 0.75f, 0.8f});
+  if (auto* image = ring->GetComponent<engine::ui::Image>()) UI::UiFactory::UseSprite(*image, "soft_circle");
+  promptRing_ = ring;
+  // Below the near end of the board, where nothing of the play is.
+  engine::GameObject* banner = UI::UiFactory::RoundedPanel(*canvas, "tutorialPrompt", {0.5f, 0.0f}, {0, 210}, {900, 150},
+                                                           {0.1f, 0.08f, 0.2f, 0.85f});
+  promptText_ = UI::UiFactory::Label(*banner, "tutorialPromptText", "", 54, UI::UiFactory::kCream, {0.5f, 0.5f}, {0, 0},
+                                     {860, 130});
+  canvas->AddComponent<engine::ui::CanvasGroup>()->SetBlocksRaycasts(false);
 }
 
 void TutorialOverlay::BuildView() {

@@ -40,6 +40,15 @@ class TutorialOverlay : public engine::Component {
   // Adds a handler that removes itself when called.
   void AddCompletionHandlerOnce(std::function<void()> handler);
 
+  // The prompt of the tutorial that closed last (what to do next): shown
+  // while `allowed` (the shooter waits for what it asks), over the play and
+  // letting every hit through, until the next tutorial loads or the game
+  // dismisses it (the player did it). Cheap to call every frame.
+  void ShowPrompt(bool allowed);
+  void DismissPrompt();
+  // The prompt's text while it shows; empty otherwise.
+  const std::string& ShownPrompt() const;
+
   static thread_local bool skippable;             // offers a close button when true
   bool playingShootTutorial = false; // set and read by the aiming code only
 
@@ -66,6 +75,10 @@ class TutorialOverlay : public engine::Component {
   bool TargetPoint(glm::vec2& at) const;
   void SetViewVisible(bool visible, float alpha);
   void Finish();
+  void BuildPrompt();
+  void SetPromptVisible(bool visible);
+  // Swings the prompt's ring across its target, as the drag it asks for.
+  void MovePromptRing();
 
   const Data::TutorialData* tutorial_ = nullptr;
   std::string name_;
@@ -79,6 +92,14 @@ class TutorialOverlay : public engine::Component {
   engine::ui::Text* text_ = nullptr;
   engine::ui::Text* hint_ = nullptr;
   engine::ui::CanvasGroup* group_ = nullptr;
+
+  const Data::TutorialStep* prompt_ = nullptr;  // waiting to be done; null: none
+  bool promptShown_ = false;
+  float promptClock_ = 0;
+  engine::Handle<engine::GameObject> promptView_;
+  engine::Handle<engine::GameObject> promptRing_;
+  engine::Handle<engine::GameObject> promptTarget_;
+  engine::ui::Text* promptText_ = nullptr;
 };
 
 }  // namespace Brenvo::Tutorial

@@ -78,16 +78,23 @@ void PlayerMovement::Update() {
     // earlier press would throw the shooter against a wall on the first move.
     _mouseDownPosition = _currentMousePosition = glm::vec3(input->pointer().position, 0.0f);
   }
-  if (!session || session->CurrentState() != Managers::GameState::InGame || session->IsDebug()) return;
-  if (links_.cards && links_.cards->ChoosingCard()) return;
+  const bool inPlay = session && session->CurrentState() == Managers::GameState::InGame && !session->IsDebug() &&
+                      !(links_.cards && links_.cards->ChoosingCard());
+  if (links_.tutorial) {
+    // What to do next shows while the shooter waits for it, and not while
+    // a finger is down (a press that leads nowhere brings it back).
+    auto* input = runtime().Service<engine::Input>();
+    links_.tutorial->ShowPrompt(inPlay && canMove && !(input && input->pointer().held));
+  }
+  if (!inPlay) return;
   if (!canMove) {
     // The "let go" step stops the aiming, but letting go is what it asks for:
     // the release closes the step and shoots, though its overlay lies over
     // everything.
     auto* input = runtime().Service<engine::Input>();
     if (input && input->pointer().released && _pressInPlay && canShoot && links_.tutorial &&
-        links_.tutorial->TakeLetGoRelease() && _controller)
-      _controller->Shoot();
+        links_.tutorial->TakeLetGoRelease())
+      Fire();
     return;
   }
   ApplyHorizontalMovement(GetInput());
@@ -126,16 +133,14 @@ glm::vec3 PlayerMovement::GetInput() {
     _letGoPending = false;
     if (_pressInPlay && AimedSincePress(position) && gate && !Util::Extensions::IsPointerOverUIObject(runtime())) {
       ShowLetGoStep();
-      if (gate->TakeLetGoRelease() && _controller) _controller->Shoot();
+      if (gate->TakeLetGoRelease()) Fire();
     } else {
       canShoot = false;
     }
     return {0, 0, 0};
   }
   if (p.released && _pressInPlay) {
-    if (!Util::Extensions::IsPointerOverUIObject(runtime()) && gate && gate->ReleaseShoots(canShoot)) {
-      if (_controller) _controller->Shoot();
-    }
+    if (!Util::Extensions::IsPointerOverUIObject(runtime()) && gate && gate->ReleaseShoots(canShoot)) Fire();
   }
   return {0, 0, 0};
 }
@@ -169,6 +174,12 @@ void PlayerMovement::ShowLetGoStep() {
   _letGoPending = false;
   canMove = false;
   if (links_.tutorial) links_.tutorial->ShowTutorial("1.2", [this] { EnableMoveAndShootTutorialWithDelay(); });
+}
+
+void PlayerMovement::Fire() {
+  if (!_controller) return;
+  _controller->Shoot();
+  if (links_.tutorial) links_.tutorial->DismissPrompt();
 }
 
 void PlayerMovement::EnableMove() { canMove = true; }

@@ -65,6 +65,8 @@ class PlayerMovement : public engine::Component, public Interfaces::ILinked {
   void TrackAimForLetGo(const glm::vec3& position);
   bool AimedSincePress(const glm::vec3& position) const;
   void ShowLetGoStep();
+  // Shoots the loaded cube; a shot is what the tutorial prompt asks for.
+  void Fire();
 
   bool _letGoPending = false;
   bool _waitingForSpot = false;

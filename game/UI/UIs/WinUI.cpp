@@ -61,6 +61,13 @@ WinUI* WinUI::Create(engine::GameObject& canvas, const WinUIDef& def) {
   auto* screen = go->AddComponent<WinUI>();
   screen->state = Managers::GameState::Win;
   engine::GameObject* panel = UiFactory::RoundedPanel(*go, def.panel);
+  screen->panel_ = panel;
+  screen->rowCenter_ = def.currencyRowCenter;
+  screen->counterSize_ = def.currencySize;
+  screen->counterGap_ = def.currencyGap;
+  screen->panelHeight_ = def.panel.size.y;
+  screen->plainHeight_ = def.plainHeight;
+  screen->bareHeight_ = def.bareHeight;
   engine::GameObject* ribbon = UiFactory::RoundedPanel(*panel, def.ribbon);
   UiFactory::Label(*ribbon, def.title);
   UiFactory::Label(*panel, def.text);
@@ -104,6 +111,7 @@ void WinUI::Initialize(const std::vector<Data::Currency>& currencies, bool adsIn
     const Data::CurrencyType type = currencies[i].currencyType;
     _currencyTypesImages[type] = currencyImages[i];
     _currencyTypesTexts[type] = currencyTexts[i];
+    counterTypes_.push_back(type);
     EconomyUI::UpdateCurrencyImage(*currencyImages[i], currencies[i].currencySprite);
     UpdateCurrencyText(type, 0, 0);
   }
@@ -120,8 +128,41 @@ void WinUI::OnShow() {
   UpdateGetValue(earnedMoney_);
   UpdateCurrencyText(Data::CurrencyType::Money, 0, earnedMoney_);
   UpdateCurrencyText(Data::CurrencyType::Diamond, 0, earnedGems_);
+  LayOutRewards();
   if (adWheelArrow && adWheelArrow->gameObject().activeInHierarchy()) adWheelArrow->Run();
   shownEarn_ = -1;
+}
+
+bool WinUI::ShowsCurrency(Data::CurrencyType currencyType) const {
+  auto it = _currencyTypesTexts.find(currencyType);
+  return it != _currencyTypesTexts.end() && it->second->gameObject().transform().parent()->gameObject().activeSelf();
+}
+
+void WinUI::LayOutRewards() {
+  // A level that earned nothing (the tutorial's) shows no row of zeros as
+  // if something had been won.
+  const auto earned = [this](Data::CurrencyType type) {
+    if (type == Data::CurrencyType::Money) return earnedMoney_;
+    if (type == Data::CurrencyType::Diamond) return earnedGems_;
+    return 0;
+  };
+  int shown = 0;
+  for (std::size_t i = 0; i < currencyTexts.size(); ++i)
+    if (i < counterTypes_.size() && earned(counterTypes_[i]) > 0) ++shown;
+  const float rowWidth = static_cast<float>(shown) * (counterSize_.x + counterGap_) - counterGap_;
+  int slot = 0;
+  for (std::size_t i = 0; i < currencyTexts.size(); ++i) {
+    engine::GameObject& box = currencyTexts[i]->gameObject().transform().parent()->gameObject();
+    const bool show = i < counterTypes_.size() && earned(counterTypes_[i]) > 0;
+    box.SetActive(show);
+    if (!show) continue;
+    const float x = rowCenter_.x - rowWidth * 0.5f + counterSize_.x * 0.5f + static_cast<float>(slot++) * (counterSize_.x + counterGap_);
+    engine::ui::RectTransform::Of(box).SetAnchoredPosition({x, rowCenter_.y});
+  }
+  if (!panel_) return;
+  engine::ui::RectTransform& rect = engine::ui::RectTransform::Of(*panel_);
+  const float height = adsIntegrated_ ? panelHeight_ : (shown > 0 ? plainHeight_ : bareHeight_);
+  rect.SetSizeDelta({rect.sizeDelta().x, height});
 }
 
 void WinUI::LateUpdate() {

@@ -35,7 +35,8 @@ struct WinUIDef {
   PanelDef ribbon{"winRibbon", {0.5f, 1.0f}, {0, 60}, {760, 150}, kGreen};
   LabelDef title{"winTitle", "Well done!", 88, kCream};
   LabelDef text{"winText", "The pyramid loved it.", 50, kCream, {0.5f, 1.0f}, {0, -150}, {800, 80}};
-  // One counter per currency, side by side.
+  // One counter per currency; those the level earned something of show side
+  // by side, the others not at all.
   int counters = 2;
   glm::vec2 currencyRowCenter{0, -300};
   glm::vec2 currencySize{330, 110};
@@ -51,6 +52,10 @@ struct WinUIDef {
   LabelDef getText{"getText", "Get 0", 56, kCream};
   LabelDef earnText{"earnText", "0", 56, kCream};
   LabelDef nextText{"nextText", "NEXT", 66, kCream};
+  // Without the wheel the panel holds less: its height with counters shown,
+  // and with none (a level that earned nothing).
+  float plainHeight = 720;
+  float bareHeight = 520;
 };
 
 class WinUI : public UIBase {
@@ -80,6 +85,8 @@ class WinUI : public UIBase {
 
   // "Get " and the abbreviated value.
   void UpdateGetValue(int value);
+  // Whether the counter of that currency shows (the level earned some).
+  bool ShowsCurrency(Data::CurrencyType currencyType) const;
   // Counts the currency's text from `previousAmount` to `currencyAmount` over a second.
   void UpdateCurrencyText(Data::CurrencyType currencyType, int previousAmount, int currencyAmount);
   // The advert's earn: there is no advert, so the reward is only logged.
@@ -96,7 +103,15 @@ class WinUI : public UIBase {
   Interfaces::IGameFlow* flow_ = nullptr;
   EconomyUI* economyUI_ = nullptr;
   const std::map<Data::CurrencyType, int>* balances_ = nullptr;
+  // Shows only the counters of what was earned, centred, and fits the
+  // panel to what it holds.
+  void LayOutRewards();
+
   std::map<Data::CurrencyType, engine::ui::Text*> _currencyTypesTexts;
+  std::vector<Data::CurrencyType> counterTypes_;  // per counter, once initialised
+  engine::GameObject* panel_ = nullptr;           // in the screen's own tree
+  glm::vec2 rowCenter_{0.0f}, counterSize_{0.0f};
+  float counterGap_ = 0, panelHeight_ = 0, plainHeight_ = 0, bareHeight_ = 0;
   std::map<Data::CurrencyType, engine::ui::Image*> _currencyTypesImages;
   int earnedMoney_ = 0, earnedGems_ = 0;
   int shownEarn_ = -1;  // the earn text's last value, so it is rewritten only on a change
