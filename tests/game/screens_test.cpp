@@ -20,6 +20,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "recording_flow.h"
 
@@ -433,3 +434,48 @@ TEST_F(Screens, AdvertButtonsPayNothingAndSayWhatTheyWouldHave) {
 }
 
 }  // namespace
+
+// The win screen shows what the level earned and only that: a counter for
+// each currency it earned some of, side by side in the middle, none at all
+// for a level that earned nothing (no row of zeros as if it had been won),
+// and a panel no taller than what it holds.
+TEST_F(Screens, TheWinScreenShowsOnlyTheRewardsTheLevelEarned) {
+  using Brenvo::Data::CurrencyType;
+  UIManager& m = Build();
+  m.winUI->Initialize({{CurrencyType::Money, "coin"}, {CurrencyType::Diamond, "gem"}}, false);
+  struct Case {
+    int money, gems;
+    std::vector<CurrencyType> shown;
+  };
+  const Case cases[] = {
+      {0, 0, {}}, {250, 0, {CurrencyType::Money}}, {0, 3, {CurrencyType::Diamond}}, {250, 3, {CurrencyType::Money, CurrencyType::Diamond}}};
+  float heightWithNone = 0, heightWithSome = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.money << " gold, " << c.gems << " diamonds");
+    m.winUI->SetEarned(c.money, c.gems);
+    m.Change(GameState::Win);
+    for (int i = 0; i < 90; ++i) Frame();  // the counters' count up is over
+    std::vector<float> xs;
+    for (CurrencyType type : {CurrencyType::Money, CurrencyType::Diamond}) {
+      const bool expected = std::find(c.shown.begin(), c.shown.end(), type) != c.shown.end();
+      EXPECT_EQ(m.winUI->ShowsCurrency(type), expected) << static_cast<int>(type);
+    }
+    for (engine::ui::Text* text : m.winUI->currencyTexts) {
+      if (!text->gameObject().activeInHierarchy()) continue;
+      EXPECT_NE(text->text(), "0") << "a zero reward shown";
+      xs.push_back(text->transform().parent()->gameObject().GetComponent<engine::ui::RectTransform>()->ScreenCenter().x);
+    }
+    ASSERT_EQ(xs.size(), c.shown.size());
+    // Centred under the panel, whichever show.
+    if (!xs.empty()) {
+      const float middle = (xs.front() + xs.back()) * 0.5f;
+      const float panelMiddle = Named("winPanel").GetComponent<engine::ui::RectTransform>()->ScreenCenter().x;
+      EXPECT_NEAR(middle, panelMiddle, 1.0f);
+    }
+    const float height = Named("winPanel").GetComponent<engine::ui::RectTransform>()->ScreenRect().size().y;
+    (c.shown.empty() ? heightWithNone : heightWithSome) = height;
+    m.Change(GameState::Menu);
+    Frame();
+  }
+  EXPECT_LT(heightWithNone, heightWithSome) << "the panel keeps room for rewards it does not show";
+}

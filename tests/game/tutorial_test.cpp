@@ -227,3 +227,61 @@ TEST_F(TutorialTest, TheTaskStepShowsTheTutorialTaskBeforeItIsDelivered) {
   EXPECT_TRUE(images()[0].completed);
   EXPECT_TRUE(gm.CubeManager->cubesInScene().empty());
 }
+
+// Between the steps the player is never left without a word: once the
+// welcome has closed, play shows what to do (aim) until a drag begins it; a
+// tap that aims nothing brings the prompt back; after the first shot it says
+// to shoot again, until that shot. The prompt lets every touch through and
+// stays away from the menu, which says the same.
+TEST_F(TutorialTest, APromptSaysWhatToDoUntilThePlayerDoesIt) {
+  Start();
+  Run(1.2);
+  TutorialOverlay& overlay = *Brenvo::Managers::GameManager::Instance->TutorialGate->overlay();
+  ASSERT_EQ(overlay.CurrentName(), "1.1");
+  EXPECT_EQ(overlay.ShownPrompt(), "") << "a prompt over the welcome";
+  overlay.NextStep();
+  overlay.NextStep();
+  Run(0.5);
+  EXPECT_EQ(overlay.ShownPrompt(), "") << "a prompt over the menu";
+  Brenvo::Managers::EventManager::Raise(Brenvo::Managers::GameState::InGame);
+  Frame();
+  const std::string aim = "Drag left or right to aim";
+  EXPECT_EQ(overlay.ShownPrompt(), aim);
+  engine::GameObject* banner = host_->runtime().Find("tutorialPrompt");
+  ASSERT_NE(banner, nullptr) << "the prompt is not on the screen";
+  EXPECT_FALSE(host_->ui().IsPointOverUI(engine::ui::RectTransform::Of(*banner).ScreenCenter())) << "the prompt takes touches";
+
+  auto& input = host_->input();
+  const glm::vec2 at{540, 700};
+  input.PointerDown(at);
+  Frame();
+  EXPECT_EQ(overlay.ShownPrompt(), "") << "shown under the finger";
+  input.PointerUp(at);
+  Frame();
+  EXPECT_EQ(overlay.ShownPrompt(), aim) << "a tap that aimed nothing took the prompt away";
+
+  // The aim: the let-go step opens and the prompt's work is done.
+  input.PointerDown(at);
+  Frame();
+  for (int i = 1; i <= 10; ++i) {
+    input.PointerMove(at + glm::vec2(25.0f * static_cast<float>(i), 0));
+    Frame();
+  }
+  ASSERT_EQ(overlay.CurrentName(), "1.2");
+  EXPECT_EQ(overlay.ShownPrompt(), "");
+  input.PointerUp(at + glm::vec2(250, 0));
+  Frame();
+  ASSERT_EQ(Brenvo::Managers::GameManager::Instance->currentTaskMoveCount, 9) << "the release did not shoot";
+  Run(0.5);
+  EXPECT_EQ(overlay.ShownPrompt(), "") << "shown while the shooter is held";
+  Run(1.0);
+  const std::string again = "Shoot another 2 onto the first one";
+  EXPECT_EQ(overlay.ShownPrompt(), again);
+  input.PointerDown(at);
+  Frame();
+  input.PointerUp(at);
+  Frame();
+  ASSERT_EQ(Brenvo::Managers::GameManager::Instance->currentTaskMoveCount, 8);
+  Run(1.0);
+  EXPECT_EQ(overlay.ShownPrompt(), "") << "the prompt outlived the shot it asked for";
+}
