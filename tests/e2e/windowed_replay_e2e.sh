@@ -20,11 +20,20 @@ P
 # The GL driver and the session bus keep a few blocks until exit: not ours.
 export ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1
 # In a window: the menu tapped, a shot aimed and let go, then the window is
-# told to close (SIGTERM, as a system's shutdown would).
+# told to close (SIGTERM, as a system's shutdown would). The tap waits for
+# the board to be set up and its task defined (the game logs "tut2"), not
+# for a fixed time: a start under load takes as long as it takes.
 on_display bash -c '
 "$1" --scene 1 --seed 5 --data-dir "$2" --size 540x960 >"$2.out" 2>"$2.err" & pid=$!
-wid=$(xdotool search --sync --name Brenvo | head -1)
-sleep 4
+for _ in $(seq 1200); do
+  grep -q tut2 "$2.err" && break
+  kill -0 $pid 2>/dev/null || { echo "the game ended before its level began" >&2; exit 1; }
+  sleep 0.1
+done
+grep -q tut2 "$2.err" || { echo "the level did not begin within 120 s" >&2; kill $pid; exit 1; }
+wid=$(timeout 60 xdotool search --sync --name Brenvo | head -1)
+[ -n "$wid" ] || { echo "no game window" >&2; kill $pid; exit 1; }
+sleep 0.5
 xdotool mousemove --window "$wid" 270 400 click 1
 sleep 0.8
 xdotool mousemove --window "$wid" 270 500 mousedown 1
@@ -52,7 +61,8 @@ rc=0; env -u DISPLAY -u WAYLAND_DISPLAY "$BRENVO" --replay "$replay" >"$WORK/n.o
 # A replay in a window, at its keys: paused, three frames stepped, resumed at 4x.
 on_display bash -c '
 "$1" --replay "$2" --size 540x960 >"$3.out" 2>"$3.err" & pid=$!
-wid=$(xdotool search --sync --name Brenvo | head -1)
+wid=$(timeout 60 xdotool search --sync --name Brenvo | head -1)
+[ -n "$wid" ] || { echo "no playback window" >&2; kill $pid; exit 1; }
 sleep 0.5
 xdotool key --window "$wid" space
 sleep 0.3
