@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/core/recycled_blocks.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
@@ -308,6 +312,62 @@ TEST(PhysicsWorld, SameInputsGiveTheSamePoses) {
     return poses;
   };
   EXPECT_EQ(run(), run());
+}
+
+namespace {
+
+// Puts blocks of every recycled size on this thread's physics free lists in
+// an order shuffled by `seed`, as a game that ran before on the thread might
+// leave them: the next world's broadphase nodes then sit at other addresses,
+// in another order.
+void ShuffleFreeLists(std::uint64_t seed) {
+  std::mt19937_64 rng(seed);
+  for (std::size_t size = 32; size <= engine::RecycledBlocks::kLargestRecycled; size *= 2) {
+    std::vector<void*> blocks(size <= 1024 ? 600 : 8);
+    for (void*& b : blocks) b = engine::RecycledBlocks::Allocate(size, 16, engine::RecycledBlocks::Lane::Physics);
+    std::shuffle(blocks.begin(), blocks.end(), rng);
+    for (void* b : blocks) engine::RecycledBlocks::Free(b);
+  }
+}
+
+// A pile that keeps finding new contacts, several in one step: boxes dropped
+// in a tower that topples, then a shot through it.
+std::vector<float> PilePoses() {
+  World w;
+  std::vector<GameObject*> boxes;
+  for (int i = 0; i < 30; ++i)
+    boxes.push_back(w.Box("b", {0.3f * (i % 3) + 2.0f * (i % 2), 0.6f + 1.1f * (i / 2), 0.2f * (i % 4)}, {1, 1, 1}, true));
+  boxes[0]->GetComponent<Rigidbody>()->AddTorque({0, 50, 0}, ForceMode::Impulse);
+  w.Steps(90);
+  GameObject* shot = w.Box("shot", {1, 0.5f, -8}, {1, 1, 1}, true);
+  shot->GetComponent<Rigidbody>()->AddForce({0, 0, 25}, ForceMode::VelocityChange);
+  boxes.push_back(shot);
+  w.Steps(150);
+  std::vector<float> poses;
+  for (GameObject* b : boxes) {
+    const glm::vec3 p = Pos(b);
+    const glm::quat q = b->transform().rotation();
+    poses.insert(poses.end(), {p.x, p.y, p.z, q.w, q.x, q.y, q.z});
+  }
+  return poses;
+}
+
+}  // namespace
+
+// Whatever ran before on the thread, and whichever thread runs it, a world
+// given the same inputs ends in the same poses, to the bit: the broadphase
+// keeps its nodes where the allocator puts them, and nothing may follow
+// their addresses.
+TEST(PhysicsWorld, SamePosesWhateverRanBeforeAndOnAnyThread) {
+  const std::vector<float> first = PilePoses();
+  EXPECT_EQ(PilePoses(), first) << "again on the same thread";
+  for (std::uint64_t seed : {1u, 2u, 3u}) {
+    ShuffleFreeLists(seed);
+    EXPECT_EQ(PilePoses(), first) << "after free lists shuffled with seed " << seed;
+  }
+  std::vector<float> elsewhere;
+  std::thread([&] { elsewhere = PilePoses(); }).join();
+  EXPECT_EQ(elsewhere, first) << "on another thread";
 }
 
 TEST(PhysicsQueries, ClosestPointOnScaledRotatedBox) {
