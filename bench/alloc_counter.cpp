@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -26,22 +27,23 @@ std::atomic<std::uint64_t> g_allocations{0};
 // Plain data in the executable's own thread storage: reading it allocates nothing.
 thread_local std::uint64_t t_allocations = 0;
 thread_local bool t_tracing = false;
-// The call stack of an allocation, raw addresses on standard error (read
-// them back with addr2line). Off while it prints: finding the unwinder may
-// itself allocate.
-void PrintStack() {
+// The size and call stack of an allocation, raw addresses on standard error
+// (read them back with addr2line). Off while it prints: finding the unwinder
+// may itself allocate.
+void PrintStack(std::size_t size) {
   t_tracing = false;
   void* frames[24];
   const int n = backtrace(frames, 24);
-  static const char kMark[] = "-- allocation\n";
-  (void)!write(2, kMark, sizeof kMark - 1);
+  char mark[64];
+  const int length = std::snprintf(mark, sizeof mark, "-- allocation %zu bytes\n", size);
+  (void)!write(2, mark, static_cast<std::size_t>(length));
   backtrace_symbols_fd(frames, n, 2);
   t_tracing = true;
 }
-void Count() {
+void Count(std::size_t size) {
   g_allocations.fetch_add(1, std::memory_order_relaxed);
   ++t_allocations;
-  if (t_tracing) PrintStack();
+  if (t_tracing) PrintStack(size);
 }
 }  // namespace
 
@@ -56,28 +58,28 @@ std::uint64_t ThisThreadAllocationCount() { return t_allocations; }
 
 extern "C" {
 void* malloc(std::size_t size) {
-  Count();
+  Count(size);
   return __libc_malloc(size);
 }
 void* calloc(std::size_t n, std::size_t size) {
-  Count();
+  Count(n * size);
   return __libc_calloc(n, size);
 }
 void* realloc(void* p, std::size_t size) {
-  Count();
+  Count(size);
   return __libc_realloc(p, size);
 }
 void* memalign(std::size_t alignment, std::size_t size) {
-  Count();
+  Count(size);
   return __libc_memalign(alignment, size);
 }
 void* aligned_alloc(std::size_t alignment, std::size_t size) {
-  Count();
+  Count(size);
   return __libc_memalign(alignment, size);
 }
 int posix_memalign(void** out, std::size_t alignment, std::size_t size) {
   if (alignment % sizeof(void*) != 0 || (alignment & (alignment - 1)) != 0) return EINVAL;
-  Count();
+  Count(size);
   void* p = __libc_memalign(alignment, size);
   if (!p) return ENOMEM;
   *out = p;

@@ -114,9 +114,12 @@ void GameFrameAgainstBareBullet(benchmark::State& state, bool shaken) {
       for (engine::Rigidbody* b : bodies) b->AddForce(kShake, engine::ForceMode::VelocityChange);
     const std::uint64_t before = AllocationCount();
     const auto t0 = Clock::now();
+    TraceAllocations(true);
     for (int f = 0; f < 6; ++f) host->Frame(brenvo_app::GameHost::kFixedFrame);
+    TraceAllocations(false);
     const auto t1 = Clock::now();
     allocations += AllocationCount() - before;
+    if (AllocationTraceRequested()) std::fprintf(stderr, "== frame end 0\n");
     frames += 6;
     gameRounds.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
   };

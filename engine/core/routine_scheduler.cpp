@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/log.h"
+#include "engine/core/recycled_blocks.h"
 
 namespace engine {
 
@@ -17,6 +18,17 @@ void Routine::promise_type::unhandled_exception() {
   } catch (...) {
     Log::Error("routine ended by an unknown exception");
   }
+}
+
+void RoutineScheduler::StockFrames() {
+  thread_local const bool stocked = [] {
+    // The game's routine frames are 100 to 750 bytes; a frame of a few
+    // kilobytes is rare, so its classes get only a few.
+    for (std::size_t size = 64; size <= 512; size *= 2) RecycledBlocks::Reserve(size, kRoutineRoom);
+    for (std::size_t size = 1024; size <= 4096; size *= 2) RecycledBlocks::Reserve(size, 16);
+    return true;
+  }();
+  (void)stocked;
 }
 
 RoutineScheduler::~RoutineScheduler() {

@@ -19,8 +19,9 @@ class RoutineScheduler {
  public:
   RoutineScheduler(const Time& time, const ObjectRegistry& objects) : time_(time), objects_(objects) {
     // Room for a busy scene's routines and calls, so that starting one in play allocates nothing.
-    entries_.reserve(128);
+    entries_.reserve(kRoutineRoom);
     invokes_.reserve(32);
+    StockFrames();
   }
   ~RoutineScheduler();
 
@@ -40,6 +41,12 @@ class RoutineScheduler {
   std::size_t InvokeCount() const { return invokes_.size(); }
 
  private:
+  static constexpr std::size_t kRoutineRoom = 128;
+  // Puts blocks for a busy scene's routine frames on this thread's free lists,
+  // once per thread: a level end that starts a routine per board cube takes
+  // them from there instead of from the heap.
+  static void StockFrames();
+
   struct Entry {
     Routine::Handle handle;
     ObjectId owner;  // invalid for async routines

@@ -23,6 +23,10 @@ Runtime::Runtime(RuntimeConfig config)
   lateUpdaters_.reserve(64);
   fixedUpdaters_.reserve(256);
   snapshot_.reserve(256);
+  // The look-up caches: a service or state first asked for in play (the
+  // first shot's) finds room.
+  foundServices_.reserve(32);
+  foundStates_.reserve(32);
 }
 
 Runtime::~Runtime() {

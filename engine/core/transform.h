@@ -36,6 +36,8 @@ class Transform {
   const std::vector<Transform*>& children() const { return children_; }
   std::size_t childCount() const { return children_.size(); }
   Transform* GetChild(std::size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
+  // Room for `count` children, for a parent whose children come and go in play.
+  void ReserveChildren(std::size_t count) { children_.reserve(count); }
   Transform& root();
 
   // Keeps the world pose when worldPositionStays is true.

@@ -34,12 +34,17 @@ struct BulletMemoryHook {
       constexpr auto kLane = RecycledBlocks::Lane::Physics;
       RecycledBlocks::Reserve(sizeof(btDbvtProxy), kBodiesWarmed, kLane);
       RecycledBlocks::Reserve(sizeof(btDbvtNode), 2 * kBodiesWarmed, kLane);
-      for (std::size_t size = 32; size <= RecycledBlocks::kLargestRecycled; size *= 2) RecycledBlocks::Reserve(size, 4, kLane);
+      // The solver and the island manager hold a dozen arrays that grow
+      // together as a board fills; each growth frees its old block for the
+      // next array to reach that size. Small arrays (a body's or an island's
+      // first few entries) are many.
+      for (std::size_t size = 32; size <= RecycledBlocks::kLargestRecycled; size *= 2)
+        RecycledBlocks::Reserve(size, size <= 128 ? 128 : size <= 16 * 1024 ? 16 : 4, kLane);
       return true;
     }();
     (void)warmed;
   }
-  static constexpr std::size_t kBodiesWarmed = 128;
+  static constexpr std::size_t kBodiesWarmed = 512;
 };
 
 // Seconds a body must stay below its sleeping thresholds before it sleeps.
@@ -76,6 +81,21 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
   }
 };
 
+// The solver with room for a full board's contacts from the start: its
+// constraint lists otherwise grow to each new peak of contacts, and the
+// larger steps (hundreds of kilobytes) come straight from the heap in the
+// middle of play. The room is only reserved (untouched pages), not filled.
+class PresizedSolver final : public btSequentialImpulseConstraintSolver {
+ public:
+  static constexpr int kContactRoom = 2048;  // about 200 resting cubes' contact points
+  PresizedSolver() {
+    m_tmpSolverContactConstraintPool.reserve(kContactRoom);
+    m_tmpSolverContactFrictionConstraintPool.reserve(kContactRoom);
+    m_orderTmpConstraintPool.reserve(kContactRoom);
+    m_orderFrictionConstraintPool.reserve(kContactRoom);
+  }
+};
+
 struct BulletBaseline::Impl {
   Impl() : dispatcher(&config), world(&dispatcher, &broadphase, &solver, &config) {
     world.setGravity(btVector3(0, -9.81f, 0));
@@ -87,7 +107,7 @@ struct BulletBaseline::Impl {
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher;
   btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
+  PresizedSolver solver;
   DynamicsWorld world;
   std::vector<std::unique_ptr<btBoxShape>> shapes;
   std::vector<std::unique_ptr<btRigidBody>> bodies;

@@ -214,7 +214,7 @@ struct PhysicsWorld::Impl {
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher;
   btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
+  PresizedSolver solver;
   DynamicsWorld world;
   PairFilter filter;
   std::array<std::uint32_t, kLayerCount> layerMasks{};

@@ -12,10 +12,13 @@
 namespace engine {
 
 RenderWorld::RenderWorld() {
-  meshes_.reserve(256);
-  labels_.reserve(256);
-  // Trails and effects come and go in play: room for a busy board's.
+  // Pooled cubes (a few meshes and six labels each), beams and bursts come
+  // and go in play: room for a full board's and a level end's at once.
+  meshes_.reserve(1024);
+  labels_.reserve(1024);
   trails_.reserve(128);
+  lines_.reserve(64);  // the aim line and a clear-out's beams
+  lights_.reserve(8);
   particles_.reserve(128);
 }
 

@@ -29,6 +29,8 @@ class Text : public Graphic {
 
   const std::string& text() const { return text_; }
   void SetText(std::string_view text);
+  // Room for texts up to `bytes` long, so that setting one in play allocates nothing.
+  void ReserveText(std::size_t bytes) { text_.reserve(bytes); }
   float fontSize() const { return fontSize_; }
   void SetFontSize(float size) { Assign(fontSize_, size); }
   TextAlign alignment() const { return align_; }

@@ -24,7 +24,10 @@ class IBoard {
   virtual void AddToBoard(CubeController* cube) = 0;
   virtual void RemoveFromBoard(const CubeController* cube) = 0;
   virtual void ClearBoard() = 0;
-  virtual std::vector<CubeController*> TakeBoard() = 0;
+  // Moves the whole board into `taken` (emptied first) and leaves the board
+  // empty, with the room `taken` had: two lists that trade places level
+  // after level, so no level end allocates one.
+  virtual void TakeBoard(std::vector<CubeController*>& taken) = 0;
 
   // A pooled cube, or null.
   virtual CubeController* GetCube() = 0;

@@ -28,6 +28,9 @@ void CardManager::Awake() {
   for (const auto& b : allBoosts)
     if (b.id == Data::Boost::kGhostCube || b.id == Data::Boost::kRainbowCube || b.id == Data::Boost::kWingedCube)
       cubeBoosts.push_back(b);
+  // An offer's lists keep their room from offer to offer.
+  candidates_.reserve(allBoosts.size());
+  offered.reserve(static_cast<std::size_t>(Data::Boost::kCardsInOffer));
 }
 
 void CardManager::Initialize() {
@@ -56,7 +59,10 @@ void CardManager::SetCollaborators(GameManager* game, LevelManager* levels, UI::
     card->selectedParticle = view.selectedParticle;
     cardControllers.push_back(card);
   }
-  for (auto* card : cardControllers) card->Setup(this, &cardControllers);
+  for (auto* card : cardControllers) {
+    card->Setup(this, &cardControllers);
+    card->KeepRoomFor(allBoosts);
+  }
 }
 
 bool CardManager::CheckPlayerChosenCard() {

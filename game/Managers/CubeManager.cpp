@@ -52,6 +52,8 @@ void CubeManager::LateUpdate() {
 void CubeManager::Awake() {
   cubesInScene_.reserve(kBoardRoom);
   records_.reserve(kBoardRoom);
+  restoring_.reserve(kBoardRoom);
+  resting_.reserve(kBoardRoom);
   game_ = gameObject().GetComponent<GameManager>();
 }
 
@@ -156,7 +158,9 @@ void CubeManager::SaveCubes() {
 void CubeManager::InstantiateCubes() {
   auto* gm = game_;
   if (!gm) return;
-  const auto saved = gm->GameData.groundedCubeData;  // a copy: restoring may save
+  // A copy, into a list that keeps its room: restoring may save.
+  restoring_.assign(gm->GameData.groundedCubeData.begin(), gm->GameData.groundedCubeData.end());
+  const auto& saved = restoring_;
   // Behind the loading screen: copies for the saved board, the shooter's cube
   // and a growth step's worth of shots, so play does not grow the pool.
   if (gm->PoolManager)
@@ -260,12 +264,11 @@ void CubeManager::RemoveFromBoard(const CubeController* cube) {
 
 void CubeManager::ClearBoard() { cubesInScene_.clear(); }
 
-std::vector<CubeManager::CubeController*> CubeManager::TakeBoard() {
-  std::vector<CubeController*> taken;
+void CubeManager::TakeBoard(std::vector<CubeController*>& taken) {
+  taken.clear();
   taken.swap(cubesInScene_);
   // The next level's board starts with room of its own, not growing shot by shot.
-  cubesInScene_.reserve(std::max(taken.capacity(), kBoardRoom));
-  return taken;
+  if (cubesInScene_.capacity() < kBoardRoom) cubesInScene_.reserve(kBoardRoom);
 }
 
 }  // namespace Brenvo::Managers

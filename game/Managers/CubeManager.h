@@ -118,8 +118,7 @@ class CubeManager : public engine::Component, public Interfaces::IBoard {
   // Forgets every board cube (they went back to the pool with the level, or
   // the run ended): the list must not keep pointing at lent-again cubes.
   void ClearBoard() override;
-  // Hands the whole board to the caller and leaves it empty.
-  std::vector<CubeController*> TakeBoard() override;
+  void TakeBoard(std::vector<CubeController*>& taken) override;
 
   void Merged(CubeController* merged) override { OnMergeAction.Raise(merged); }
   int MaxCubeNumber() const override { return maxCubeNumber; }
@@ -142,6 +141,7 @@ class CubeManager : public engine::Component, public Interfaces::IBoard {
   engine::Subscription mergeSubscription_;
   engine::Subscription paletteSubscription_;
   std::vector<Data::Structures::GroundedCubeData> records_;  // reused by SaveCubes
+  std::vector<Data::Structures::GroundedCubeData> restoring_;  // reused by InstantiateCubes
   std::vector<engine::Handle<CubeController>> resting_;
   std::uint64_t cameraVersion_ = 0;
 };

@@ -83,6 +83,9 @@ void GameManager::Update() {
 
 void GameManager::Initialize() {
   GameData = DeserializeAllData();
+  // The board's records get their room behind the loading screen, not at the first save.
+  KeepBoardRoom(GameData.groundedCubeData, kBoardRecordRoom);
+  KeepBoardRoom(written_.groundedCubeData, kBoardRecordRoom);
   if (EconomyManager) EconomyManager->Initialize();
   if (PlayerSettings) PlayerSettings->Initialize();
   if (VibrationsManager) VibrationsManager->Initialize();
@@ -204,6 +207,7 @@ void GameManager::SerializeAllData() {
   // Serialised now, so the file is this frame's state; written off the frame.
   Data::GameDataSerializer::SerializeTo(GameData, saveText_);
   DataManager::WriteToJson(savePath_, saveText_);
+  KeepBoardRoom(written_.groundedCubeData, GameData.groundedCubeData.size());
   written_.groundedCubeData.assign(GameData.groundedCubeData.begin(), GameData.groundedCubeData.end());
   written_.playerData = GameData.playerData;
   wroteOnce_ = true;
@@ -248,10 +252,15 @@ GameManager::PlayerData GameManager::CreateNewPlayerData() {
   return p;
 }
 
+void GameManager::KeepBoardRoom(std::vector<GroundedCubeData>& records, std::size_t cubes) {
+  // Keeps its capacity; a fresh run's list gets a board's room at once, and a
+  // board past it grows by halves, not cube by cube.
+  if (records.capacity() < cubes) records.reserve(std::max(kBoardRecordRoom, cubes + cubes / 2));
+}
+
 void GameManager::SaveCubesData(const std::vector<GroundedCubeData>& cubes) {
   if (!PlayedMainTutorial()) return;
-  // Keeps its capacity; a fresh run's list gets a board's room at once.
-  if (GameData.groundedCubeData.capacity() < cubes.size()) GameData.groundedCubeData.reserve(std::max<std::size_t>(cubes.size(), 64));
+  KeepBoardRoom(GameData.groundedCubeData, cubes.size());
   GameData.groundedCubeData.assign(cubes.begin(), cubes.end());
   if (wroteOnce_ && GameData.groundedCubeData == written_.groundedCubeData && GameData.playerData == written_.playerData)
     return;

@@ -134,6 +134,8 @@ class GameManager : public engine::Component, public Interfaces::IGameSession {
   engine::Subscription stateSubscription_;
   std::string saveText_;  // reused by every save
   static constexpr std::size_t kSaveRoom = 64 * 1024;
+  static constexpr std::size_t kBoardRecordRoom = 64;
+  static void KeepBoardRoom(std::vector<GroundedCubeData>& records, std::size_t cubes);
   std::string savePath_;
   // What the last write held: the board's timed save of the same data writes nothing.
   SaveData written_;

@@ -50,6 +50,7 @@ void LevelManager::Initialize() {
   // reallocates in play.
   currentObjects.reserve(256);
   clearScratch_.reserve(256);
+  levelParent_->transform().ReserveChildren(256);
   stateSubscription_ = EventManager::OnGameStateChanged.Subscribe([this](GameState s) { OnStateChanged(s); });
 }
 

@@ -18,7 +18,7 @@ const char* VibrationsManager::PresetName(Preset p) {
 }
 
 void VibrationsManager::Initialize() {
-  played_.reserve(32);
+  played_.reserve(kPlayedKept);
   stateSubscription_ = EventManager::OnGameStateChanged.Subscribe([this](GameState s) { OnStateChanged(s); });
 }
 
@@ -37,7 +37,7 @@ void VibrationsManager::Play(Preset preset) {
       case Preset::Failure: haptics->Play(engine::HapticPreset::Failure); break;
     }
   }
-  if (played_.size() < 256) played_.emplace_back(PresetName(preset));
+  if (played_.size() < kPlayedKept) played_.emplace_back(PresetName(preset));
 }
 
 void VibrationsManager::PlayContinuously(int count) {
@@ -56,7 +56,7 @@ engine::Routine VibrationsManager::Pulses(int count) {
 std::vector<std::string> VibrationsManager::TakePlayed() {
   std::vector<std::string> out;
   out.swap(played_);
-  played_.reserve(32);
+  played_.reserve(kPlayedKept);
   return out;
 }
 

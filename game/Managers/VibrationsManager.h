@@ -37,6 +37,8 @@ class VibrationsManager : public engine::Component {
   engine::Routine Pulses(int count);
   engine::RoutineId _continuousRoutine;
   engine::Subscription stateSubscription_;
+  // The record of what was played, capped; its full room is taken at once.
+  static constexpr std::size_t kPlayedKept = 256;
   std::vector<std::string> played_;
   Data::PlayerSettings* settings_ = nullptr;  // on the same object
 };

@@ -311,6 +311,8 @@ GameObject* BuildShooter(Runtime& rt, GameObject* parent) {
   root->AddComponent<Gameplay::Player::PlayerController>();
   GameObject* visual = Child(*root, "ShooterVisual");
   movement->visualTransform = &visual->transform();
+  // Its own few pieces, the cube held and the next one: holding a cube allocates nothing.
+  visual->transform().ReserveChildren(8);
   // The launcher pad under the waiting cube, moving with it.
   GameObject* pad = Child(*visual, "Pad", {0, 0.06f, -0.2f});
   Mesh(*pad, engine::CreateRoundedBoxMesh({2.4f, 0.12f, 2.4f}, 0.06f, 3), Mat({0.3f, 0.75f, 0.95f, 1}, 0.7f));
@@ -329,6 +331,7 @@ TaskCube* BuildTaskCube(GameObject& parent, glm::vec3 at) {
   GameObject* go = Child(parent, "TaskCube", at);
   auto* task = go->AddComponent<TaskCube>();
   task->rend = Mesh(*go, engine::CreateRoundedBoxMesh(glm::vec3(1.5f), 0.25f, 3), Mat({1, 1, 1, 0.55f}, 0.8f, true));
+  (void)task->rend->material();  // its own copy now, not at the first task's paint
   const glm::vec3 eulers[4] = {{0, 0, 0}, {0, 180, 0}, {0, -90, 0}, {0, 90, 0}};
   const glm::vec3 offsets[4] = {{0, 0, -0.76f}, {0, 0, 0.76f}, {0.76f, 0, 0}, {-0.76f, 0, 0}};
   for (int i = 0; i < 4; ++i) {

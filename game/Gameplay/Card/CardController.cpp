@@ -1,5 +1,7 @@
 #include "Gameplay/Card/CardController.h"
 
+#include <algorithm>
+
 #include "Interfaces/ICardOffer.h"
 #include "UI/UiFactory.h"
 #include "engine/core/game_object.h"
@@ -17,6 +19,22 @@ void CardController::Setup(Interfaces::ICardOffer* offer, const std::vector<Card
   _cachedLocalPosition = transform().localPosition();
   _cachedLocalScale = transform().localScale();
   if (selectButton) selectButton->onClick().Add([this] { OnSelect(); });
+}
+
+void CardController::KeepRoomFor(const std::vector<Data::Boost>& boosts) {
+  std::size_t image = 0, title = 0, text = 0;
+  for (const Data::Boost& b : boosts) {
+    image = std::max(image, b.image.size());
+    title = std::max(title, b.title.size());
+    text = std::max(text, b.description.size());
+  }
+  for (Data::Boost* kept : {&currentBoost, &chosen_}) {
+    kept->image.reserve(image);
+    kept->title.reserve(title);
+    kept->description.reserve(text);
+  }
+  if (this->title) this->title->ReserveText(title);
+  if (description) description->ReserveText(text);
 }
 
 void CardController::SetCard(const Data::Boost& boost) {
@@ -50,7 +68,7 @@ void CardController::OnSelect() {
 }
 
 engine::Routine CardController::AfterChoice() {
-  const Data::Boost chosen = currentBoost;
+  chosen_ = currentBoost;  // into kept room; the card may show another boost before the offer closes
   co_await engine::WaitForSeconds{0.65f};
   engine::Tween::KillByTarget(gameObject());
   engine::Tween::Scale(transform(), 2.0f, 0.5f).SetEase(engine::Ease::OutBack);
@@ -60,7 +78,7 @@ engine::Routine CardController::AfterChoice() {
       .SetEase(engine::Ease::OutBack);
   if (offer_) offer_->TogglePrompt(false);
   co_await engine::WaitForSeconds{3.0f - 0.65f};
-  if (offer_) offer_->CloseOffer(chosen);
+  if (offer_) offer_->CloseOffer(chosen_);
 }
 
 }  // namespace Brenvo::Gameplay::Card

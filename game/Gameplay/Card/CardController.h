@@ -40,12 +40,16 @@ class CardController : public engine::Component {
 
   // Shows `boost` on a fresh card: in place, full size, with a punch.
   void SetCard(const Data::Boost& boost);
+  // Room for the longest texts of `boosts`, taken while the screens are
+  // built, so that showing and choosing cards allocates nothing.
+  void KeepRoomFor(const std::vector<Data::Boost>& boosts);
   void OnSelect();
 
  private:
   engine::Routine AfterChoice();
   Interfaces::ICardOffer* offer_ = nullptr;
   const std::vector<CardController*>* row_ = nullptr;
+  Data::Boost chosen_;  // what the tap chose, until the offer closes
 };
 
 }  // namespace Brenvo::Gameplay::Card

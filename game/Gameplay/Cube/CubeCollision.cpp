@@ -49,9 +49,7 @@ void CubeCollision::PlaceBurst(const glm::vec3& position, const glm::vec4& cubeC
   if (!links_.pool) return;
   auto* burst = links_.pool->GetFromPool(Data::TemplateId::MergeBurst);
   if (!burst) return;
-  // The list's room is kept from merge to merge (per thread: games side by
-  // side on threads each have their own).
-  thread_local std::vector<engine::ParticleSystem*> systems;
+  std::vector<engine::ParticleSystem*>& systems = BurstSystems();
   systems.clear();
   burst->gameObject().GetComponentsInChildren(systems);
   const glm::vec4 c(cubeColor.r, cubeColor.g, cubeColor.b, 0.6f);
@@ -71,7 +69,21 @@ void CubeCollision::Retire(CubeController& cube) {
 
 CubeCollision::CubeCollision() { WantsUpdates(engine::kFixedUpdate); }
 
-void CubeCollision::Awake() { _cubeController = gameObject().GetComponent<CubeController>(); }
+void CubeCollision::Awake() {
+  _cubeController = gameObject().GetComponent<CubeController>();
+  (void)BurstSystems();  // made with the pool, not at the first merge
+}
+
+std::vector<engine::ParticleSystem*>& CubeCollision::BurstSystems() {
+  // The list's room is kept from merge to merge (per thread: games side by
+  // side on threads each have their own).
+  thread_local std::vector<engine::ParticleSystem*> systems = [] {
+    std::vector<engine::ParticleSystem*> room;
+    room.reserve(8);
+    return room;
+  }();
+  return systems;
+}
 
 void CubeCollision::FixedUpdate() {
   speedBeforeStep_ = _cubeController && _cubeController->body ? glm::length(_cubeController->body->velocity()) : 0.0f;

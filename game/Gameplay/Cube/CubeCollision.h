@@ -3,10 +3,16 @@
 // of twice the number, thrown towards the nearest cube it could merge with
 // next. Rainbow cubes take the other cube's number; ghost cubes pass through
 // cubes (their collider is a trigger) and merge with matches on the way.
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "Interfaces/GameplayLinks.h"
 #include "engine/core/component.h"
+
+namespace engine {
+class ParticleSystem;
+}
 
 namespace Brenvo::Gameplay::Cube {
 
@@ -37,6 +43,7 @@ class CubeCollision : public engine::Component, public Interfaces::ILinked {
   // other one was, punched, with its burst. Returns the new cube.
   CubeController* BuildMergedCube(int numberAfterMerge, CubeController& other);
   static void ApplyRandomTorque(CubeController& cube);
+  static std::vector<engine::ParticleSystem*>& BurstSystems();
   // Play goes on (menu or in game): cubes merge only then.
   bool PlayState() const;
   bool IsShooterCube(const CubeController& cube) const;

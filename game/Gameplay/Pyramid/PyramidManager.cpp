@@ -51,9 +51,66 @@ void PyramidManager::RetireCube(Cube::CubeController& cube) {
   if (links_.board) links_.board->ReturnCube(cube);
 }
 
+namespace {
+
+// One beam of a clear-out, in a table of the thread that runs its game. A
+// beam's tween names its slot and its clear-out instead of sharing state
+// through a pointer, so that its callbacks are stored without allocating; a
+// clear-out takes free slots in board order and frees them when it ends.
+struct LaserShot {
+  engine::Handle<Cube::CubeController> cube;
+  glm::vec3 at{0.0f};
+  engine::Handle<Data::Object::OPrefabInfo> particle, beam, boom;
+  glm::vec3 eye{0.0f}, tip{0.0f};
+  std::uint32_t clearOut = 0;  // 0: free
+};
+
+std::vector<LaserShot>& LaserShots() {
+  thread_local std::vector<LaserShot> shots = [] {
+    std::vector<LaserShot> room;
+    room.reserve(64);
+    return room;
+  }();
+  return shots;
+}
+thread_local std::uint32_t t_lastClearOut = 0;
+
+LaserShot* LaserShotOf(std::uint32_t slot, std::uint32_t clearOut) {
+  auto& shots = LaserShots();
+  return slot < shots.size() && shots[slot].clearOut == clearOut ? &shots[slot] : nullptr;
+}
+
+std::uint32_t TakeLaserSlot(std::uint32_t clearOut) {
+  auto& shots = LaserShots();
+  std::uint32_t slot = 0;
+  while (slot < shots.size() && shots[slot].clearOut != 0) ++slot;
+  if (slot == shots.size()) shots.emplace_back();
+  shots[slot] = LaserShot{};
+  shots[slot].clearOut = clearOut;
+  return slot;
+}
+
+void FreeLaserSlots(std::uint32_t clearOut) {
+  for (LaserShot& shot : LaserShots())
+    if (shot.clearOut == clearOut) shot = LaserShot{};
+}
+
+}  // namespace
+
 PyramidManager::PyramidManager() {
   WantsUpdates(engine::kUpdate);
   boardSnapshot_.reserve(64);
+  takenBoard_.reserve(64);
+  (void)LaserShots();  // the beams' table is made with the level, not at a clear-out
+  // Room for the largest task: a level start copies its needs into it.
+  constexpr auto kNeeds = static_cast<std::size_t>(Data::PyramidTask::kTaskCubeCount);
+  taskRoom_.requirements.reserve(kNeeds);
+  spareNeeds_.reserve(kNeeds);
+  for (std::size_t i = 0; i < kNeeds; ++i) {
+    Data::FruitRequirement& spare = spareNeeds_.emplace_back();
+    spare.taskList.reserve(kNeeds);
+    spare.cubeNumberRange.reserve(16);
+  }
   _listOfCompletedNumbers.reserve(16);
   swallows_.resize(8);
   RegisterMethod("LevelEnding", [this] { LevelEnding(); });
@@ -75,6 +132,34 @@ void PyramidManager::OnDisable() {
 }
 
 // --- task definition ---
+
+void PyramidManager::TakeTask(const Data::PyramidTask& task) {
+  if (!currentTask) currentTask.emplace(std::move(taskRoom_));
+  auto& needs = currentTask->requirements;
+  // Requirements past the new task's go to the spare list with their room,
+  // and come back from there when a later task has more.
+  while (needs.size() > task.requirements.size()) {
+    spareNeeds_.push_back(std::move(needs.back()));
+    needs.pop_back();
+  }
+  while (needs.size() < task.requirements.size()) {
+    if (spareNeeds_.empty()) {
+      needs.emplace_back();
+    } else {
+      needs.push_back(std::move(spareNeeds_.back()));
+      spareNeeds_.pop_back();
+    }
+  }
+  for (std::size_t i = 0; i < needs.size(); ++i) {
+    const Data::FruitRequirement& from = task.requirements[i];
+    needs[i].fruitType = from.fruitType;
+    needs[i].requiredAmount = from.requiredAmount;
+    needs[i].taskList.assign(from.taskList.begin(), from.taskList.end());
+    needs[i].cubeNumberRange.assign(from.cubeNumberRange.begin(), from.cubeNumberRange.end());
+  }
+  currentTask->maxCubeCount = task.maxCubeCount;
+  currentTask->numberOfMoves = task.numberOfMoves;
+}
 
 void PyramidManager::DefineTask() {
   Interfaces::IGameSession* session = links_.session;
@@ -98,10 +183,11 @@ void PyramidManager::DefineTask() {
       session->SaveProgress();
     }
     if (progress.currentLevel % 2 == 0) engine::Log::Info("show ad");
-    currentTask = tasks[static_cast<std::size_t>(progress.currentLevel - 1)];
+    TakeTask(tasks[static_cast<std::size_t>(progress.currentLevel - 1)]);
     session->SetMovesLeft(currentTask->numberOfMoves);
   } else {
-    currentTask = Data::PyramidTask::Tutorial();
+    static const Data::PyramidTask kTutorial = Data::PyramidTask::Tutorial();
+    TakeTask(kTutorial);
     engine::Log::Info("tut");
     session->SetMovesLeft(currentTask->numberOfMoves);
   }
@@ -367,27 +453,28 @@ void PyramidManager::Push() {
 
 engine::Routine PyramidManager::DestroyCubesAsync() {
   if (!links_.session || !links_.board) co_return;
-  std::vector<CubeController*> taken = links_.board->TakeBoard();
+  links_.board->TakeBoard(takenBoard_);
   links_.board->SaveCubes();
   if (links_.sounds) links_.sounds->Play("PyramidLaser");
   if (links_.effects) links_.effects->ShakeCamera();
   if (auto* player = links_.pieces ? links_.pieces->CurrentPlayer() : nullptr; player && player->currentCube)
     player->currentCube->gameObject().SetActive(false);
-  auto pending = std::make_shared<int>(static_cast<int>(taken.size()));
-  for (CubeController* cube : taken)
-    runtime().StartAsync(DestroyCubeAsync(engine::Handle<CubeController>(cube), runtime().random().Range(100, 700), pending));
+  const engine::Handle<PyramidManager> self(this);
+  destroysPending_ += static_cast<int>(takenBoard_.size());
+  for (CubeController* cube : takenBoard_)
+    runtime().StartAsync(DestroyCubeAsync(engine::Handle<CubeController>(cube), runtime().random().Range(100, 700), self));
   // Routines that outlive the scene read empty handles and end quietly.
-  while (*pending > 0) co_await engine::NextFrame{};
+  for (PyramidManager* me = this; me && me->destroysPending_ > 0; me = self.Get()) co_await engine::NextFrame{};
 }
 
 engine::Routine PyramidManager::DestroyCubeAsync(engine::Handle<CubeController> cube, int delayMs,
-                                                 std::shared_ptr<int> pending) {
+                                                 engine::Handle<PyramidManager> counted) {
   struct Done {
-    std::shared_ptr<int> left;
+    engine::Handle<PyramidManager> owner;
     ~Done() {
-      if (left) --*left;
+      if (PyramidManager* me = owner.Get()) --me->destroysPending_;
     }
-  } done{std::move(pending)};
+  } done{counted};
   // Nobody owns this routine: it keeps what it needs, not this pyramid.
   const Interfaces::GameplayLinks links = links_;
   co_await engine::WaitForSeconds{static_cast<float>(delayMs) / 1000.0f};
@@ -431,70 +518,86 @@ engine::Routine PyramidManager::KillAllCubesAsync() {
   co_await engine::WaitForSeconds{1.0f};
   PyramidManager* me = self.Get();
   if (!me || !links.root.Get()) co_return;
-  std::vector<CubeController*> taken = links.board->TakeBoard();
+  links.board->TakeBoard(me->takenBoard_);
+  const std::vector<CubeController*>& taken = me->takenBoard_;
   links.board->SaveCubes();
   if (links.sounds) links.sounds->Play("PyramidLaser");
   const glm::vec3 eye = me->pyramidEye ? me->pyramidEye->position() : me->transform().position();
-  struct Shot {
-    engine::Handle<CubeController> cube;
-    glm::vec3 at;
-    engine::Handle<OPrefabInfo> particle, beam;
-  };
-  std::vector<Shot> shots;
-  shots.reserve(taken.size());
+  if (++t_lastClearOut == 0) t_lastClearOut = 1;
+  const std::uint32_t clearOut = t_lastClearOut;
   for (CubeController* cube : taken) {
-    Shot shot{engine::Handle<CubeController>(cube), cube->transform().position(), {}, {}};
+    const std::uint32_t slot = TakeLaserSlot(clearOut);
+    LaserShot& shot = LaserShots()[slot];
+    shot.cube = engine::Handle<CubeController>(cube);
+    shot.at = cube->transform().position();
     OPrefabInfo* particle = links.pool ? links.pool->GetFromPool(Data::TemplateId::LaserParticle) : nullptr;
     OPrefabInfo* beam = links.pool ? links.pool->GetFromPool(Data::TemplateId::LaserBeam) : nullptr;
     shot.particle = engine::Handle<OPrefabInfo>(particle);
     shot.beam = engine::Handle<OPrefabInfo>(beam);
+    shot.eye = shot.tip = eye;
     if (particle) particle->transform().SetPosition(eye);
     if (auto* line = beam ? beam->gameObject().GetComponent<engine::LineRenderer>() : nullptr) {
       line->SetPositionCount(2);
       line->SetPosition(0, eye);
       line->SetPosition(1, eye);
-      const glm::vec3 target = shot.at;
-      auto tip = std::make_shared<glm::vec3>(eye);
-      const engine::Handle<OPrefabInfo> b = shot.beam, p = shot.particle;
       engine::Tween::ToVec3(
-          runtime(), [tip] { return *tip; }, [tip](glm::vec3 v) { *tip = v; }, target, 0.7f)
-          .OnUpdate([tip, b, p, eye, target] {
-            auto* beamNow = b.Get();
+          runtime(),
+          [slot, clearOut] {
+            const LaserShot* s = LaserShotOf(slot, clearOut);
+            return s ? s->tip : glm::vec3(0.0f);
+          },
+          [slot, clearOut](glm::vec3 v) {
+            if (LaserShot* s = LaserShotOf(slot, clearOut)) s->tip = v;
+          },
+          shot.at, 0.7f)
+          .OnUpdate([slot, clearOut] {
+            const LaserShot* s = LaserShotOf(slot, clearOut);
+            auto* beamNow = s ? s->beam.Get() : nullptr;
             auto* l = beamNow ? beamNow->gameObject().GetComponent<engine::LineRenderer>() : nullptr;
             if (!l) return;
             l->SetPositionCount(2);
-            if (auto* sparks = p.Get()) {
-              sparks->transform().SetPosition(*tip);
-              sparks->transform().LookAt(-target);
+            if (auto* sparks = s->particle.Get()) {
+              sparks->transform().SetPosition(s->tip);
+              sparks->transform().LookAt(-s->at);
             }
-            l->SetPosition(0, eye);
-            l->SetPosition(1, *tip);
+            l->SetPosition(0, s->eye);
+            l->SetPosition(1, s->tip);
           })
           .SetTarget(&beam->gameObject());
     }
-    shots.push_back(shot);
   }
   co_await engine::WaitForSeconds{0.5f};
-  if (!links.root.Get()) co_return;
-  for (const Shot& shot : shots)
-    if (auto* c = shot.cube.Get(); c && c->gameObject().activeSelf()) links.board->ReturnCube(*c);
-  std::vector<engine::Handle<OPrefabInfo>> booms;
-  booms.reserve(shots.size());
-  for (const Shot& shot : shots) {
+  if (!links.root.Get()) {
+    FreeLaserSlots(clearOut);
+    co_return;
+  }
+  // In board order: a clear-out's slots were taken one after another.
+  for (const LaserShot& shot : LaserShots())
+    if (shot.clearOut == clearOut)
+      if (auto* c = shot.cube.Get(); c && c->gameObject().activeSelf()) links.board->ReturnCube(*c);
+  for (LaserShot& shot : LaserShots()) {
+    if (shot.clearOut != clearOut) continue;
     if (auto* boom = links.pool ? links.pool->GetFromPool(Data::TemplateId::Explosion) : nullptr) {
       boom->transform().SetPosition(shot.at);
-      booms.emplace_back(boom);
+      shot.boom = engine::Handle<OPrefabInfo>(boom);
     }
   }
   // The beams go at once; the explosions burn for a second.
-  for (const Shot& shot : shots)
-    if (auto* p = shot.particle.Get()) links.pool->RePoolObject(p);
-  for (const Shot& shot : shots)
-    if (auto* b = shot.beam.Get()) links.pool->RePoolObject(b);
+  for (const LaserShot& shot : LaserShots())
+    if (shot.clearOut == clearOut)
+      if (auto* p = shot.particle.Get()) links.pool->RePoolObject(p);
+  for (const LaserShot& shot : LaserShots())
+    if (shot.clearOut == clearOut)
+      if (auto* b = shot.beam.Get()) links.pool->RePoolObject(b);
   co_await engine::WaitForSeconds{1.0f};
-  if (!links.root.Get()) co_return;
-  for (const auto& b : booms)
-    if (auto* e = b.Get()) links.pool->RePoolObject(e);
+  if (!links.root.Get()) {
+    FreeLaserSlots(clearOut);
+    co_return;
+  }
+  for (const LaserShot& shot : LaserShots())
+    if (shot.clearOut == clearOut)
+      if (auto* e = shot.boom.Get()) links.pool->RePoolObject(e);
+  FreeLaserSlots(clearOut);
   endOffer();
   if (auto* again = self.Get()) again->SetHeadTilt(0);
 }

@@ -106,8 +106,10 @@ class PyramidManager : public engine::Component, public Interfaces::ILinked {
   // Takes the player's loaded cube out of its holder and returns it.
   void ddd();
   engine::Routine DestroyCubesAsync();
-  // Bursts one cube after `delayMs`; lowers `pending` when it is done (or gone).
-  engine::Routine DestroyCubeAsync(engine::Handle<CubeController> cube, int delayMs, std::shared_ptr<int> pending = {});
+  // Bursts one cube after `delayMs`; lowers the count of `counted`'s bursts
+  // still to come when it is done (or gone).
+  engine::Routine DestroyCubeAsync(engine::Handle<CubeController> cube, int delayMs,
+                                   engine::Handle<PyramidManager> counted = {});
 
   // True between a completed check and LevelEnding: a merge in those 2 s finds
   // the task complete again and must not end the level twice.
@@ -129,6 +131,14 @@ class PyramidManager : public engine::Component, public Interfaces::ILinked {
   // The board as it was when a check began (deliveries leave the list while
   // it runs); its room is kept from check to check.
   std::vector<CubeController*> boardSnapshot_;
+  // The board a clear-out takes (its room kept from level to level), and the
+  // bursts of a level end's clear-out still to come.
+  std::vector<CubeController*> takenBoard_;
+  int destroysPending_ = 0;
+  // `currentTask` becomes a copy of `task`, in room kept from task to task.
+  void TakeTask(const Data::PyramidTask& task);
+  Data::PyramidTask taskRoom_;  // the first task's room, until there is one
+  std::vector<Data::FruitRequirement> spareNeeds_;
   // Delivered cubes on their way into the pyramid: the end of a delivery's
   // sequence names its slot (and the slot's use, as the slot is reused), so
   // that the callback is small enough to be stored without allocating.

@@ -46,6 +46,7 @@ LevenEnd* LevenEnd::Create(engine::GameObject& canvas, const LevenEndDef& def) {
   UiFactory::Label(*box, def.movesCaption);
   panel->movesCount = UiFactory::Label(*box, def.moves);
   panel->reached = UiFactory::Label(*box, def.reached);
+  panel->reached->ReserveText(kReachedRoom);  // "Level N reached!" is written into it at each level end
   // The button lives inside the panel's own tree, so it never outlives it.
   panel->nextLevelBtn = UiFactory::Button(*box, def.nextLevelButton, [panel] { panel->NextLevel(); });
   return panel;
@@ -61,7 +62,7 @@ void LevenEnd::OnEnable() {
 void LevenEnd::Open(int reachedLevel) {
   reachedLevel_ = reachedLevel;
   if (reached) {
-    char text[48];
+    char text[kReachedRoom];
     const auto written = fmt::format_to_n(text, sizeof text, "Level {} reached!", reachedLevel);
     reached->SetText(std::string_view(text, std::min(written.size, sizeof text)));
   }

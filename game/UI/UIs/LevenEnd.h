@@ -47,6 +47,7 @@ class LevenEnd : public engine::Component {
   static constexpr int kCountFrom = 16;
   static constexpr float kCountSeconds = 2.0f;
   static constexpr float kScaleSeconds = 0.2f;
+  static constexpr std::size_t kReachedRoom = 48;  // the longest "Level N reached!"
 
   // Builds the panel, called "LevelEnding", as the last child of `canvas`,
   // inactive.
