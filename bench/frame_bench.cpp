@@ -412,7 +412,10 @@ void BM_PoolGrowthFrames(benchmark::State& state) {
   // One copy's allocations, averaged over ten made at once.
   const int idle = static_cast<int>(gm.PoolManager->pooledObjects().size());
   const std::uint64_t before = AllocationCount();
+  TraceAllocations(true);
   const int made = gm.PoolManager->Prepare(Brenvo::Managers::CubeManager::kCubeId, idle + 10);
+  TraceAllocations(false);
+  if (AllocationTraceRequested()) std::fprintf(stderr, "== frame end 0\n");
   state.counters["allocs_per_copy"] = static_cast<double>(AllocationCount() - before) / std::max(made, 1);
 }
 BENCHMARK(BM_PoolGrowthFrames)->Iterations(1200)->Unit(benchmark::kMicrosecond);
