@@ -31,6 +31,7 @@ void Mesh::SetGeometry(std::vector<glm::vec3> positions, std::vector<glm::vec3> 
   if (uvs_.empty()) uvs_.assign(positions_.size(), glm::vec2(0.0f));
   if (normals_.empty()) RecalculateNormals();
   std::erase_if(blendShapes_, [&](const BlendShape& s) { return s.deltaPositions.size() != positions_.size(); });
+  roundedBox_.reset();
   UpdateBounds();
   ++version_;
 }

@@ -8,11 +8,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
+
+#include "engine/render/rounded_box.h"
 
 namespace engine {
 
@@ -66,6 +69,12 @@ class Mesh {
   const Mesh& LevelFor(float unitsPerPixel) const;
   std::size_t coarserLevelCount() const { return coarser_.size(); }
 
+  // The exact shape the triangles approximate, where it is a rounded box
+  // (CreateRoundedBoxMesh sets it): a backend may find that surface per pixel
+  // instead of drawing the triangles. New geometry clears it.
+  const std::optional<RoundedBox>& roundedBox() const { return roundedBox_; }
+  void SetRoundedBox(std::optional<RoundedBox> shape) { roundedBox_ = shape; }
+
   // Unique for the process, so backends can cache uploads by id.
   std::uint64_t id() const { return id_; }
   // Changes with every geometry or blend-shape change.
@@ -83,6 +92,7 @@ class Mesh {
     float minUnitsPerPixel;
   };
   std::vector<CoarserLevel> coarser_;  // rising thresholds
+  std::optional<RoundedBox> roundedBox_;
   glm::vec3 boundsMin_{0.0f}, boundsMax_{0.0f};
   std::uint64_t id_;
   std::uint32_t version_ = 0;

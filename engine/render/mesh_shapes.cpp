@@ -183,13 +183,16 @@ std::shared_ptr<Mesh> CreateRoundedBoxMesh(glm::vec3 size, float radius, int seg
   radius = std::clamp(radius, 0.0f, std::min({h.x, h.y, h.z}));
   segments = std::max(segments, 1);
   if (radius <= 0) return CreateBoxMesh(size);
+  const RoundedBox shape(h, radius);
   std::shared_ptr<Mesh> mesh = BuildRoundedBox(size, radius, segments);
+  mesh->SetRoundedBox(shape);
   // Far away, fewer steps round the edges just as well: each coarser level
   // takes over once it strays from the true surface by under a quarter of a pixel.
   constexpr float kMaxStrayPixels = 0.25f;
   for (int s = segments - 1; s >= 1; --s) {
     std::shared_ptr<Mesh> coarse = BuildRoundedBox(size, radius, s);
     const float stray = RoundedBoxStray(*coarse, h, radius);
+    coarse->SetRoundedBox(shape);
     mesh->AddCoarserLevel(std::move(coarse), stray / kMaxStrayPixels);
   }
   return mesh;

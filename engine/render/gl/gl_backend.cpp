@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -25,6 +27,7 @@
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_shapes.h"
 #include "engine/render/mip_chain.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_backend.h"
@@ -56,6 +59,19 @@ struct LitProgram {
     smoothness = glGetUniformLocation(id, "uSmoothness");
     fog = glGetUniformLocation(id, "uFog");
     fogColor = glGetUniformLocation(id, "uFogColor");
+  }
+};
+
+// The lit program's uniforms and those a rounded box drawn per pixel adds.
+struct RoundedBoxProgram : LitProgram {
+  GLint half, radius, eye, view, ortho;
+  void LocateBox() {
+    Locate();
+    half = glGetUniformLocation(id, "uHalf");
+    radius = glGetUniformLocation(id, "uRadius");
+    eye = glGetUniformLocation(id, "uEye");
+    view = glGetUniformLocation(id, "uView");
+    ortho = glGetUniformLocation(id, "uOrtho");
   }
 };
 
@@ -91,6 +107,15 @@ struct TransparentItem {
 
 constexpr std::size_t kMaxQuadsPerDraw = 1u << 15;
 
+// Rounded boxes are drawn on their bounding box, each pixel finding the true
+// surface: on a software rasteriser the mesh's long thin edge triangles cost
+// far more than the per-pixel search. Blended boxes always (they are small
+// glass shells that cover few pixels but many triangles); opaque ones only
+// while their diagonal spans fewer pixels than this, as large ones (boards,
+// rails) have few triangles for their pixels and writing the hit's depth
+// turns off the early depth test they would otherwise get.
+constexpr float kOpaqueBoxPixels = 64.0f;
+
 class GlBackend final : public RenderBackend {
  public:
   explicit GlBackend(const DiskCache* cache) { ok_ = Init(cache); }
@@ -123,6 +148,7 @@ class GlBackend final : public RenderBackend {
 
   void Render(const RenderWorld& world, const DrawList2D* overlay) override {
     if (!ok_ || !runtime_) return;
+    boundProgram_ = 0;  // the resolve of the last frame changed it
     target_.Bind(drawableW_, drawableH_);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, drawableW_, drawableH_);
@@ -187,6 +213,7 @@ class GlBackend final : public RenderBackend {
     overlay_ = programs.Link(gl::kOverlayVertex, gl::kSpriteFragment);
     if (!lit_.id || !sky_ || !sprite_ || !overlay_ || !target_.Init(programs)) return false;
     lit_.Locate();
+    InitRoundedBoxes(programs);
     // Every uniform is looked up once, here, not by name on every frame.
     skyInvViewProj_ = glGetUniformLocation(sky_, "uInvViewProj");
     skyCameraPos_ = glGetUniformLocation(sky_, "uCameraPos");
@@ -266,8 +293,35 @@ class GlBackend final : public RenderBackend {
     return glGetError() == GL_NO_ERROR;
   }
 
+  // Rounded boxes are found per pixel; where their programs do not link they
+  // are drawn as their triangles.
+  void InitRoundedBoxes(gl::ProgramCache& programs) {
+    const std::string plain = std::string(gl::kRoundedBoxFragmentHead) + gl::kRoundedBoxFragmentBody;
+    const std::string depth = std::string(gl::kRoundedBoxFragmentHead) + "#define WRITE_DEPTH 1\n" + gl::kRoundedBoxFragmentBody;
+    boxDepth_.id = programs.Link(gl::kRoundedBoxVertex, depth.c_str());
+    boxBlend_.id = programs.Link(gl::kRoundedBoxVertex, plain.c_str());
+    if (!boxDepth_.id || !boxBlend_.id) {
+      Log::Warning("render: the rounded-box programs did not link; rounded boxes are drawn as triangles");
+      return;
+    }
+    boxDepth_.LocateBox();
+    boxBlend_.LocateBox();
+    auto unit = CreateBoxMesh(glm::vec3(2.0f));
+    FillMesh(boxGeometry_, *unit, unit->positions(), unit->normals(), true);
+    boxesReady_ = true;
+  }
+
+  void UseProgram(GLuint program) {
+    if (program == boundProgram_) return;
+    glUseProgram(program);
+    boundProgram_ = program;
+  }
+
   void Shutdown() {
     if (!ok_) return;
+    if (boxGeometry_.vao) FreeMesh(boxGeometry_);
+    for (GLuint p : {boxDepth_.id, boxBlend_.id})
+      if (p) glDeleteProgram(p);
     for (auto& [id, m] : meshes_) FreeMesh(m);
     for (auto& [id, m] : blended_) FreeMesh(m);
     glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
@@ -454,8 +508,11 @@ class GlBackend final : public RenderBackend {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // left-handed frame: clockwise seen from outside
-    glUseProgram(lit_.id);
-    SetFrameUniforms(world);
+    if (boxesReady_) {
+      SetFrameUniforms(boxDepth_, world);
+      SetFrameUniforms(boxBlend_, world);
+    }
+    SetFrameUniforms(lit_, world);
     transparent_.clear();
     const std::uint32_t mask = cam.cullingMask();
     const glm::vec3 eye = viewInfo_.position;
@@ -479,7 +536,7 @@ class GlBackend final : public RenderBackend {
     // The sky last, at the far plane: only the pixels no mesh covers pay for it.
     if (skybox) {
       DrawSky(*world.skyMaterial(), cam);
-      glUseProgram(lit_.id);
+      UseProgram(lit_.id);
     }
     for (const TextLabel* l : world.labels()) {
       if (!l->VisibleTo(mask) || l->text().empty()) continue;
@@ -540,7 +597,7 @@ class GlBackend final : public RenderBackend {
     for (std::size_t i = 0; i < transparent_.size(); ++i) {
       const TransparentItem& item = transparent_[i];
       if (item.kind == ItemKind::Mesh) {
-        glUseProgram(lit_.id);
+        UseProgram(lit_.id);
         glEnable(GL_CULL_FACE);
         const auto* r = static_cast<const MeshRenderer*>(item.component);
         DrawMesh(*r, r->sharedMaterial().get());
@@ -563,24 +620,34 @@ class GlBackend final : public RenderBackend {
     glDisable(GL_CULL_FACE);
   }
 
-  void SetFrameUniforms(const RenderWorld& world) {
-    glUniformMatrix4fv(lit_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj_));
-    glUniform1i(lit_.texture, 0);
+  // Binds `p` and sets what is the same for every mesh of the camera.
+  void SetFrameUniforms(const LitProgram& p, const RenderWorld& world) {
+    UseProgram(p.id);
+    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj_));
+    glUniform1i(p.texture, 0);
     const Light* light = world.mainLight();
     const glm::vec3 dir = light ? light->direction() : glm::vec3(0, -1, 0);
     const glm::vec3 lc = light ? light->color() * light->intensity() : glm::vec3(0.0f);
-    glUniform3fv(lit_.lightDir, 1, glm::value_ptr(dir));
-    glUniform3fv(lit_.lightColor, 1, glm::value_ptr(lc));
-    glUniform3fv(lit_.ambient, 1, glm::value_ptr(world.ambientColor()));
-    glUniform3fv(lit_.cameraPos, 1, glm::value_ptr(viewInfo_.position));
+    glUniform3fv(p.lightDir, 1, glm::value_ptr(dir));
+    glUniform3fv(p.lightColor, 1, glm::value_ptr(lc));
+    glUniform3fv(p.ambient, 1, glm::value_ptr(world.ambientColor()));
+    glUniform3fv(p.cameraPos, 1, glm::value_ptr(viewInfo_.position));
     const FogSettings& fog = world.fog();
-    glUniform4f(lit_.fog, fog.enabled ? 1.0f : 0.0f, fog.start, fog.end, 0);
-    glUniform3fv(lit_.fogColor, 1, glm::value_ptr(fog.color));
+    glUniform4f(p.fog, fog.enabled ? 1.0f : 0.0f, fog.start, fog.end, 0);
+    glUniform3fv(p.fogColor, 1, glm::value_ptr(fog.color));
   }
 
   void DrawMesh(const MeshRenderer& r, const Material* m) {
     static const Material kDefault;
     if (!m) m = &kDefault;
+    const std::optional<RoundedBox>& shape = r.mesh()->roundedBox();
+    // The per-pixel surface has no texture coordinates and no blend shapes.
+    if (shape && boxesReady_ && m->mainTexture() == kWhiteTexture && !r.HasActiveBlendShapes() &&
+        (m->transparent() || 2.0f * glm::length(shape->halfExtents()) < kOpaqueBoxPixels * UnitsPerPixel(r))) {
+      DrawRoundedBox(r, *m, *shape);
+      return;
+    }
+    UseProgram(lit_.id);
     const GpuMesh* g = Geometry(r);
     if (!g || g->indexCount == 0) return;
     const glm::mat4 model = r.transform().localToWorldMatrix();
@@ -602,6 +669,49 @@ class GlBackend final : public RenderBackend {
     stats_.triangles += g->indexCount / 3;
   }
 
+  // The box's bounding box, each pixel finding the true surface. Opaque boxes
+  // write the depth of that surface, so what meets them in their rounded
+  // borders is hidden or shown as by the mesh; blended ones are tested at
+  // the bounding box's depth and write none, as every blended mesh.
+  void DrawRoundedBox(const MeshRenderer& r, const Material& m, const RoundedBox& shape) {
+    const glm::mat4 model = r.transform().localToWorldMatrix();
+    const glm::mat3 linear(model);
+    const float det = glm::determinant(linear);
+    if (!(std::abs(det) > 1e-30f)) return;  // scaled to nothing: nothing shows
+    const RoundedBoxProgram& p = m.transparent() ? boxBlend_ : boxDepth_;
+    UseProgram(p.id);
+    const glm::mat3 normalMatrix = glm::inverseTranspose(linear);
+    glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glm::vec4 color = m.color();
+    if (!m.transparent()) color.a = 1;
+    glUniform4fv(p.color, 1, glm::value_ptr(color));
+    glUniform3fv(p.emission, 1, glm::value_ptr(m.emission()));
+    glUniform1i(p.lit, m.shader() == ShaderKind::Lit ? 1 : 0);
+    glUniform1f(p.smoothness, m.smoothness());
+    const glm::vec3 half = shape.halfExtents();
+    glUniform3fv(p.half, 1, glm::value_ptr(half));
+    glUniform1f(p.radius, shape.radius());
+    const glm::vec3 eye = glm::vec3(glm::inverse(model) * glm::vec4(viewInfo_.position, 1.0f));
+    const glm::vec3 view = glm::inverse(linear) * viewInfo_.forward;
+    glUniform3fv(p.eye, 1, glm::value_ptr(eye));
+    glUniform3fv(p.view, 1, glm::value_ptr(view));
+    glUniform1i(p.ortho, orthographic_ ? 1 : 0);
+    glBindVertexArray(boxGeometry_.vao);
+    // Opaque: the edge's share of a pixel becomes covered samples, at full alpha.
+    if (!m.transparent()) {
+      glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+      glEnable(GL_SAMPLE_ALPHA_TO_ONE);
+    }
+    glDrawElements(GL_TRIANGLES, boxGeometry_.indexCount, GL_UNSIGNED_INT, nullptr);
+    if (!m.transparent()) {
+      glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+      glDisable(GL_SAMPLE_ALPHA_TO_ONE);
+    }
+    ++stats_.drawCalls;
+    stats_.triangles += boxGeometry_.indexCount / 3;
+  }
+
   // Depth tested (less or equal) at the far plane, after the opaque meshes.
   // Depth clamping keeps the far plane from clipping it away.
   void DrawSky(const Material& sky, const Camera& cam) {
@@ -611,7 +721,7 @@ class GlBackend final : public RenderBackend {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
-    glUseProgram(sky_);
+    UseProgram(sky_);
     const glm::mat4 inv = glm::inverse(viewProj_);
     glUniformMatrix4fv(skyInvViewProj_, 1, GL_FALSE, glm::value_ptr(inv));
     glUniform3fv(skyCameraPos_, 1, glm::value_ptr(viewInfo_.position));
@@ -630,7 +740,7 @@ class GlBackend final : public RenderBackend {
   // Draws `count` quads of the frame's upload from quad `first`.
   void DrawQuads(TextureId texture, bool additive, std::uint32_t first, std::uint32_t count) {
     if (count == 0) return;
-    glUseProgram(sprite_);
+    UseProgram(sprite_);
     glUniformMatrix4fv(spriteViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj_));
     glUniform1i(spriteTexture_, 0);
     glDisable(GL_CULL_FACE);
@@ -661,7 +771,7 @@ class GlBackend final : public RenderBackend {
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(overlay_);
+    UseProgram(overlay_);
     glUniform2f(overlayScreen_, static_cast<float>(screen_->width()), static_cast<float>(screen_->height()));
     glUniform1i(overlayTexture_, 0);
     glBindVertexArray(overlayVao_);
@@ -704,6 +814,10 @@ class GlBackend final : public RenderBackend {
   RenderStats stats_;
 
   LitProgram lit_;
+  RoundedBoxProgram boxDepth_, boxBlend_;  // rounded boxes that write their depth, and blended ones
+  bool boxesReady_ = false;
+  GpuMesh boxGeometry_;  // the box of half extents 1
+  GLuint boundProgram_ = 0;
   GLuint sky_ = 0, sprite_ = 0, overlay_ = 0;
   GLint skyInvViewProj_ = -1, skyCameraPos_ = -1, skyOrtho_ = -1, skyTop_ = -1, skyBottom_ = -1;
   GLint spriteViewProj_ = -1, spriteTexture_ = -1, overlayScreen_ = -1, overlayTexture_ = -1;

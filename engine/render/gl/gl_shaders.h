@@ -1,5 +1,5 @@
 #pragma once
-// GLSL 3.30 sources of the backend's four programs.
+// GLSL 3.30 sources of the backend's programs.
 
 namespace engine::gl {
 
@@ -135,6 +135,176 @@ void main() {
   vUv = aUv;
   vColor = aColor;
   gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// A rounded box drawn on its bounding box: each pixel finds where its ray
+// meets the true surface (the hit as RoundedBox::Intersect finds it, step for
+// step) and shades it as kLitFragment shades the mesh. Near the silhouette
+// the pixel's alpha is the share of it the surface covers, from how far the
+// ray passes inside or outside the rounded rim against the pixel's width:
+// blended boxes blend by it, opaque ones turn it into covered samples (alpha
+// to coverage), so edges are as smooth as multisampled triangles. The
+// fragment source is kRoundedBoxFragmentHead, then "#define WRITE_DEPTH" where
+// the hit's depth is written, then kRoundedBoxFragmentBody.
+inline constexpr const char* kRoundedBoxVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;  // a corner of the box of half extents 1
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform vec3 uHalf;
+out vec3 vLocal;
+void main() {
+  vLocal = aPos * uHalf;
+  gl_Position = uViewProj * (uModel * vec4(vLocal, 1.0));
+}
+)";
+
+inline constexpr const char* kRoundedBoxFragmentHead = R"(#version 330 core
+)";
+
+inline constexpr const char* kRoundedBoxFragmentBody = R"(
+in vec3 vLocal;             // on the bounding box, in the box's units
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMatrix;
+uniform vec3 uHalf;
+uniform float uRadius;
+uniform vec3 uEye;          // the camera, in the box's units (perspective)
+uniform vec3 uView;         // the view direction, in the box's units (orthographic)
+uniform int uOrtho;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform int uLit;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+uniform float uSmoothness;
+uniform vec4 uFog;
+uniform vec3 uFogColor;
+out vec4 fragColor;
+
+const float kNone = 1e30;
+
+// One rounded piece (a corner's sphere, an edge's cylinder) against the ray,
+// from the roots of a t^2 + 2 b t + c = 0: where the ray enters it (into
+// tHit, the nearest so far) and how far the ray's line passes inside its rim
+// (negative) or outside it (into gap, the least so far; tGap where it does).
+void meet(float a, float b, float c, bool enterOk, bool passOk, inout float tHit, inout float gap, inout float tGap) {
+  float disc = b * b - a * c;
+  float tc = -b / a;
+  if (passOk && tc >= 0.0) {
+    float g = sqrt(max(uRadius * uRadius - disc / a, 0.0)) - uRadius;
+    if (g < gap) {
+      gap = g;
+      tGap = tc;
+    }
+  }
+  if (disc >= 0.0 && enterOk) {
+    float t = (-b - sqrt(disc)) / a;
+    if (t >= 0.0 && t < tHit) tHit = t;
+  }
+}
+
+void sphere(vec3 o, vec3 d, vec3 centre, inout float tHit, inout float gap, inout float tGap) {
+  vec3 u = o - centre;
+  meet(dot(d, d), dot(u, d), dot(u, u) - uRadius * uRadius, true, true, tHit, gap, tGap);
+}
+
+// The edge whose line is at o2 across the ray and runs |along| <= halfLength.
+void edge(float along, float stepAlong, vec2 o2, vec2 d2, float halfLength, inout float tHit, inout float gap,
+          inout float tGap) {
+  float a = dot(d2, d2);
+  if (a < 1e-20) return;  // along the edge: only its corners can be met
+  float b = dot(o2, d2), c = dot(o2, o2) - uRadius * uRadius;
+  float disc = b * b - a * c;
+  float tEnter = disc >= 0.0 ? (-b - sqrt(max(disc, 0.0))) / a : 0.0;
+  bool enterOk = abs(along + tEnter * stepAlong) <= halfLength;
+  bool passOk = abs(along - b / a * stepAlong) <= halfLength;
+  meet(a, b, c, enterOk, passOk, tHit, gap, tGap);
+}
+
+// t along d of the hit, or of the nearest pass for a ray that misses by less
+// than a pixel (kNone when it misses by more); n the outward normal there and
+// cover the share of the pixel (`pixel` wide across the ray) the box covers.
+float intersect(vec3 o, vec3 d, float pixel, out vec3 n, out float cover) {
+  n = vec3(0.0);
+  cover = 0.0;
+  vec3 safe = mix(d, vec3(1e-30), lessThan(abs(d), vec3(1e-30)));
+  vec3 lo = (-uHalf - o) / safe, hi = (uHalf - o) / safe;
+  vec3 enter = min(lo, hi), leave = max(lo, hi);
+  float tNear = max(max(enter.x, enter.y), enter.z), tFar = min(min(leave.x, leave.y), leave.z);
+  if (tNear > tFar || tFar < 0.0) return kNone;
+  float t0 = max(tNear, 0.0);
+  vec3 p = o + t0 * d;
+  vec3 s = mix(vec3(1.0), vec3(-1.0), lessThan(p, vec3(0.0)));
+  vec3 mo = o * s, md = d * s, mp = p * s;
+  vec3 inner = uHalf - vec3(uRadius);
+  vec3 past = vec3(greaterThan(mp, inner));
+  if (past.x + past.y + past.z <= 1.0) {
+    // The flat part of a face: its edges are the bounding box's own.
+    if (enter.x >= enter.y && enter.x >= enter.z) n.x = d.x > 0.0 ? -1.0 : 1.0;
+    else if (enter.y >= enter.z) n.y = d.y > 0.0 ? -1.0 : 1.0;
+    else n.z = d.z > 0.0 ? -1.0 : 1.0;
+    cover = 1.0;
+    return t0;
+  }
+  float tHit = kNone, gap = kNone, tGap = 0.0;
+  sphere(mo, md, inner, tHit, gap, tGap);
+  sphere(mo, md, vec3(-inner.x, inner.y, inner.z), tHit, gap, tGap);
+  sphere(mo, md, vec3(inner.x, -inner.y, inner.z), tHit, gap, tGap);
+  sphere(mo, md, vec3(inner.x, inner.y, -inner.z), tHit, gap, tGap);
+  edge(mo.x, md.x, mo.yz - inner.yz, md.yz, inner.x, tHit, gap, tGap);
+  edge(mo.y, md.y, mo.zx - inner.zx, md.zx, inner.y, tHit, gap, tGap);
+  edge(mo.z, md.z, mo.xy - inner.xy, md.xy, inner.z, tHit, gap, tGap);
+  cover = clamp(0.5 - gap / pixel, 0.0, 1.0);
+  float t = tHit;
+  if (t >= kNone) {
+    if (cover <= 0.0) return kNone;
+    t = tGap;
+  }
+  vec3 q = mo + t * md;
+  n = normalize(q - clamp(q, -inner, inner)) * s;
+  return t;
+}
+
+void main() {
+  vec3 dir = uOrtho == 1 ? uView : vLocal - uEye;
+  vec3 unit = normalize(dir);
+  vec3 dx = dFdx(vLocal), dy = dFdy(vLocal);
+  float pixel = max(length(dx - unit * dot(dx, unit)), length(dy - unit * dot(dy, unit)));
+  vec3 n;
+  float cover;
+  float t = intersect(vLocal, dir, max(pixel, 1e-12), n, cover);
+  if (t >= kNone) discard;
+  vec3 world = (uModel * vec4(vLocal + t * dir, 1.0)).xyz;
+#ifdef WRITE_DEPTH
+  vec4 clip = uViewProj * vec4(world, 1.0);
+  gl_FragDepth = (gl_DepthRange.diff * (clip.z / clip.w) + gl_DepthRange.near + gl_DepthRange.far) * 0.5;
+#endif
+  // From here on as kLitFragment, with the hit for the vertex's values.
+  vec4 base = uColor;
+  vec3 c = base.rgb;
+  if (uLit == 1) {
+    vec3 nw = normalize(uNormalMatrix * n);
+    vec3 l = -uLightDir;
+    float ndl = dot(nw, l);
+    float wrap = ndl * 0.5 + 0.5;
+    wrap *= wrap;
+    vec3 v = normalize(uCameraPos - world);
+    vec3 h = normalize(l + v);
+    float shininess = mix(8.0, 96.0, uSmoothness);
+    float specular = pow(max(dot(nw, h), 0.0), shininess) * uSmoothness * 0.6 * step(0.0, ndl);
+    float rim = pow(1.0 - max(dot(nw, v), 0.0), 3.0) * 0.15;
+    c = base.rgb * (uAmbient + uLightColor * wrap) + uLightColor * specular + base.rgb * rim;
+  }
+  c += uEmission;
+  if (uFog.x > 0.5) {
+    float d = length(uCameraPos - world);
+    float f = clamp((d - uFog.y) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0);
+    c = mix(c, uFogColor, f);
+  }
+  fragColor = vec4(c, base.a * cover);
 }
 )";
 
