@@ -597,7 +597,6 @@ class GlBackend final : public RenderBackend {
     for (std::size_t i = 0; i < transparent_.size(); ++i) {
       const TransparentItem& item = transparent_[i];
       if (item.kind == ItemKind::Mesh) {
-        UseProgram(lit_.id);
         glEnable(GL_CULL_FACE);
         const auto* r = static_cast<const MeshRenderer*>(item.component);
         DrawMesh(*r, r->sharedMaterial().get());
