@@ -41,17 +41,26 @@ sleep 0.1
 xdotool mousemove --window "$wid" 290 500
 sleep 0.2
 xdotool mouseup 1
-sleep 4
+# The shot merges twice and delivers, which completes the task: the save
+# then holds the next level. Under load the game runs behind the wall
+# clock (its frames are clamped), so this waits for that, not for a time.
+for _ in $(seq 1200); do
+  grep -q "\"currentLevel\": 3" "$2/GameData.json" 2>/dev/null && break
+  kill -0 $pid 2>/dev/null || break
+  sleep 0.1
+done
+sleep 0.5
 kill -TERM $pid
 wait $pid' _ "$BRENVO" "$WORK/w" || fail "windowed game: $(cat "$WORK/w.err")"
 replay="$(ls "$WORK/w/replays/"*.replay | tail -1)"
 [ -f "$replay" ] || fail "the windowed game left no replay"
 "$BRENVO" --headless --replay "$replay" >"$WORK/h.out" 2>"$WORK/h.err" || fail "headless playback: $(cat "$WORK/h.err")"
-# It was a real game: the shot was taken and its merges delivered the cube.
+# It was a real game: the shot was taken and its merges delivered the cube,
+# which completed the task (the save went on to level 3).
 python3 - "$WORK/h.out" <<'P' || fail "the windowed game was not played: $(cat "$WORK/h.out")"
 import json, sys
 d = json.loads(open(sys.argv[1]).read())
-assert d["moves"] == 20 and d["task"]["entries"][0]["delivered"], (d["moves"], d["task"])
+assert d["moves"] == 20 and d["save"]["playerData"]["currentLevel"] == 3, (d["moves"], d["task"], d["save"]["playerData"])
 P
 
 # Without a display a windowed playback says so and stops.
