@@ -64,6 +64,24 @@ engine::MeshRenderer* Mesh(GameObject& go, std::shared_ptr<engine::Mesh> mesh, s
   return r;
 }
 
+// A rounded box every copy of a pooled template shows alike, made once per
+// thread (as the cube's shells are) and shared: a copy made when its pool
+// runs out builds no geometry of its own.
+std::shared_ptr<engine::Mesh> SharedRoundedBox(glm::vec3 size, float radius, int segments) {
+  struct Made {
+    glm::vec3 size;
+    float radius;
+    int segments;
+    std::shared_ptr<engine::Mesh> mesh;
+  };
+  thread_local std::vector<Made> made;
+  for (const Made& m : made)
+    if (m.size == size && m.radius == radius && m.segments == segments) return m.mesh;
+  auto mesh = engine::CreateRoundedBoxMesh(size, radius, segments);
+  made.push_back({size, radius, segments, mesh});
+  return mesh;
+}
+
 GameObject* Child(GameObject& parent, const char* name, glm::vec3 pos = {0, 0, 0}, glm::vec3 scale = {1, 1, 1},
                   glm::vec3 euler = {0, 0, 0}) {
   GameObject* go = parent.runtime().CreateObject(name, &parent);
@@ -164,13 +182,11 @@ GameObject* BuildCube(Runtime& rt, GameObject* parent) {
     using Gameplay::Cube::CubeController;
     GameObject* badge = Child(*root, "NumberBadge");
     GameObject* plate = Child(*badge, "Plate");
-    cube->badgePlate = Mesh(*plate, engine::CreateRoundedBoxMesh({1.0f, CubeController::kBadgeHeight, 0.03f},
-                                                                 0.015f, 2),
+    cube->badgePlate = Mesh(*plate, SharedRoundedBox({1.0f, CubeController::kBadgeHeight, 0.03f}, 0.015f, 2),
                             Mat({1, 1, 1, 1}, 0.2f));
     // Behind the plate, a rim that only big numbers show.
     GameObject* frame = Child(*badge, "Frame", {0, 0, 0.012f});
-    cube->badgeFrame = Mesh(*frame, engine::CreateRoundedBoxMesh({1.0f, CubeController::kBadgeHeight + 0.07f, 0.02f},
-                                                                 0.03f, 2),
+    cube->badgeFrame = Mesh(*frame, SharedRoundedBox({1.0f, CubeController::kBadgeHeight + 0.07f, 0.02f}, 0.03f, 2),
                             Mat({0.98f, 0.76f, 0.18f, 1}, 0.7f));
     frame->SetActive(false);
     for (FruitType f : {FruitType::Apple, FruitType::Aubergine, FruitType::Corn}) {
@@ -201,7 +217,7 @@ GameObject* BuildCube(Runtime& rt, GameObject* parent) {
   // Wings, shown on winged cubes and flapped by the cube.
   GameObject* wings = Child(*shell, "Wings", {0, 0.02f, 0});
   auto wingMat = Mat({1, 1, 1, 0.95f}, 0.6f);
-  auto wingMesh = engine::CreateRoundedBoxMesh({0.09f, 0.008f, 0.05f}, 0.004f, 2);
+  auto wingMesh = SharedRoundedBox({0.09f, 0.008f, 0.05f}, 0.004f, 2);
   for (float side : {1.0f, -1.0f}) {
     GameObject* pivot = Child(*wings, side > 0 ? "WingR" : "WingL", {side * 0.04f, 0, 0});
     GameObject* wing = Child(*pivot, "Feather", {side * 0.045f, 0, 0});
