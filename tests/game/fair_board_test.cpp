@@ -159,7 +159,8 @@ TEST_F(FairBoard, ACubeOnTheShootersSpotIsMovedOnBeforeTheNextCubeShows) {
   EXPECT_EQ(fails_->falls, 0);
 
   // A spot that cannot be cleared (a cube wedged there) keeps the next cube
-  // back, but never the player: a shot shows it and sends it at once.
+  // back, but never the player for long: a shot shows it and sends it within
+  // the shot's short hold.
   auto* player = Player();
   Run(player->shootCooldown);
   player->Shoot();
@@ -172,9 +173,84 @@ TEST_F(FairBoard, ACubeOnTheShootersSpotIsMovedOnBeforeTheNextCubeShows) {
   const int moves = GameManager::Instance->currentTaskMoveCount;
   CubeController* next = player->currentCube;
   player->Shoot();
+  Run(Brenvo::Gameplay::Player::PlayerController::kShotHoldSeconds);
   EXPECT_EQ(GameManager::Instance->currentTaskMoveCount, moves - 1);
   EXPECT_TRUE(next->gameObject().activeInHierarchy());
   EXPECT_NE(player->currentCube, next);
+}
+
+// A shot taken while a cube fills the shooter's spot waits for the spot, and
+// goes over that cube if the pile holds it there. Shown inside it, as it
+// once was, the pair was pulled apart and the other cube thrown backwards:
+// with the wall still down after the hands' push, off the near end.
+TEST_F(FairBoard, AShotTakenWhileTheSpotIsFilledNeverShowsInsideACube) {
+  struct Case {
+    const char* name;
+    int number;
+    glm::vec2 at;                // where it lies (x, z), from the waiting cube's centre
+    std::vector<glm::vec2> pile;  // 16s held still in front of it (from it), which stop it
+    bool afterPush;              // the hands have pushed; the wall is still down
+    bool over;                   // the shot goes over it, not from the spot
+  };
+  const std::vector<glm::vec2> pile{{-1.04f, 2.38f}, {-0.3f, 4.42f}};
+  for (const Case& c : {Case{"wedged on the spot, its back over the edge, the wall down after a push", 32, {-0.14f, -0.95f},
+                             pile, true, true},
+                        Case{"wedged on the spot, the wall up", 32, {-0.14f, 0.05f}, pile, false, true},
+                        Case{"free to move on", 8, {0.4f, 0.3f}, {}, true, false}}) {
+    SCOPED_TRACE(c.name);
+    auto* player = Player();
+    ASSERT_NE(player, nullptr);
+    if (c.afterPush) {
+      GameManager::Instance->LevelManager->CurrentPyramid()->Push();
+      Run(Backstop::kPushLength + 0.1);  // the hands are back, the wall is not up yet
+    }
+    Run(player->shootCooldown);
+    player->Shoot();
+    Run(0.2);
+    cubes_->SetSpecifiedNumberToCube(*player->currentCube, 16);
+    const glm::vec3 spot = player->currentCube->collision->worldCenter();
+    auto rest = [this](int number, glm::vec2 at) {
+      CubeController* cube = Place(number, {});
+      cube->transform().SetPosition({at.x, cube->WorldHalfExtents().y + 0.02f, at.y});
+      return cube;
+    };
+    const glm::vec2 at = glm::vec2(spot.x, spot.z) + c.at;
+    CubeController* filler = rest(c.number, at);
+    for (const glm::vec2 p : c.pile) rest(16, at + p)->body->SetConstraints(engine::kFreezeAll);
+    for (int i = 0; i < 60 && !player->PlayerMovement()->WaitingForSpot(); ++i) Frame();
+    if (!c.pile.empty()) Run(0.3);  // nudged on, and stopped by the pile
+    ASSERT_TRUE(player->PlayerMovement()->WaitingForSpot());
+    const int moves = GameManager::Instance->currentTaskMoveCount;
+    CubeController* next = player->currentCube;
+    player->Shoot();
+    int frames = 0;
+    for (; frames < 60 && !next->gameObject().activeInHierarchy(); ++frames) Frame();
+    ASSERT_TRUE(next->gameObject().activeInHierarchy()) << "the shot is never dropped";
+    EXPECT_LE(frames * brenvo_app::GameHost::kFixedFrame, Brenvo::Gameplay::Player::PlayerController::kShotHoldSeconds + 0.05);
+    // Shown and sent in one frame, before the world has stepped.
+    for (const CubeController* other : cubes_->cubesInScene()) {
+      if (other != next) {
+        EXPECT_FALSE(other->Overlaps(next->collision->worldCenter(), next->WorldHalfExtents()))
+            << "shown inside a " << other->number;
+      }
+    }
+    const float shownAt = next->collision->worldCenter().y;
+    EXPECT_EQ(shownAt > spot.y + 0.5f, c.over) << "shown at " << shownAt;
+    EXPECT_EQ(GameManager::Instance->currentTaskMoveCount, moves - 1);
+    EXPECT_NE(player->currentCube, next);
+    const float fillerFrom = filler->transform().position().z;
+    float fillerBack = fillerFrom;
+    for (int i = 0; i < 180; ++i) {
+      Frame();
+      fillerBack = std::min(fillerBack, filler->transform().position().z);
+    }
+    EXPECT_EQ(fails_->falls, 0);
+    EXPECT_TRUE(OnTheBoard(*filler)) << "at " << filler->transform().position().y << ", "
+                                     << filler->transform().position().z;
+    EXPECT_GT(fillerBack, fillerFrom - 0.3f) << "thrown back";
+    Empty();
+    Run(Backstop::kLoweredAfterPush);
+  }
 }
 
 TEST_F(FairBoard, HardReboundsAndDropsStayOnTheBoard) {

@@ -1,5 +1,7 @@
 #include "Gameplay/Player/PlayerController.h"
 
+#include <algorithm>
+
 #include "Data/Object/OPrefabInfo.h"
 #include "Data/Boost.h"
 #include "Data/PyramidTask.h"
@@ -39,10 +41,12 @@ void PlayerController::OnEnable() { ResetBehaviour(); }
 void PlayerController::OnDisable() {
   // The shooter went back to the pool (a level clear took its cube too).
   currentCube = nullptr;
+  shotPending_ = false;
   if (links_.pieces && links_.pieces->CurrentPlayer() == this) links_.pieces->SetCurrentPlayer(nullptr);
 }
 
 void PlayerController::ResetBehaviour() {
+  shotPending_ = false;
   if (links_.pieces) links_.pieces->SetCurrentPlayer(this);
 }
 
@@ -94,29 +98,94 @@ void PlayerController::GetCubeByCards() {
   GetCubeWithBoost(task, id == Data::Boost::kRainbowCube, id == Data::Boost::kGhostCube, id == Data::Boost::kWingedCube);
 }
 
-bool PlayerController::NudgeCubesOffTheSpot() {
-  if (!currentCube || !currentCube->collision || !links_.board) return false;
-  // Where the waiting cube will show: its collider is off while the shooter
-  // is hidden, but its place is already set.
-  const glm::vec3 centre = currentCube->collision->worldCenter();
+template <typename Each>
+bool PlayerController::ForCubesOnTheSpot(const glm::vec3& centre, Each&& each) const {
   const glm::vec3 half = currentCube->WorldHalfExtents() + glm::vec3(kSpotMargin);
-  bool blocked = false;
+  bool any = false;
   for (CubeController* cube : links_.board->cubesInScene()) {
     if (!cube || cube == currentCube || !cube->gameObject().activeInHierarchy() || !cube->collision ||
         cube->collision->isTrigger() || !cube->Overlaps(centre, half))
       continue;
-    blocked = true;
-    // Once is enough: a cube already on its way is left to go.
-    if (cube->body && cube->body->velocity().z < kNudgeSpeed * 0.5f)
-      cube->body->AddForce({0, 0, kNudgeSpeed}, engine::ForceMode::VelocityChange);
+    any = true;
+    each(*cube);
   }
-  return blocked;
+  return any;
+}
+
+bool PlayerController::NudgeCubesOffTheSpot() {
+  if (!currentCube || !currentCube->collision || !links_.board) return false;
+  // Where the waiting cube will show: its collider is off while the shooter
+  // is hidden, but its place is already set.
+  return ForCubesOnTheSpot(currentCube->collision->worldCenter(), [](CubeController& cube) {
+    // Once is enough: a cube already on its way is left to go.
+    if (cube.body && cube.body->velocity().z < kNudgeSpeed * 0.5f)
+      cube.body->AddForce({0, 0, kNudgeSpeed}, engine::ForceMode::VelocityChange);
+  });
+}
+
+void PlayerController::LiftClearOfTheSpot() {
+  // Set just clear of the top, not on it: rounding must not leave a sliver
+  // of overlap for the solver to push apart.
+  constexpr float kLiftSlack = 0.01f;
+  if (!currentCube || !currentCube->collision || !links_.board) return;
+  glm::vec3 centre = currentCube->collision->worldCenter();
+  const float half = currentCube->WorldHalfExtents().y + kSpotMargin;
+  // Each pass sets it on the highest cube in its way; one more cube stacked
+  // above that may then be in the way, so at most one pass per board cube.
+  const std::size_t passes = links_.board->cubesInScene().size();
+  for (std::size_t pass = 0; pass < passes; ++pass) {
+    float top = centre.y;
+    const bool blocked = ForCubesOnTheSpot(centre, [&top, half](CubeController& cube) {
+      top = std::max(top, cube.collision->worldCenter().y + cube.WorldHalfExtents().y + half + kLiftSlack);
+    });
+    if (!blocked) break;
+    centre.y = top;
+  }
+  const float lift = centre.y - currentCube->collision->worldCenter().y;
+  if (lift > 0) currentCube->transform().SetPosition(currentCube->transform().position() + glm::vec3(0, lift, 0));
 }
 
 void PlayerController::Shoot() {
   if (inCooldown || !currentCube) return;
-  // Held back for its spot to clear: it shows now and goes.
-  if (movement_ && movement_->WaitingForSpot()) movement_->ShowNow();
+  if (movement_ && movement_->WaitingForSpot()) {
+    // Taken, and answered at once: the cubes in the way are pushed on.
+    if (!shotPending_) {
+      shotPending_ = true;
+      pendingSince_ = runtime().time().time;
+      NudgeCubesOffTheSpot();
+    }
+    return;
+  }
+  Launch();
+}
+
+void PlayerController::UpdatePendingShot(bool inPlay) {
+  if (!shotPending_) return;
+  if (!inPlay || !currentCube || !currentCube->collision || !links_.board || inCooldown) {
+    shotPending_ = false;
+    return;
+  }
+  if (movement_ && movement_->WaitingForSpot()) {
+    // Checked every frame so the shot goes as soon as it can; the pushes
+    // stay with the spot's own retries.
+    bool movingOff = false;
+    if (ForCubesOnTheSpot(currentCube->collision->worldCenter(), [&movingOff](CubeController& cube) {
+          if (cube.body && cube.body->velocity().z > kMovingOffSpeed) movingOff = true;
+        })) {
+      const double waited = runtime().time().time - pendingSince_;
+      if (waited < kShotHoldSeconds && (movingOff || waited < kShotSettleSeconds)) return;
+      // Wedged (the pile holds it there), or too slow to wait for: the shot
+      // goes over it.
+      LiftClearOfTheSpot();
+    }
+    movement_->ShowNow();
+  }
+  shotPending_ = false;
+  Launch();
+}
+
+void PlayerController::Launch() {
+  shotPending_ = false;
   if (!currentCube->gameObject().activeSelf()) {  // back in the pool: nothing to shoot
     currentCube = nullptr;
     return;

@@ -1,6 +1,8 @@
 #pragma once
 // Owns the cube waiting in the shooter: shoots it (plain push, ghost glide or
 // winged jump), counts the move, saves progress and loads the next cube.
+#include <glm/glm.hpp>
+
 #include "Interfaces/GameplayLinks.h"
 #include "engine/core/component.h"
 
@@ -31,7 +33,22 @@ class PlayerController : public engine::Component, public Interfaces::ILinked {
   void Initialize();
   void ResetBehaviour();
 
+  // Shoots the waiting cube. While it is held back for its spot to clear,
+  // the shot is taken but waits: the cubes in the way get a push at once, and
+  // the cube shows and goes the moment nothing overlaps its spot. Once they
+  // are stuck (none moves on faster than kMovingOffSpeed after
+  // kShotSettleSeconds), or at the latest after kShotHoldSeconds, it goes
+  // from just on top of them instead. A cube never shows inside another one:
+  // pulling the two apart would throw the other, often backwards off the
+  // near end.
   void Shoot();
+  bool ShotPending() const { return shotPending_; }
+  // Called every frame by the movement; `inPlay` false (a pause, a card
+  // offer, the run's end) drops a waiting shot, whose moment has passed.
+  void UpdatePendingShot(bool inPlay);
+  static constexpr double kShotSettleSeconds = 0.1;
+  static constexpr double kShotHoldSeconds = 0.5;
+  static constexpr float kMovingOffSpeed = 1.0f;  // units per second along the lane
   // Gives every board cube lying where the waiting cube shows a push forward
   // onto the board; true while any lies there.
   bool NudgeCubesOffTheSpot();
@@ -47,9 +64,18 @@ class PlayerController : public engine::Component, public Interfaces::ILinked {
  private:
   Cube::CubeController* TakeCube();
   void Hold(Cube::CubeController& cube);
+  void Launch();
+  // Board cubes overlapping the waiting cube's place (with kSpotMargin), each
+  // handed to `each`; true when there is any.
+  template <typename Each>
+  bool ForCubesOnTheSpot(const glm::vec3& centre, Each&& each) const;
+  // Raises the hidden waiting cube until it overlaps no board cube.
+  void LiftClearOfTheSpot();
 
   Player::PlayerMovement* movement_ = nullptr;
   Interfaces::GameplayLinks links_;
+  bool shotPending_ = false;
+  double pendingSince_ = 0;  // game time the waiting shot was taken
 };
 
 }  // namespace Brenvo::Gameplay::Player

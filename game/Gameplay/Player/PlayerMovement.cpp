@@ -86,6 +86,7 @@ void PlayerMovement::Update() {
     auto* input = runtime().Service<engine::Input>();
     links_.tutorial->ShowPrompt(inPlay && canMove && !(input && input->pointer().held));
   }
+  if (_controller) _controller->UpdatePendingShot(inPlay);
   if (!inPlay) return;
   if (!canMove) {
     // The "let go" step stops the aiming, but letting go is what it asks for:

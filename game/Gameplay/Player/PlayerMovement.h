@@ -35,9 +35,7 @@ class PlayerMovement : public engine::Component, public Interfaces::ILinked {
   // nudged forward first; see PlayerController::NudgeCubesOffTheSpot).
   void ActivateVisual();
   // True while the waiting cube is held back for its spot to clear. A shot
-  // in the meantime shows it at once (ShowNow) and sends it on its way: the
-  // player never waits, and a cube that is moving is never pressed into the
-  // floor as one held still in the shooter would press it.
+  // in the meantime waits for it (see PlayerController::Shoot), briefly.
   bool WaitingForSpot() const { return _waitingForSpot; }
   void ShowNow();
   static constexpr float kSpotRetrySeconds = 0.1f;
