@@ -1,7 +1,7 @@
 // playbot: plays every task of the tasks data many times, headless, several
 // games side by side (each its own runtime and seed), and prints how hard
 // each task is; optionally plots the win rates and keeps each game's script.
-//   playbot [--games N] [--threads T] [--tasks A-B] [--plot FILE] [--scripts DIR] [--games-out FILE]
+//   playbot [--games N] [--threads T] [--tasks A-B,C] [--plot FILE] [--scripts DIR] [--games-out FILE]
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "Data/GameAssets.h"
 #include "bot_game.h"
 #include "difficulty_report.h"
+#include "task_list.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/render/font.h"
@@ -47,7 +49,7 @@ int main(int argc, char** argv) {
   std::uint64_t seedBase = 1;
   cli.add_option("--games", games, "Games per task and series (default: 50 on tasks 1-10, 20 on later ones)")->check(CLI::Range(1, 100000));
   cli.add_option("--threads", threads, "Games played side by side")->check(CLI::Range(1, 64));
-  cli.add_option("--tasks", tasks, "Tasks to play, A-B or A (default: all)");
+  cli.add_option("--tasks", tasks, "Tasks to play: A, A-B or a comma list of them (default: all)");
   cli.add_option("--plot", plot, "Write the win rates as a PNG plot here");
   cli.add_option("--scripts", scripts, "Keep each game's script lines and its last dump in this folder");
   cli.add_option("--games-out", gamesOut, "Write one line per game (task, seed, series, outcome, shots, moves left) here");
@@ -65,12 +67,9 @@ int main(int argc, char** argv) {
     return 3;
   }
   const int taskCount = static_cast<int>(Brenvo::Data::GameAssets::Get().tasks.size());
-  int first = 1, last = taskCount;
-  if (!tasks.empty() && std::sscanf(tasks.c_str(), "%d-%d", &first, &last) < 2) last = first;
-  first = std::max(first, 1);
-  last = std::min(last, taskCount);
-  if (first > last) {
-    std::cerr << "playbot: --tasks must name tasks from 1 to " << taskCount << '\n';
+  const std::optional<std::vector<int>> chosenTasks = playbot::ParseTaskList(tasks, taskCount);
+  if (!chosenTasks) {
+    std::cerr << "playbot: --tasks takes A, A-B or a comma list of them, tasks from 1 to " << taskCount << '\n';
     return 2;
   }
   // Loaded once here: the games' labels share them, read only.
@@ -78,7 +77,7 @@ int main(int argc, char** argv) {
   engine::RegularFont();
 
   std::vector<Job> jobs;
-  for (int task = first; task <= last; ++task) {
+  for (const int task : *chosenTasks) {
     const int n = games > 0 ? games : task <= 10 ? 50 : 20;
     for (bool cards : {false, true}) {
       if (cards && noCardsOnly) continue;
