@@ -157,6 +157,7 @@ int Animator::AddClip(const std::shared_ptr<const AnimationClip>& clip) {
     c.property = track.property;
     c.restVector = track.property == AnimProperty::Scale ? part->localScale() : part->localPosition();
     c.restRotation = part->localRotation();
+    c.restRotationStored = glm::normalize(c.restRotation);
     channels_.push_back(c);
   }
   return static_cast<int>(clips_.size() - 1);
@@ -421,6 +422,28 @@ void Animator::WritePose() {
   for (LayerRuntime& layer : layers_) {
     if (layer.state >= 0) layer.mix = Mix(layer, layer.state);
     if (layer.fadeFrom >= 0) layer.fadeMix = Mix(layer, layer.fadeFrom);
+  }
+  // No layer that counts plays a clip or fades (a state with no clip, such
+  // as a waiting pose): every part is held at rest, with no sampling.
+  bool clipless = true;
+  for (std::size_t li = 0; li < layers_.size() && clipless; ++li) {
+    const LayerRuntime& layer = layers_[li];
+    if ((li != 0 && layer.weight <= 0) || layer.state < 0) continue;
+    clipless = layer.mix.clipA < 0 && layer.mix.clipB < 0 && layer.fadeFrom < 0;
+  }
+  if (clipless) {
+    for (Channel& c : channels_) {
+      Transform* part = PartOf(c);
+      if (!part) continue;
+      switch (c.property) {
+        case AnimProperty::Position: part->SetLocalPosition(c.restVector); break;
+        case AnimProperty::Rotation:
+          if (part->localRotation() != c.restRotationStored) part->SetLocalRotation(c.restRotation);
+          break;
+        case AnimProperty::Scale: part->SetLocalScale(c.restVector); break;
+      }
+    }
+    return;
   }
   for (std::size_t ci = 0; ci < channels_.size(); ++ci) {
     Channel& c = channels_[ci];

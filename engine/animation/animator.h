@@ -119,6 +119,7 @@ class Animator final : public Component {
     AnimProperty property = AnimProperty::Position;
     glm::vec3 restVector{0.0f};
     glm::quat restRotation{1, 0, 0, 0};
+    glm::quat restRotationStored{1, 0, 0, 0};  // as a transform stores it (normalised)
   };
   // A clip as this animator uses it: for every channel, its track or -1.
   struct BoundClip {

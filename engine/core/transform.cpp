@@ -21,12 +21,16 @@ float NormalizeDegrees(float a) {
 
 void Transform::Touch() {
   version_ = ++owner_.runtime().transformVersion_;
+  MarkVersionStale();
   if (notesMoves_) NoteChange();
   if (watchedBelow_ != 0) NotifyWatchers();
 }
 
 void Transform::NotifyWatchers() const {
   if (watcher_) watcher_->TransformChanged();
+  // A watched node with nothing watched below it (a cube's body, with its
+  // badge, labels and trail under it) is not walked.
+  if (watchedBelow_ == (watcher_ ? 1u : 0u)) return;
   for (const Transform* child : children_)
     if (child->watchedBelow_ != 0) child->NotifyWatchers();
 }
@@ -53,10 +57,18 @@ void Transform::MarkChanged() {
   for (Transform* p = parent_; p && !(p->changeMarks_ & kChangedBelow); p = p->parent_) p->changeMarks_ |= kChangedBelow;
 }
 
+void Transform::MarkVersionStale() {
+  if (versionStale_) return;
+  versionStale_ = true;
+  for (Transform* child : children_) child->MarkVersionStale();
+}
+
 std::uint64_t Transform::hierarchyVersion() const {
-  std::uint64_t v = version_;
-  for (const Transform* p = parent_; p; p = p->parent_) v = std::max(v, p->version_);
-  return v;
+  if (versionStale_) {
+    hierarchyVersion_ = parent_ ? std::max(version_, parent_->hierarchyVersion()) : version_;
+    versionStale_ = false;
+  }
+  return hierarchyVersion_;
 }
 
 Transform& Transform::root() {
@@ -94,6 +106,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   DetachFromParent();
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  MarkVersionStale();
   if (watchedBelow_ != 0) AddWatchedToAncestors(watchedBelow_);
   ++owner_.runtime().structureVersion_;
   MarkChanged();

@@ -125,6 +125,7 @@ class Transform {
   void Touch();
   void DetachFromParent();
   void AddWatchedToAncestors(std::int64_t delta);
+  void MarkVersionStale();
   void NotifyWatchers() const;
 
   static constexpr std::uint8_t kChangedSelf = 1, kChangedBelow = 2;
@@ -136,6 +137,11 @@ class Transform {
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
   std::uint64_t version_ = 0;
+  // hierarchyVersion, kept until this node or an ancestor changes. A stale
+  // node's descendants are all stale too (a node is made fresh only after its
+  // parent), so marking stops at the first one already marked.
+  mutable std::uint64_t hierarchyVersion_ = 0;
+  mutable bool versionStale_ = true;
   std::uint8_t changeMarks_ = kChangedSelf;  // new: nothing has seen it yet
   bool notesMoves_ = false;
   TransformWatcher* watcher_ = nullptr;

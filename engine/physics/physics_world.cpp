@@ -861,7 +861,8 @@ void PhysicsWorld::FixedStep(float dt) {
   im.queuedMoves.clear();
   // In slot order, as a walk over every body would go: Bullet's own lists
   // (and so the solver's order) follow the order bodies are re-inserted in.
-  std::sort(im.visit.begin(), im.visit.end(), [](const PhysicsBody* x, const PhysicsBody* y) { return x->slot < y->slot; });
+  const auto bySlot = [](const PhysicsBody* x, const PhysicsBody* y) { return x->slot < y->slot; };
+  if (!std::is_sorted(im.visit.begin(), im.visit.end(), bySlot)) std::sort(im.visit.begin(), im.visit.end(), bySlot);
   im.visitedLastStep = static_cast<int>(im.visit.size());
   im.written.clear();
 
@@ -1001,7 +1002,7 @@ void PhysicsWorld::FixedStep(float dt) {
     if (rec->kind == BodyKind::Dynamic) im.slept.push_back({rec->slot, rec->generation});
     return true;
   });
-  std::sort(im.written.begin(), im.written.end(), [](const PhysicsBody* x, const PhysicsBody* y) { return x->slot < y->slot; });
+  if (!std::is_sorted(im.written.begin(), im.written.end(), bySlot)) std::sort(im.written.begin(), im.written.end(), bySlot);
   im.writtenLastStep = static_cast<int>(im.written.size());
   // Poses still stand where they were: a script woken here (a trail) sees
   // where its body rested. Its callbacks may take bodies out of the world.

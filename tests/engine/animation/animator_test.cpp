@@ -344,3 +344,41 @@ TEST_F(AnimatorTest, SameInputsGiveTheSamePoseFrameForFrame) {
 }
 
 }  // namespace
+
+// A state with no clip (a waiting pose) holds every animated part at rest,
+// also against game code that moved one; a fade out of it starts from rest,
+// and a fade back into it ends at rest.
+TEST_F(AnimatorTest, AStateWithNoClipHoldsThePartsAtRest) {
+  auto run = std::make_shared<AnimationClip>("Run", 1.0f, true);
+  run->Position("Body", {{0, {0, 1, 0}}, {1, {0, 3, 0}}}, kLinear)
+      .Rotation("Arm", {{0, {40, 0, 0}}, {1, {40, 0, 0}}}, kLinear);
+  auto c = std::make_shared<AnimatorController>();
+  engine::AnimatorLayer base;
+  base.name = "Base";
+  base.states.push_back({"Wait", nullptr, {}, {}, 1});
+  base.states.push_back({"Run", run, {}, {}, 1});
+  c->layers.push_back(base);
+  engine::Animator& a = Make(c);
+  a.Evaluate(0.1f);
+  EXPECT_NEAR(body->localPosition().y, 1.0f, 1e-5f);
+  EXPECT_NEAR(Pitch(*arm), 10.0f, 1e-3f);
+  const std::uint64_t still = body->hierarchyVersion();
+  a.Evaluate(0.1f);
+  EXPECT_EQ(body->hierarchyVersion(), still) << "holding the rest pose must not rewrite it";
+
+  body->SetLocalPosition({0, 5, 0});
+  arm->SetLocalEulerAngles({70, 0, 0});
+  a.Evaluate(0.1f);
+  EXPECT_NEAR(body->localPosition().y, 1.0f, 1e-5f);
+  EXPECT_NEAR(Pitch(*arm), 10.0f, 1e-3f);
+
+  a.CrossFade("Run", 0.2f, 0);
+  a.Evaluate(0.1f);  // Run at 0.1 s: y 1.2, pitch 40; half way from rest
+  EXPECT_NEAR(body->localPosition().y, 1.1f, 1e-4f);
+  EXPECT_NEAR(Pitch(*arm), 25.0f, 0.5f);
+  a.Evaluate(0.2f);
+  a.CrossFade("Wait", 0.2f, 0);
+  a.Evaluate(0.3f);
+  EXPECT_NEAR(body->localPosition().y, 1.0f, 1e-5f);
+  EXPECT_NEAR(Pitch(*arm), 10.0f, 1e-3f);
+}
