@@ -6,6 +6,8 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "engine/render/rounded_box.h"
+
 namespace engine {
 namespace {
 
@@ -111,15 +113,12 @@ std::shared_ptr<Mesh> CreateBoxMesh(glm::vec3 size) {
 
 namespace {
 
-// How far a rounded box's flat steps stray from the true curved surface, in
-// its own units: the worst over each triangle's corners, edge midpoints and
-// centre (the corners' patches stray more than the edges' strips).
-float RoundedBoxStray(const Mesh& mesh, glm::vec3 half, float radius) {
-  const glm::vec3 inner = half - glm::vec3(radius);
-  auto distance = [&](glm::vec3 p) {
-    const glm::vec3 q = glm::abs(p) - inner;
-    return glm::length(glm::max(q, glm::vec3(0.0f))) + std::min(std::max({q.x, q.y, q.z}), 0.0f) - radius;
-  };
+// How far a mesh's flat steps stray from the true curved surface it stands
+// for (`distance`: signed, in its own units): the worst over each triangle's
+// corners, edge midpoints and centre (a rounded box's corner patches stray
+// more than its edge strips).
+template <class Distance>
+float Stray(const Mesh& mesh, Distance distance) {
   float worst = 0;
   const auto& p = mesh.positions();
   const auto& idx = mesh.indices();
@@ -129,6 +128,21 @@ float RoundedBoxStray(const Mesh& mesh, glm::vec3 half, float radius) {
       worst = std::max(worst, std::abs(distance(s)));
   }
   return worst;
+}
+
+// Far away, fewer steps round a surface just as well: each coarser level
+// takes over once it strays from the true surface by under a quarter of a pixel.
+constexpr float kMaxStrayPixels = 0.25f;
+
+template <class Distance>
+void AddCoarser(Mesh& mesh, std::shared_ptr<Mesh> coarse, Distance distance) {
+  const float stray = Stray(*coarse, distance);
+  mesh.AddCoarserLevel(std::move(coarse), stray / kMaxStrayPixels);
+}
+
+float RoundedBoxStray(const Mesh& mesh, glm::vec3 half, float radius) {
+  const RoundedBox shape(half, radius);
+  return Stray(mesh, [&](glm::vec3 p) { return shape.Distance(p); });
 }
 
 std::shared_ptr<Mesh> BuildRoundedBox(glm::vec3 size, float radius, int segments) {
@@ -186,9 +200,6 @@ std::shared_ptr<Mesh> CreateRoundedBoxMesh(glm::vec3 size, float radius, int seg
   const RoundedBox shape(h, radius);
   std::shared_ptr<Mesh> mesh = BuildRoundedBox(size, radius, segments);
   mesh->SetRoundedBox(shape);
-  // Far away, fewer steps round the edges just as well: each coarser level
-  // takes over once it strays from the true surface by under a quarter of a pixel.
-  constexpr float kMaxStrayPixels = 0.25f;
   for (int s = segments - 1; s >= 1; --s) {
     std::shared_ptr<Mesh> coarse = BuildRoundedBox(size, radius, s);
     const float stray = RoundedBoxStray(*coarse, h, radius);
@@ -198,9 +209,9 @@ std::shared_ptr<Mesh> CreateRoundedBoxMesh(glm::vec3 size, float radius, int seg
   return mesh;
 }
 
-std::shared_ptr<Mesh> CreateSphereMesh(float radius, int slices, int stacks) {
-  slices = std::max(slices, 3);
-  stacks = std::max(stacks, 2);
+namespace {
+
+std::shared_ptr<Mesh> BuildSphere(float radius, int slices, int stacks) {
   Builder b;
   for (int s = 0; s <= stacks; ++s) {
     const float phi = kPi * static_cast<float>(s) / static_cast<float>(stacks);  // 0 at the top
@@ -214,6 +225,30 @@ std::shared_ptr<Mesh> CreateSphereMesh(float radius, int slices, int stacks) {
   const std::uint32_t row = static_cast<std::uint32_t>(slices + 1);
   for (int s = 0; s < stacks; ++s) StitchRings(b, static_cast<std::uint32_t>(s + 1) * row, static_cast<std::uint32_t>(s) * row, slices);
   return b.Finish();
+}
+
+// Coarser step counts for round shapes: three quarters, half and a third of
+// the given ones, never under the floor nor over the given count.
+int Coarser(int steps, int level, int floor) {
+  const int scaled = level == 1 ? steps * 3 / 4 : level == 2 ? steps / 2 : steps / 3;
+  return std::min(std::max(scaled, floor), steps);
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> CreateSphereMesh(float radius, int slices, int stacks) {
+  slices = std::max(slices, 3);
+  stacks = std::max(stacks, 2);
+  std::shared_ptr<Mesh> mesh = BuildSphere(radius, slices, stacks);
+  int lastSlices = slices, lastStacks = stacks;
+  for (int level = 1; level <= 3; ++level) {
+    const int sl = Coarser(slices, level, 8), st = Coarser(stacks, level, 5);
+    if (sl >= lastSlices && st >= lastStacks) continue;
+    lastSlices = sl;
+    lastStacks = st;
+    AddCoarser(*mesh, BuildSphere(radius, sl, st), [&](glm::vec3 p) { return glm::length(p) - radius; });
+  }
+  return mesh;
 }
 
 std::shared_ptr<Mesh> CreateCylinderMesh(float radius, float height, int slices) {
@@ -248,9 +283,9 @@ std::shared_ptr<Mesh> CreateConeMesh(float radius, float height, int slices) {
   return b.Finish();
 }
 
-std::shared_ptr<Mesh> CreateCapsuleMesh(float radius, float height, int slices, int capStacks) {
-  slices = std::max(slices, 3);
-  capStacks = std::max(capStacks, 1);
+namespace {
+
+std::shared_ptr<Mesh> BuildCapsule(float radius, float height, int slices, int capStacks) {
   const float half = std::max(height * 0.5f - radius, 0.0f);  // half the straight part
   Builder b;
   std::vector<std::uint32_t> rings;
@@ -275,6 +310,25 @@ std::shared_ptr<Mesh> CreateCapsuleMesh(float radius, float height, int slices, 
   }
   for (std::size_t r = 0; r + 1 < rings.size(); ++r) StitchRings(b, rings[r + 1], rings[r], slices);
   return b.Finish();
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> CreateCapsuleMesh(float radius, float height, int slices, int capStacks) {
+  slices = std::max(slices, 3);
+  capStacks = std::max(capStacks, 1);
+  std::shared_ptr<Mesh> mesh = BuildCapsule(radius, height, slices, capStacks);
+  const float half = std::max(height * 0.5f - radius, 0.0f);
+  auto distance = [&](glm::vec3 p) { return glm::length(p - glm::vec3(0, std::clamp(p.y, -half, half), 0)) - radius; };
+  int lastSlices = slices, lastStacks = capStacks;
+  for (int level = 1; level <= 3; ++level) {
+    const int sl = Coarser(slices, level, 8), st = Coarser(capStacks, level, 2);
+    if (sl >= lastSlices && st >= lastStacks) continue;
+    lastSlices = sl;
+    lastStacks = st;
+    AddCoarser(*mesh, BuildCapsule(radius, height, sl, st), distance);
+  }
+  return mesh;
 }
 
 std::shared_ptr<Mesh> CreatePyramidMesh(float baseSize, float height) {

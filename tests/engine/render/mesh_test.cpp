@@ -153,6 +153,44 @@ TEST(MeshShapes, RoundedBoxIsDrawnCoarserOnlyWhereTheLostDetailIsUnderAPixel) {
   EXPECT_EQ(engine::CreateRoundedBoxMesh({1, 1, 1}, 0.2f, 1)->coarserLevelCount(), 0u);
 }
 
+TEST(MeshShapes, RoundShapesAreDrawnCoarserOnlyWhereTheLostDetailIsUnderAPixel) {
+  struct Case {
+    const char* name;
+    std::shared_ptr<Mesh> mesh;
+    std::function<float(glm::vec3)> distance;  // to the true surface
+    float size;                                // of the shape, for the sweep
+  } cases[] = {
+      {"sphere", engine::CreateSphereMesh(0.5f, 20, 14), [](glm::vec3 p) { return glm::length(p) - 0.5f; }, 1.0f},
+      {"capsule", engine::CreateCapsuleMesh(0.5f, 2.0f, 16, 6),
+       [](glm::vec3 p) { return glm::length(p - glm::vec3(0, std::clamp(p.y, -0.5f, 0.5f), 0)) - 0.5f; }, 2.0f},
+  };
+  for (const Case& c : cases) {
+    const Mesh& full = *c.mesh;
+    ASSERT_GT(full.coarserLevelCount(), 0u) << c.name;
+    std::size_t previousTriangles = full.indices().size() + 1;
+    for (float upp = c.size * 1e-4f; upp < c.size * 10.0f; upp *= 1.5f) {
+      const Mesh& level = full.LevelFor(upp);
+      if (&level != &full) {
+        float worst = 0;
+        const auto& p = level.positions();
+        const auto& idx = level.indices();
+        for (std::size_t t = 0; t + 2 < idx.size(); t += 3)
+          for (glm::vec3 s : {(p[idx[t]] + p[idx[t + 1]]) * 0.5f, (p[idx[t + 1]] + p[idx[t + 2]]) * 0.5f,
+                              (p[idx[t]] + p[idx[t + 2]]) * 0.5f, (p[idx[t]] + p[idx[t + 1]] + p[idx[t + 2]]) / 3.0f})
+            worst = std::max(worst, std::abs(c.distance(s)));
+        EXPECT_LE(worst, 0.25f * upp + 1e-6f) << c.name << " at " << upp << " units per pixel";
+      }
+      EXPECT_LE(level.indices().size(), previousTriangles) << c.name;
+      previousTriangles = level.indices().size();
+    }
+    EXPECT_EQ(&full.LevelFor(0.0f), &full) << c.name;
+    const Mesh& coarsest = full.LevelFor(1e9f);
+    EXPECT_LT(coarsest.indices().size(), full.indices().size()) << c.name;
+    ExpectClosed(coarsest, c.name);
+    ExpectOutwardNormals(coarsest, {0, 0, 0}, c.name);
+  }
+}
+
 TEST(MeshShapes, LevelForPicksTheCoarsestLevelWhoseThresholdIsReached) {
   auto fine = std::make_shared<Mesh>();
   auto mid = std::make_shared<const Mesh>();
