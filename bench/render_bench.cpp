@@ -115,7 +115,11 @@ struct ReferenceScene {
     const int segments = std::max(8, static_cast<int>(std::sqrt(static_cast<double>(triangles))));
     engine::GameObject* ball = runtime.CreateObject("Sphere");
     auto* r = ball->AddComponent<engine::MeshRenderer>();
-    r->SetMesh(engine::CreateSphereMesh(2.6f, segments, segments / 2));
+    // Every triangle drawn, whatever its size on screen: no coarser levels.
+    const auto sphere = engine::CreateSphereMesh(2.6f, segments, segments / 2);
+    auto full = std::make_shared<engine::Mesh>();
+    full->SetGeometry(sphere->positions(), sphere->normals(), sphere->uvs(), sphere->indices());
+    r->SetMesh(full);
     auto material = std::make_shared<engine::Material>();
     material->SetColor({0.9f, 0.6f, 0.3f, 1});
     r->SetSharedMaterial(material);
