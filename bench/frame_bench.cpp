@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -280,6 +281,12 @@ double ThreadMicros() {
   return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) * 1e-3;
 }
 
+std::int64_t MonotonicNanos() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
 // Times the calling thread gave up the processor to wait (a lock, the disk).
 long VoluntaryWaits() {
   rusage u{};
@@ -311,21 +318,35 @@ void BM_ShotAndSaveFrames(benchmark::State& state) {
   int builtHub = 0, builtGame = 0, startedScenes = 0;
   bool startingScene = false;
   const int firstLevel = gm.GameData.playerData ? gm.GameData.playerData->currentLevel : 0;
+  // BRENVO_FRAME_LOG=FILE writes one line a frame (index, monotonic start and
+  // end in ns, thread time in us, the player's input): a profiler's samples
+  // can then be sorted into the frames they fell in.
+  std::FILE* frameLog = nullptr;
+  if (const char* path = std::getenv("BRENVO_FRAME_LOG")) frameLog = std::fopen(path, "w");
+  int frameIndex = 0;
   for (auto _ : state) {
     player.BeforeFrame();
     const int scene = host->runtime().activeScene(), previous = host->runtime().previousScene();
     const long waitsBefore = VoluntaryWaits();
     const std::uint64_t before = ThisThreadAllocationCount(), beforeAll = AllocationCount();
+    const std::int64_t m0 = frameLog ? MonotonicNanos() : 0;
     const double t0 = ThreadMicros();
     TraceAllocations(true);
     host->Frame(brenvo_app::GameHost::kFixedFrame);
     TraceAllocations(false);
     const double t1 = ThreadMicros();
+    const std::int64_t m1 = frameLog ? MonotonicNanos() : 0;
     const std::uint64_t made = ThisThreadAllocationCount() - before, madeAll = AllocationCount() - beforeAll;
     const bool waited = VoluntaryWaits() != waitsBefore;
     host->BeginInput();
     const bool built = host->runtime().activeScene() != scene || host->runtime().previousScene() != previous;
     if (AllocationTraceRequested()) std::fprintf(stderr, "== frame end %d\n", built || startingScene ? 1 : 0);
+    // The last column: 1 for a frame left out (a scene build or start).
+    if (frameLog)
+      std::fprintf(frameLog, "%d %lld %lld %.2f %s %d\n", frameIndex, static_cast<long long>(m0),
+                   static_cast<long long>(m1), t1 - t0, player.action()[0] ? player.action() : "-",
+                   built || startingScene ? 1 : 0);
+    ++frameIndex;
     if (built) {
       (host->runtime().activeScene() == Brenvo::Managers::GameFlow::kHubScene ? builtHub : builtGame) += 1;
       startingScene = true;
@@ -374,6 +395,7 @@ void BM_ShotAndSaveFrames(benchmark::State& state) {
   state.counters["left_out_hub_builds"] = builtHub;
   state.counters["left_out_game_scene_builds"] = builtGame;
   state.counters["left_out_scene_starts"] = startedScenes;
+  if (frameLog) std::fclose(frameLog);
   host.reset();
   std::filesystem::remove_all(std::filesystem::current_path() / "brenvo-shot-bench");
 }
