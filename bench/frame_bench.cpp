@@ -287,6 +287,14 @@ std::int64_t MonotonicNanos() {
   return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
+// Page faults of the calling thread that needed no disk (memory touched for
+// the first time, or handed back to the system and taken again).
+long PageFaults() {
+  rusage u{};
+  getrusage(RUSAGE_THREAD, &u);
+  return u.ru_minflt;
+}
+
 // Times the calling thread gave up the processor to wait (a lock, the disk).
 long VoluntaryWaits() {
   rusage u{};
@@ -319,8 +327,9 @@ void BM_ShotAndSaveFrames(benchmark::State& state) {
   bool startingScene = false;
   const int firstLevel = gm.GameData.playerData ? gm.GameData.playerData->currentLevel : 0;
   // BRENVO_FRAME_LOG=FILE writes one line a frame (index, monotonic start and
-  // end in ns, thread time in us, the player's input): a profiler's samples
-  // can then be sorted into the frames they fell in.
+  // end in ns, thread time in us, the player's input, 1 if left out, page
+  // faults, allocations): a profiler's samples can then be sorted into the
+  // frames they fell in.
   std::FILE* frameLog = nullptr;
   if (const char* path = std::getenv("BRENVO_FRAME_LOG")) frameLog = std::fopen(path, "w");
   int frameIndex = 0;
@@ -328,6 +337,7 @@ void BM_ShotAndSaveFrames(benchmark::State& state) {
     player.BeforeFrame();
     const int scene = host->runtime().activeScene(), previous = host->runtime().previousScene();
     const long waitsBefore = VoluntaryWaits();
+    const long faultsBefore = frameLog ? PageFaults() : 0;
     const std::uint64_t before = ThisThreadAllocationCount(), beforeAll = AllocationCount();
     const std::int64_t m0 = frameLog ? MonotonicNanos() : 0;
     const double t0 = ThreadMicros();
@@ -336,16 +346,16 @@ void BM_ShotAndSaveFrames(benchmark::State& state) {
     TraceAllocations(false);
     const double t1 = ThreadMicros();
     const std::int64_t m1 = frameLog ? MonotonicNanos() : 0;
+    const long faults = frameLog ? PageFaults() - faultsBefore : 0;
     const std::uint64_t made = ThisThreadAllocationCount() - before, madeAll = AllocationCount() - beforeAll;
     const bool waited = VoluntaryWaits() != waitsBefore;
     host->BeginInput();
     const bool built = host->runtime().activeScene() != scene || host->runtime().previousScene() != previous;
     if (AllocationTraceRequested()) std::fprintf(stderr, "== frame end %d\n", built || startingScene ? 1 : 0);
-    // The last column: 1 for a frame left out (a scene build or start).
     if (frameLog)
-      std::fprintf(frameLog, "%d %lld %lld %.2f %s %d\n", frameIndex, static_cast<long long>(m0),
+      std::fprintf(frameLog, "%d %lld %lld %.2f %s %d %ld %llu\n", frameIndex, static_cast<long long>(m0),
                    static_cast<long long>(m1), t1 - t0, player.action()[0] ? player.action() : "-",
-                   built || startingScene ? 1 : 0);
+                   built || startingScene ? 1 : 0, faults, static_cast<unsigned long long>(made));
     ++frameIndex;
     if (built) {
       (host->runtime().activeScene() == Brenvo::Managers::GameFlow::kHubScene ? builtHub : builtGame) += 1;

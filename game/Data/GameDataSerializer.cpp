@@ -1,6 +1,7 @@
 #include "Data/GameDataSerializer.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -146,7 +147,9 @@ namespace {
 // makes saving allocation-free.
 class Writer {
  public:
-  explicit Writer(std::string& out) : out_(out) { out_.clear(); }
+  explicit Writer(std::string& out, bool clear = true) : out_(out) {
+    if (clear) out_.clear();
+  }
 
   void Line(int depth) {
     out_.push_back('\n');
@@ -197,9 +200,50 @@ class Writer {
   std::string& out_;
 };
 
-}  // namespace
+// One board entry, from its opening brace to its closing one, as it stands
+// at depth 2 of the file.
+void WriteCube(Writer& w, const Structures::GroundedCubeData& c) {
+  std::string& out = w.out();
+  out.push_back('{');
+  w.Line(3);
+  w.Name("number");
+  w.Int(c.number);
+  out.push_back(',');
+  w.Line(3);
+  w.Float3("Position", c.Position, 3, false);
+  w.Line(3);
+  w.Float3("Rotation", c.Rotation, 3, false);
+  w.Line(3);
+  w.Name("isRainbow");
+  out.append("false,");  // never recorded: restored cubes are plain
+  w.Line(3);
+  w.Float3("RigidbodyVelocity", c.RigidbodyVelocity, 3, false);
+  w.Line(3);
+  w.Float3("RigidbodyAngularVelocity", c.RigidbodyAngularVelocity, 3, false);
+  w.Line(3);
+  w.Name("fruitType");
+  w.Int(static_cast<std::int32_t>(c.fruitType));
+  w.Line(2);
+  out.push_back('}');
+}
 
-void GameDataSerializer::SerializeTo(const Structures::GameData& data, std::string& out) {
+// Whether two entries print alike: every written float bit for bit (0 and
+// -0 print differently, and a NaN prints as null whatever its bits).
+bool PrintAlike(const Structures::Float3& a, const Structures::Float3& b) {
+  auto same = [](float x, float y) {
+    return std::bit_cast<std::uint32_t>(x) == std::bit_cast<std::uint32_t>(y) || (std::isnan(x) && std::isnan(y));
+  };
+  return same(a.X, b.X) && same(a.Y, b.Y) && same(a.Z, b.Z);
+}
+bool PrintAlike(const Structures::GroundedCubeData& a, const Structures::GroundedCubeData& b) {
+  return a.number == b.number && a.fruitType == b.fruitType && PrintAlike(a.Position, b.Position) &&
+         PrintAlike(a.Rotation, b.Rotation) && PrintAlike(a.RigidbodyVelocity, b.RigidbodyVelocity) &&
+         PrintAlike(a.RigidbodyAngularVelocity, b.RigidbodyAngularVelocity);
+}
+
+// Writes the whole file; each board entry goes through `cube(index, writer)`.
+template <class CubeText>
+void WriteSave(const Structures::GameData& data, std::string& out, CubeText&& cube) {
   Writer w(out);
   out.push_back('{');
   w.Line(1);
@@ -209,29 +253,8 @@ void GameDataSerializer::SerializeTo(const Structures::GameData& data, std::stri
   } else {
     out.push_back('[');
     for (std::size_t i = 0; i < data.groundedCubeData.size(); ++i) {
-      const auto& c = data.groundedCubeData[i];
       w.Line(2);
-      out.push_back('{');
-      w.Line(3);
-      w.Name("number");
-      w.Int(c.number);
-      out.push_back(',');
-      w.Line(3);
-      w.Float3("Position", c.Position, 3, false);
-      w.Line(3);
-      w.Float3("Rotation", c.Rotation, 3, false);
-      w.Line(3);
-      w.Name("isRainbow");
-      out.append("false,");  // never recorded: restored cubes are plain
-      w.Line(3);
-      w.Float3("RigidbodyVelocity", c.RigidbodyVelocity, 3, false);
-      w.Line(3);
-      w.Float3("RigidbodyAngularVelocity", c.RigidbodyAngularVelocity, 3, false);
-      w.Line(3);
-      w.Name("fruitType");
-      w.Int(static_cast<std::int32_t>(c.fruitType));
-      w.Line(2);
-      out.push_back('}');
+      cube(i, w);
       if (i + 1 < data.groundedCubeData.size()) out.push_back(',');
     }
     w.Line(1);
@@ -286,6 +309,49 @@ void GameDataSerializer::SerializeTo(const Structures::GameData& data, std::stri
   }
   w.Line(0);
   out.push_back('}');
+}
+
+}  // namespace
+
+void GameDataSerializer::SerializeTo(const Structures::GameData& data, std::string& out) {
+  WriteSave(data, out, [&](std::size_t i, Writer& w) { WriteCube(w, data.groundedCubeData[i]); });
+}
+
+void GameDataSerializer::EntryCache::Reserve(std::size_t entries) {
+  // An entry prints to about 600 bytes; room for a little more.
+  constexpr std::size_t kEntryText = 720;
+  for (auto* v : {&cubes_, &nextCubes_}) v->reserve(entries);
+  for (auto* v : {&ends_, &nextEnds_}) v->reserve(entries);
+  for (auto* t : {&text_, &nextText_}) t->reserve(entries * kEntryText);
+}
+
+void GameDataSerializer::SerializeTo(const Structures::GameData& data, std::string& out, EntryCache& cache) {
+  cache.nextCubes_.clear();
+  cache.nextEnds_.clear();
+  cache.nextText_.clear();
+  Writer next(cache.nextText_, false);
+  // Entries keep their order from save to save; one taken off the board
+  // (merged, delivered) shifts the rest by one, so the next two are tried.
+  std::size_t j = 0;
+  WriteSave(data, out, [&](std::size_t i, Writer& w) {
+    const Structures::GroundedCubeData& c = data.groundedCubeData[i];
+    const std::size_t start = cache.nextText_.size();
+    std::size_t k = j;
+    while (k < cache.cubes_.size() && k < j + 2 && !PrintAlike(cache.cubes_[k], c)) ++k;
+    if (k < cache.cubes_.size() && k < j + 2) {
+      const std::size_t from = k == 0 ? 0 : cache.ends_[k - 1];
+      cache.nextText_.append(cache.text_, from, cache.ends_[k] - from);
+      j = k + 1;
+    } else {
+      WriteCube(next, c);
+    }
+    cache.nextCubes_.push_back(c);
+    cache.nextEnds_.push_back(cache.nextText_.size());
+    w.out().append(cache.nextText_, start, cache.nextText_.size() - start);
+  });
+  cache.cubes_.swap(cache.nextCubes_);
+  cache.ends_.swap(cache.nextEnds_);
+  cache.text_.swap(cache.nextText_);
 }
 
 std::string GameDataSerializer::Serialize(const Structures::GameData& data) {

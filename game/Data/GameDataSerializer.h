@@ -22,6 +22,25 @@ class GameDataSerializer {
   // The same text into `out`, reusing its capacity: a board saved every
   // second must not allocate every second.
   static void SerializeTo(const Structures::GameData& data, std::string& out);
+
+  // The board's entries as a save last wrote them, with their text. Most
+  // cubes lie still between two saves: their text is copied from here instead
+  // of printing their twelve floats again. Keep one per file written.
+  class EntryCache {
+   public:
+    // Room for `entries` board entries, so that saves of boards up to that
+    // size allocate nothing.
+    void Reserve(std::size_t entries);
+
+   private:
+    friend class GameDataSerializer;
+    std::vector<Structures::GroundedCubeData> cubes_, nextCubes_;
+    std::vector<std::size_t> ends_, nextEnds_;  // where each entry's text ends
+    std::string text_, nextText_;
+  };
+  // The same bytes as SerializeTo(data, out), reusing the text of entries
+  // that are bit for bit what `cache` holds (and updating it).
+  static void SerializeTo(const Structures::GameData& data, std::string& out, EntryCache& cache);
   // What a save of this game can hold. Anything beyond is not refused (the
   // file stays usable) but trimmed, each time with a warning.
   struct Rules {

@@ -202,10 +202,11 @@ void GameManager::SerializeAllData() {
     // Room for a full board's save, here and in the save service, so that
     // saves do not grow their buffers as the board fills.
     saveText_.reserve(kSaveRoom);
+    saveEntries_.Reserve(kSaveRoomEntries);
     if (!runtime().dataDir().empty()) runtime().saves().Reserve(savePath_, kSaveRoom);
   }
   // Serialised now, so the file is this frame's state; written off the frame.
-  Data::GameDataSerializer::SerializeTo(GameData, saveText_);
+  Data::GameDataSerializer::SerializeTo(GameData, saveText_, saveEntries_);
   DataManager::WriteToJson(savePath_, saveText_);
   KeepBoardRoom(written_.groundedCubeData, GameData.groundedCubeData.size());
   written_.groundedCubeData.assign(GameData.groundedCubeData.begin(), GameData.groundedCubeData.end());

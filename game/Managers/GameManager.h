@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Data/GameDataSerializer.h"
 #include "Data/Structures.h"
 #include "Data/GameState.h"
 #include "Interfaces/IGameSession.h"
@@ -133,9 +134,11 @@ class GameManager : public engine::Component, public Interfaces::IGameSession {
   bool isDuplicate_ = false;
   engine::Subscription stateSubscription_;
   std::string saveText_;  // reused by every save
+  Data::GameDataSerializer::EntryCache saveEntries_;  // the board's text as last saved
   static constexpr std::size_t kSaveRoom = 64 * 1024;
   static constexpr std::size_t kBoardRecordRoom = 64;
   static void KeepBoardRoom(std::vector<GroundedCubeData>& records, std::size_t cubes);
+  static constexpr std::size_t kSaveRoomEntries = 80;  // a full board's entries, within kSaveRoom
   std::string savePath_;
   // What the last write held: the board's timed save of the same data writes nothing.
   SaveData written_;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <vector>
 
 #include "Data/GameDataSerializer.h"
 #include "Managers/EventManager.h"
@@ -187,6 +189,57 @@ TEST(SaveFormat, CubesLayoutFloatsAndRoundTrip) {
               d.groundedCubeData[0].isRainbow = false;
               return d;
             }()));
+}
+
+// Saves that copy the text of entries unchanged since the last save give the
+// very bytes of a fresh print, whatever happened to the board in between.
+TEST(SaveFormat, ReusedEntryTextEqualsAFreshPrint) {
+  auto cubeAt = [](int number, float x) {
+    Structures::GroundedCubeData c;
+    c.number = number;
+    c.Position = {x, 0.5f, 4.0f + x};
+    c.Rotation = {0.0f, 90.0f * x, 0.0f};
+    c.RigidbodyVelocity = {0.0f, 0.0f, x};
+    c.fruitType = static_cast<FruitType>(number % 3);
+    return c;
+  };
+  using Board = std::vector<Structures::GroundedCubeData>;
+  const Board five = {cubeAt(2, 1), cubeAt(4, 2), cubeAt(8, 3), cubeAt(16, 4), cubeAt(32, 5)};
+  auto edited = [&](auto edit) {
+    Board b = five;
+    edit(b);
+    return b;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  // Each step is saved after the one before it, through the same cache.
+  const std::pair<const char*, Board> steps[] = {
+      {"first save", five},
+      {"nothing moved", five},
+      {"one cube moved a hair", edited([](Board& b) { b[2].Position.Z = std::nextafter(b[2].Position.Z, 10.0f); })},
+      {"back where it was", five},
+      {"0 became -0 (equal, printed apart)", edited([](Board& b) { b[1].Rotation.X = -0.0f; })},
+      {"and back to 0", five},
+      {"a NaN", edited([&](Board& b) { b[3].RigidbodyVelocity.Y = nan; })},
+      {"one taken from the middle", edited([](Board& b) { b.erase(b.begin() + 1); })},
+      {"two more taken", edited([](Board& b) { b.erase(b.begin() + 1, b.begin() + 4); })},
+      {"all back and one shot in front", edited([&](Board& b) { b.insert(b.begin(), cubeAt(64, 0.25f)); })},
+      {"number and fruit changed in place", edited([](Board& b) {
+         b[0].number = 128;
+         b[4].fruitType = FruitType::Corn;
+       })},
+      {"reversed", edited([](Board& b) { std::reverse(b.begin(), b.end()); })},
+      {"emptied", {}},
+      {"filled again", five},
+  };
+  Structures::GameData data;
+  data.playerData = Structures::PlayerData{};
+  GameDataSerializer::EntryCache cache;
+  std::string text;
+  for (const auto& [name, board] : steps) {
+    data.groundedCubeData = board;
+    GameDataSerializer::SerializeTo(data, text, cache);
+    EXPECT_EQ(text, GameDataSerializer::Serialize(data)) << name;
+  }
 }
 
 TEST(SaveFormat, ReadsAnyOrderIgnoresUnknownAndRejectsUnusable) {
