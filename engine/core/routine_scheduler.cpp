@@ -74,6 +74,7 @@ RoutineId RoutineScheduler::Start(Routine routine, Component* owner) {
   if (!h) return {};
   const std::uint64_t id = nextId_++;
   entries_.push_back(Entry{h, owner ? owner->Id() : ObjectId{}, owner != nullptr, id, false});
+  if (owner) Mark(owner->Id());
   // Copy: the first step may start routines and reallocate entries_.
   Entry entry = entries_.back();
   const std::size_t index = entries_.size() - 1;
@@ -105,6 +106,7 @@ void RoutineScheduler::Stop(RoutineId id) {
 }
 
 void RoutineScheduler::StopOwnedBy(ObjectId owner) {
+  if (!Marked(owner)) return;
   for (auto& e : entries_)
     if (e.owned && e.owner == owner) Kill(e);
 }
@@ -151,21 +153,35 @@ void RoutineScheduler::Tick() {
     }
     if (call && *call) (*call)();
   }
+  const std::size_t invokesBefore = invokes_.size();
   std::erase_if(invokes_, [](const PendingInvoke& p) { return p.serial == 0; });
+  const bool invokesGone = invokes_.size() != invokesBefore;
 
   if (needsCompact_) {
     std::erase_if(entries_, [](const Entry& e) { return !e.handle; });
     needsCompact_ = false;
+    RedoMarks();
+  } else if (invokesGone) {
+    RedoMarks();
   }
+}
+
+void RoutineScheduler::RedoMarks() {
+  ownerMarks_.fill(0);
+  for (const Entry& e : entries_)
+    if (e.owned) Mark(e.owner);
+  for (const PendingInvoke& p : invokes_) Mark(p.owner);
 }
 
 void RoutineScheduler::Invoke(ObjectId owner, std::string_view method, const std::function<void()>* call, float delay,
                               float repeatRate) {
   invokes_.push_back(PendingInvoke{owner, method, call, time_.time + std::max(0.0f, delay), repeatRate,
                                    time_.frameCount, nextSerial_++});
+  Mark(owner);
 }
 
 void RoutineScheduler::CancelInvoke(ObjectId owner, std::string_view method) {
+  if (!Marked(owner)) return;
   for (auto& p : invokes_)
     if (p.owner == owner && (method.empty() || p.method == method)) p.serial = 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Runs routines and delayed calls once per frame, after Update.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -69,6 +70,16 @@ class RoutineScheduler {
   void Arm(Routine::promise_type& p);
   bool Ready(const Routine::promise_type& p) const;
   void Kill(Entry& e);
+  // Owners are marked by their slot: an owner whose mark is clear owns no
+  // routine and no delayed call, so stopping or cancelling its own (done for
+  // every component a pool return or a deactivation touches) need not scan.
+  // Marks are only ever extra, never missing; they are redone when the lists
+  // are compacted.
+  void Mark(ObjectId owner) { ownerMarks_[(owner.index >> 6) % kMarkWords] |= std::uint64_t{1} << (owner.index & 63); }
+  bool Marked(ObjectId owner) const {
+    return (ownerMarks_[(owner.index >> 6) % kMarkWords] >> (owner.index & 63)) & 1;
+  }
+  void RedoMarks();
 
   const Time& time_;
   const ObjectRegistry& objects_;
@@ -78,6 +89,8 @@ class RoutineScheduler {
   std::uint64_t nextSerial_ = 1;
   std::uint64_t running_ = 0;  // id of the routine inside Resume
   bool needsCompact_ = false;
+  static constexpr std::size_t kMarkWords = 32;  // 2048 slots before two share a mark
+  std::array<std::uint64_t, kMarkWords> ownerMarks_{};
 };
 
 }  // namespace engine

@@ -208,6 +208,8 @@ GameObject* UiSystem::RaycastNode(GameObject& object, const UiFrame& frame, glm:
   if (n.group && n.group->enabled() && !n.group->blocksRaycasts()) return nullptr;
   const auto& children = object.transform().children();
   for (std::size_t i = children.size(); i-- > 0;) {
+    // A hidden child takes no hits: skip its frame's matrices (most screens are hidden).
+    if (!children[i]->gameObject().activeSelf()) continue;
     if (GameObject* hit = RaycastNode(children[i]->gameObject(), frame.Child(*children[i]), screen)) return hit;
   }
   if (n.graphic && n.rect && n.graphic->isActiveAndEnabled() && n.graphic->raycastTarget()) {

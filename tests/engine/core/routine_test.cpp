@@ -156,3 +156,60 @@ TEST(DelayedCalls, DestroyedOwnerNeverCalled) {
   RunFor(rt, 0.5f);
   EXPECT_EQ(rt.scheduler().InvokeCount(), 0u);
 }
+
+// Stopping an owner's routines and calls finds exactly that owner's, also
+// after the lists were tidied (other routines and calls ended meanwhile) and
+// with owners far apart in the object list; everyone else's run on.
+TEST(Routines, StoppingByOwnerEndsThatOwnersOnlyAfterTheListsWereTidied) {
+  enum class End { Deactivate, NewIdentity, CancelCalls };
+  for (End end : {End::Deactivate, End::NewIdentity, End::CancelCalls}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    Runtime rt;
+    std::vector<Host*> hosts;
+    for (int i = 0; i < 150; ++i) {
+      GameObject* go = rt.CreateObject("h");
+      // Spread the owners over the object list, with idle objects between.
+      for (int k = 0; k < i % 3; ++k) rt.CreateObject("idle");
+      hosts.push_back(go->AddComponent<Host>());
+    }
+    // Even hosts own a routine, odd ones a delayed call.
+    std::vector<int> values(hosts.size(), 0);
+    for (std::size_t i = 0; i < hosts.size(); ++i) {
+      if (i % 2 == 0) {
+        hosts[i]->StartRoutine(SetAfter(1.0f, &values[i], 1));
+      } else {
+        hosts[i]->Invoke("Ping", 1.0f);
+      }
+    }
+    auto stop = [&](std::size_t i) {
+      switch (end) {
+        case End::Deactivate: hosts[i]->gameObject().SetActive(false); break;
+        case End::NewIdentity: rt.ReissueIdentity(hosts[i]->gameObject()); break;
+        case End::CancelCalls: hosts[i]->CancelInvoke(); break;
+      }
+    };
+    // Some at once, the others once the short ones below have ended and
+    // the lists were tidied.
+    for (std::size_t i = 0; i < hosts.size(); i += 11) stop(i);
+    int shortValue = 0;
+    Host* other = rt.CreateObject("other")->AddComponent<Host>();
+    other->StartRoutine(SetAfter(0.1f, &shortValue, 1));
+    other->Invoke("Ping", 0.1f);
+    RunFor(rt, 0.3f);
+    ASSERT_EQ(shortValue, 1);
+    ASSERT_EQ(other->calls, 1);
+
+    for (std::size_t i = 0; i < hosts.size(); i += 7) stop(i);
+    RunFor(rt, 1.0f);
+    for (std::size_t i = 0; i < hosts.size(); ++i) {
+      const bool stopped = i % 7 == 0 || i % 11 == 0;
+      // Deactivation stops routines, not delayed calls; cancelling the
+      // reverse; a new identity both.
+      if (i % 2 == 0) {
+        EXPECT_EQ(values[i], stopped && end != End::CancelCalls ? 0 : 1) << i;
+      } else {
+        EXPECT_EQ(hosts[i]->calls, stopped && end != End::Deactivate ? 0 : 1) << i;
+      }
+    }
+  }
+}
