@@ -4,9 +4,11 @@
 // drops stay on the board. The pyramid's push still sends cubes off the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "Data/PyramidTask.h"
 #include "Gameplay/Backstop.h"
 #include "Gameplay/Cube/CubeCollision.h"
 #include "Gameplay/Cube/CubeController.h"
@@ -179,6 +181,56 @@ TEST_F(FairBoard, ACubeOnTheShootersSpotIsMovedOnBeforeTheNextCubeShows) {
   EXPECT_NE(player->currentCube, next);
 }
 
+// The shooter stands at one height, but every cube it holds rests on the
+// floor, whatever its size and fruit: a big one held by its middle sank into
+// the floor, a small one floated. A shot goes from there, and a ghost glides
+// along the floor, neither sinking into it.
+TEST_F(FairBoard, TheWaitingCubeRestsOnTheFloorWhateverItsSize) {
+  enum class Shot { Plain, Ghost, Winged };
+  struct Case {
+    int number;
+    FruitType fruit;
+    Shot shot;
+  };
+  std::vector<Case> cases;
+  for (const int number : {2, 4, 8, 16, 32, 64, 128})
+    for (const FruitType fruit : {FruitType::Apple, FruitType::Aubergine, FruitType::Corn})
+      cases.push_back({number, fruit, Shot::Plain});
+  for (const Case c : {Case{2, FruitType::Corn, Shot::Ghost}, Case{32, FruitType::Apple, Shot::Ghost},
+                       Case{128, FruitType::Apple, Shot::Winged}})
+    cases.push_back(c);
+  for (const Case& c : cases) {
+    SCOPED_TRACE("number " + std::to_string(c.number) + " fruit " + std::to_string(static_cast<int>(c.fruit)) +
+                 " shot " + std::to_string(static_cast<int>(c.shot)));
+    auto* player = Player();
+    ASSERT_NE(player, nullptr);
+    Run(player->shootCooldown + 0.1);
+    ASSERT_NE(player->currentCube, nullptr);
+    cubes_->ReturnCube(*player->currentCube);
+    player->currentCube = nullptr;
+    Brenvo::Data::PyramidTask task;
+    task.requirements.emplace_back(c.fruit, 1, std::vector<int>{c.number}, std::vector<int>{c.number});
+    player->GetCubeWithBoost(task, false, c.shot == Shot::Ghost, c.shot == Shot::Winged);
+    CubeController* held = player->currentCube;
+    ASSERT_NE(held, nullptr);
+    ASSERT_EQ(held->number, c.number);
+    auto bottom = [held] { return held->collision->worldCenter().y - held->WorldHalfExtents().y; };
+    EXPECT_NEAR(bottom(), 0.0f, 0.02f) << "held";
+    Frame();
+    EXPECT_NEAR(bottom(), 0.0f, 0.02f) << "held, a frame on";
+    player->Shoot();
+    ASSERT_NE(player->currentCube, held);
+    float lowest = bottom();
+    for (int i = 0; i < 25 && held->gameObject().activeInHierarchy(); ++i) {
+      Frame();
+      lowest = std::min(lowest, bottom());
+    }
+    EXPECT_GT(lowest, -0.05f) << "sank into the floor on its way";
+    Empty();
+  }
+  EXPECT_EQ(fails_->falls, 0);
+}
+
 // A shot taken while a cube fills the shooter's spot waits for the spot, and
 // goes over that cube if the pile holds it there. Shown inside it, as it
 // once was, the pair was pulled apart and the other cube thrown backwards:
@@ -191,15 +243,20 @@ TEST_F(FairBoard, AShotTakenWhileTheSpotIsFilledNeverShowsInsideACube) {
     std::vector<glm::vec2> pile;  // 16s held still in front of it (from it), which stop it
     bool afterPush;              // the hands have pushed; the wall is still down
     bool over;                   // the shot goes over it, not from the spot
+    bool tutorial = false;       // shot during the first-run tutorial, whose cubes are counted apart
   };
   const std::vector<glm::vec2> pile{{-1.04f, 2.38f}, {-0.3f, 4.42f}};
   for (const Case& c : {Case{"wedged on the spot, its back over the edge, the wall down after a push", 32, {-0.14f, -0.95f},
                              pile, true, true},
                         Case{"wedged on the spot, the wall up", 32, {-0.14f, 0.05f}, pile, false, true},
-                        Case{"free to move on", 8, {0.4f, 0.3f}, {}, true, false}}) {
+                        Case{"free to move on", 8, {0.4f, 0.3f}, {}, true, false},
+                        Case{"in the tutorial, wedged on the spot", 32, {-0.14f, 0.05f}, pile, false, true, true},
+                        Case{"in the tutorial, free to move on", 8, {0.4f, 0.3f}, {}, false, false, true}}) {
     SCOPED_TRACE(c.name);
     auto* player = Player();
     ASSERT_NE(player, nullptr);
+    bool& played = GameManager::Instance->GameData.playerData->playedMainTutorial;
+    played = !c.tutorial;
     if (c.afterPush) {
       GameManager::Instance->LevelManager->CurrentPyramid()->Push();
       Run(Backstop::kPushLength + 0.1);  // the hands are back, the wall is not up yet
@@ -217,6 +274,16 @@ TEST_F(FairBoard, AShotTakenWhileTheSpotIsFilledNeverShowsInsideACube) {
     const glm::vec2 at = glm::vec2(spot.x, spot.z) + c.at;
     CubeController* filler = rest(c.number, at);
     for (const glm::vec2 p : c.pile) rest(16, at + p)->body->SetConstraints(engine::kFreezeAll);
+    if (c.tutorial) {
+      // Released while the next cube is still hidden: it waits like any
+      // other, and never goes from inside the cube on its spot.
+      const int before = GameManager::Instance->currentTaskMoveCount;
+      CubeController* hidden = player->currentCube;
+      player->Shoot();
+      EXPECT_EQ(player->currentCube, hidden);
+      EXPECT_EQ(GameManager::Instance->currentTaskMoveCount, before);
+      EXPECT_FALSE(hidden->gameObject().activeInHierarchy());
+    }
     for (int i = 0; i < 60 && !player->PlayerMovement()->WaitingForSpot(); ++i) Frame();
     if (!c.pile.empty()) Run(0.3);  // nudged on, and stopped by the pile
     ASSERT_TRUE(player->PlayerMovement()->WaitingForSpot());
@@ -250,6 +317,7 @@ TEST_F(FairBoard, AShotTakenWhileTheSpotIsFilledNeverShowsInsideACube) {
     EXPECT_GT(fillerBack, fillerFrom - 0.3f) << "thrown back";
     Empty();
     Run(Backstop::kLoweredAfterPush);
+    played = true;
   }
 }
 

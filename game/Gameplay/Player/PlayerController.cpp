@@ -64,8 +64,20 @@ void PlayerController::Hold(CubeController& cube) {
   cube.transform().SetParent(holder, false);
   cube.transform().SetLocalPosition({0, 0, 0});
   cube.transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+  // The shooter stands at one height for every cube; a big one held at its
+  // middle would sink into the floor, a small one float. Each rests on the
+  // floor instead, and is shot from there.
+  if (cube.collision) {
+    const float rest = kFloorTop + cube.WorldHalfExtents().y + kRestSlack;
+    cube.transform().SetPosition(cube.transform().position() + glm::vec3(0, rest - cube.collision->worldCenter().y, 0));
+  }
   cube.gameObject().SetActive(true);
   currentCube = &cube;
+}
+
+void PlayerController::StartCooldown() {
+  inCooldown = true;
+  Util::CoroutineHelper::DelayedAction(*this, [this] { inCooldown = false; }, shootCooldown, false);
 }
 
 void PlayerController::GetSpecifiedCube(int number) {
@@ -85,8 +97,7 @@ void PlayerController::GetCubeWithBoost(const Data::PyramidTask& task, bool isRa
 }
 
 void PlayerController::GetCubeByCards() {
-  inCooldown = true;
-  Util::CoroutineHelper::DelayedAction(*this, [this] { inCooldown = false; }, shootCooldown, false);
+  StartCooldown();
   auto* pyramid = links_.pieces ? links_.pieces->CurrentPyramid() : nullptr;
   if (!links_.session || !links_.cards || !pyramid || !pyramid->currentTask) return;
   const Data::PyramidTask& task = *pyramid->currentTask;
@@ -216,7 +227,8 @@ void PlayerController::Launch() {
   } else if (cube.isGhost) {
     const glm::vec3 p = cube.transform().position();
     Interfaces::IBoard* cubes = links_.board;
-    engine::Tween::Move(cube.transform(), {p.x, -0.307f, p.z + 15.0f}, 2.0f).OnComplete([shot, cubes] {
+    // Along the floor, at the height it rests at.
+    engine::Tween::Move(cube.transform(), {p.x, p.y, p.z + 15.0f}, 2.0f).OnComplete([shot, cubes] {
       // A ghost that merged on the way is already back in the pool.
       if (auto* c = shot.Get(); c && c->gameObject().activeInHierarchy() && c->isGhost) {
         cubes->RemoveFromBoard(c);
@@ -233,6 +245,9 @@ void PlayerController::Launch() {
     links_.board->AddToBoard(&cube);
     GetCubeByCards();
   } else {
+    // The same pause as in play: the next cube shows only once its spot is
+    // clear, and a shot before that waits for it.
+    StartCooldown();
     GetSpecifiedCube(2);
   }
   if (auto* progress = session->Progress()) progress->currentRound += 1;

@@ -56,6 +56,10 @@ class PlayerController : public engine::Component, public Interfaces::ILinked {
   // room kept around the waiting cube.
   static constexpr float kNudgeSpeed = 6.0f;
   static constexpr float kSpotMargin = 0.15f;
+  // The floor's top, which the waiting cube rests on, and the sliver kept
+  // above it so the solver has nothing to push apart when it goes.
+  static constexpr float kFloorTop = 0.0f;
+  static constexpr float kRestSlack = 0.01f;
   void GetCubeByCards();
   void GetSpecifiedCube(int number);
   void GetCubeWithNoBoost(const Data::PyramidTask& task);
@@ -64,6 +68,8 @@ class PlayerController : public engine::Component, public Interfaces::ILinked {
  private:
   Cube::CubeController* TakeCube();
   void Hold(Cube::CubeController& cube);
+  // No shot and no aiming for shootCooldown: the next cube is still hidden.
+  void StartCooldown();
   void Launch();
   // Board cubes overlapping the waiting cube's place (with kSpotMargin), each
   // handed to `each`; true when there is any.
