@@ -145,7 +145,7 @@ GAMES = {
     # Every number and fruit once: nothing merges, the board stays full.
     "fall_loss": (fall_loss, 1, {"TermsAndPrivacyAccepted": 1},
                   past_tutorials(3, [cube(2 ** (3 + i // 3), i % 3, -3.0 + 1.5 * (i % 5), 1.0 + 4.8 * (i // 5))
-                                     for i in range(22)])),
+                                     for i in range(26)])),
     "out_of_moves_bought": (out_of_moves_bought, 1, {"TermsAndPrivacyAccepted": 1, "gold": 300},
                             past_tutorials(8, [])),
 }
