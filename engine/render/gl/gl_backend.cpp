@@ -207,7 +207,8 @@ class GlBackend final : public RenderBackend {
     }
     // Linked programs come from the driver's stored binaries where it can.
     gl::ProgramCache programs(cache);
-    lit_.id = programs.Link(gl::kLitVertex, gl::kLitFragment);
+    const std::string litFragment = std::string(gl::kLitFragmentHead) + gl::kLitShading + gl::kLitFragmentMain;
+    lit_.id = programs.Link(gl::kLitVertex, litFragment.c_str());
     sky_ = programs.Link(gl::kSkyVertex, gl::kSkyFragment);
     sprite_ = programs.Link(gl::kSpriteVertex, gl::kSpriteFragment);
     overlay_ = programs.Link(gl::kOverlayVertex, gl::kSpriteFragment);
@@ -296,8 +297,9 @@ class GlBackend final : public RenderBackend {
   // Rounded boxes are found per pixel; where their programs do not link they
   // are drawn as their triangles.
   void InitRoundedBoxes(gl::ProgramCache& programs) {
-    const std::string plain = std::string(gl::kRoundedBoxFragmentHead) + gl::kRoundedBoxFragmentBody;
-    const std::string depth = std::string(gl::kRoundedBoxFragmentHead) + "#define WRITE_DEPTH 1\n" + gl::kRoundedBoxFragmentBody;
+    const std::string plain = std::string(gl::kRoundedBoxFragmentHead) + gl::kLitShading + gl::kRoundedBoxFragmentBody;
+    const std::string depth =
+        std::string(gl::kRoundedBoxFragmentHead) + "#define WRITE_DEPTH 1\n" + gl::kLitShading + gl::kRoundedBoxFragmentBody;
     boxDepth_.id = programs.Link(gl::kRoundedBoxVertex, depth.c_str());
     boxBlend_.id = programs.Link(gl::kRoundedBoxVertex, plain.c_str());
     if (!boxDepth_.id || !boxBlend_.id) {

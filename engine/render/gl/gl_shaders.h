@@ -23,11 +23,11 @@ void main() {
 }
 )";
 
-inline constexpr const char* kLitFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-uniform sampler2D uTexture;
+// The lit look, shared by meshes and by rounded boxes found per pixel, so
+// the two cannot drift apart: half-lambert light, specular, a rim, emission
+// and fog. It comes after a fragment source's "#version" line and its own
+// inputs.
+inline constexpr const char* kLitShading = R"(
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform int uLit;
@@ -38,33 +38,48 @@ uniform vec3 uCameraPos;
 uniform float uSmoothness;
 uniform vec4 uFog;         // x enabled, y start, z end
 uniform vec3 uFogColor;
-out vec4 fragColor;
-void main() {
-  vec4 base = uColor * texture(uTexture, vUv);
-  vec3 c = base.rgb;
+// n: the unit normal in the world, facing the viewer's side.
+vec3 shadeLit(vec3 base, vec3 n, vec3 world) {
+  vec3 c = base;
   if (uLit == 1) {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
     vec3 l = -uLightDir;
     float ndl = dot(n, l);
     // Half-lambert keeps the shadowed side readable.
     float wrap = ndl * 0.5 + 0.5;
     wrap *= wrap;
-    vec3 v = normalize(uCameraPos - vWorld);
+    vec3 v = normalize(uCameraPos - world);
     vec3 h = normalize(l + v);
     float shininess = mix(8.0, 96.0, uSmoothness);
     float specular = pow(max(dot(n, h), 0.0), shininess) * uSmoothness * 0.6 * step(0.0, ndl);
     // A soft rim lifts silhouettes off the background.
     float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.15;
-    c = base.rgb * (uAmbient + uLightColor * wrap) + uLightColor * specular + base.rgb * rim;
+    c = base * (uAmbient + uLightColor * wrap) + uLightColor * specular + base * rim;
   }
   c += uEmission;
   if (uFog.x > 0.5) {
-    float d = length(uCameraPos - vWorld);
+    float d = length(uCameraPos - world);
     float f = clamp((d - uFog.y) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0);
     c = mix(c, uFogColor, f);
   }
-  fragColor = vec4(c, base.a);
+  return c;
+}
+)";
+
+// The lit fragment source is kLitFragmentHead, kLitShading, kLitFragmentMain.
+inline constexpr const char* kLitFragmentHead = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+)";
+
+inline constexpr const char* kLitFragmentMain = R"(
+void main() {
+  vec4 base = uColor * texture(uTexture, vUv);
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  fragColor = vec4(shadeLit(base.rgb, n, vWorld), base.a);
 }
 )";
 
@@ -140,13 +155,13 @@ void main() {
 
 // A rounded box drawn on its bounding box: each pixel finds where its ray
 // meets the true surface (the hit as RoundedBox::Intersect finds it, step for
-// step) and shades it as kLitFragment shades the mesh. Near the silhouette
+// step) and shades it as a lit mesh is shaded (kLitShading). Near the silhouette
 // the pixel's alpha is the share of it the surface covers, from how far the
 // ray passes inside or outside the rounded rim against the pixel's width:
 // blended boxes blend by it, opaque ones turn it into covered samples (alpha
 // to coverage), so edges are as smooth as multisampled triangles. The
 // fragment source is kRoundedBoxFragmentHead, then "#define WRITE_DEPTH" where
-// the hit's depth is written, then kRoundedBoxFragmentBody.
+// the hit's depth is written, then kLitShading, then kRoundedBoxFragmentBody.
 inline constexpr const char* kRoundedBoxVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;  // a corner of the box of half extents 1
 uniform mat4 uModel;
@@ -172,16 +187,6 @@ uniform float uRadius;
 uniform vec3 uEye;          // the camera, in the box's units (perspective)
 uniform vec3 uView;         // the view direction, in the box's units (orthographic)
 uniform int uOrtho;
-uniform vec4 uColor;
-uniform vec3 uEmission;
-uniform int uLit;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uCameraPos;
-uniform float uSmoothness;
-uniform vec4 uFog;
-uniform vec3 uFogColor;
 out vec4 fragColor;
 
 const float kNone = 1e30;
@@ -282,29 +287,7 @@ void main() {
   vec4 clip = uViewProj * vec4(world, 1.0);
   gl_FragDepth = (gl_DepthRange.diff * (clip.z / clip.w) + gl_DepthRange.near + gl_DepthRange.far) * 0.5;
 #endif
-  // From here on as kLitFragment, with the hit for the vertex's values.
-  vec4 base = uColor;
-  vec3 c = base.rgb;
-  if (uLit == 1) {
-    vec3 nw = normalize(uNormalMatrix * n);
-    vec3 l = -uLightDir;
-    float ndl = dot(nw, l);
-    float wrap = ndl * 0.5 + 0.5;
-    wrap *= wrap;
-    vec3 v = normalize(uCameraPos - world);
-    vec3 h = normalize(l + v);
-    float shininess = mix(8.0, 96.0, uSmoothness);
-    float specular = pow(max(dot(nw, h), 0.0), shininess) * uSmoothness * 0.6 * step(0.0, ndl);
-    float rim = pow(1.0 - max(dot(nw, v), 0.0), 3.0) * 0.15;
-    c = base.rgb * (uAmbient + uLightColor * wrap) + uLightColor * specular + base.rgb * rim;
-  }
-  c += uEmission;
-  if (uFog.x > 0.5) {
-    float d = length(uCameraPos - world);
-    float f = clamp((d - uFog.y) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0);
-    c = mix(c, uFogColor, f);
-  }
-  fragColor = vec4(c, base.a * cover);
+  fragColor = vec4(shadeLit(uColor.rgb, normalize(uNormalMatrix * n), world), uColor.a * cover);
 }
 )";
 

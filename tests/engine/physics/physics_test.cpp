@@ -87,6 +87,17 @@ struct World {
 
 glm::vec3 Pos(GameObject* go) { return go->transform().position(); }
 
+// Every body's position and rotation, in order: two runs compare bit for bit.
+std::vector<float> PosesOf(const std::vector<GameObject*>& bodies) {
+  std::vector<float> poses;
+  for (GameObject* b : bodies) {
+    const glm::vec3 p = Pos(b);
+    const glm::quat q = b->transform().rotation();
+    poses.insert(poses.end(), {p.x, p.y, p.z, q.w, q.x, q.y, q.z});
+  }
+  return poses;
+}
+
 }  // namespace
 
 // The shot of the game: a velocity change of 25 along +z into a resting box.
@@ -303,13 +314,7 @@ TEST(PhysicsWorld, SameInputsGiveTheSamePoses) {
       boxes.push_back(w.Box("b", {0.3f * (i % 3), 0.6f + 1.1f * i, 0.2f * (i % 4)}, {1, 1, 1}, true));
     boxes[0]->GetComponent<Rigidbody>()->AddTorque({0, 50, 0}, ForceMode::Impulse);
     w.Steps(120);
-    std::vector<float> poses;
-    for (GameObject* b : boxes) {
-      const glm::vec3 p = Pos(b);
-      const glm::quat q = b->transform().rotation();
-      poses.insert(poses.end(), {p.x, p.y, p.z, q.w, q.x, q.y, q.z});
-    }
-    return poses;
+    return PosesOf(boxes);
   };
   EXPECT_EQ(run(), run());
 }
@@ -343,13 +348,7 @@ std::vector<float> PilePoses() {
   shot->GetComponent<Rigidbody>()->AddForce({0, 0, 25}, ForceMode::VelocityChange);
   boxes.push_back(shot);
   w.Steps(150);
-  std::vector<float> poses;
-  for (GameObject* b : boxes) {
-    const glm::vec3 p = Pos(b);
-    const glm::quat q = b->transform().rotation();
-    poses.insert(poses.end(), {p.x, p.y, p.z, q.w, q.x, q.y, q.z});
-  }
-  return poses;
+  return PosesOf(boxes);
 }
 
 }  // namespace
