@@ -45,6 +45,12 @@ void CubeController::Awake() {
   fruitMapping[FruitType::Corn] = corns;
 }
 
+void CubeController::EndGhostRun() {
+  if (!gameObject().activeInHierarchy() || !isGhost || !links_.board) return;
+  links_.board->RemoveFromBoard(this);
+  links_.board->ReturnCube(*this);
+}
+
 void CubeController::Link(const Interfaces::GameplayLinks& links) {
   links_ = links;
   if (auto* data = gameObject().GetComponent<Data::Object::OCubeData>(); data && data->cube == this) {

@@ -96,6 +96,10 @@ class CubeController : public engine::Component, public Interfaces::ILinked {
   // The wing flap speed (1 at rest, 2.5 while flying to a target).
   void SetWingSpeed(float speed) { wingSpeed_ = speed; }
 
+  // A ghost shot that crossed the board without merging leaves it and goes
+  // back to the pool (one that merged on the way is already there).
+  void EndGhostRun();
+
   // Also takes the number a level's data gives this cube.
   void Link(const Interfaces::GameplayLinks& links) override;
   void Awake() override;

@@ -226,14 +226,10 @@ void PlayerController::Launch() {
     });
   } else if (cube.isGhost) {
     const glm::vec3 p = cube.transform().position();
-    Interfaces::IBoard* cubes = links_.board;
-    // Along the floor, at the height it rests at.
-    engine::Tween::Move(cube.transform(), {p.x, p.y, p.z + 15.0f}, 2.0f).OnComplete([shot, cubes] {
-      // A ghost that merged on the way is already back in the pool.
-      if (auto* c = shot.Get(); c && c->gameObject().activeInHierarchy() && c->isGhost) {
-        cubes->RemoveFromBoard(c);
-        cubes->ReturnCube(*c);
-      }
+    // Along the floor, at the height it rests at. The callback holds the
+    // handle alone, so it fits the callback's own room and allocates nothing.
+    engine::Tween::Move(cube.transform(), {p.x, p.y, p.z + 15.0f}, 2.0f).OnComplete([shot] {
+      if (auto* c = shot.Get()) c->EndGhostRun();
     });
   } else if (cube.body) {
     cube.body->AddForce({0, 0, 25.0f}, engine::ForceMode::VelocityChange);
