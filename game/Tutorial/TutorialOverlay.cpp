@@ -106,9 +106,8 @@ void TutorialOverlay::ShowStep() {
   PlaceHighlight();
 }
 
-bool TutorialOverlay::TargetPoint(glm::vec2& at) const {
-  engine::GameObject* go = target_.Get();
-  auto* canvas = view_ ? view_->GetComponent<engine::ui::Canvas>() : nullptr;
+bool TutorialOverlay::TargetPoint(engine::GameObject* go, engine::GameObject* view, glm::vec2& at) {
+  auto* canvas = view ? view->GetComponent<engine::ui::Canvas>() : nullptr;
   if (!go || !canvas || !go->activeInHierarchy()) return false;
   if (auto* rect = go->GetComponent<engine::ui::RectTransform>()) return canvas->ScreenToCanvasPoint(rect->ScreenCenter(), at);
   return canvas->WorldToCanvasPoint(go->transform().position(), at);
@@ -117,7 +116,7 @@ bool TutorialOverlay::TargetPoint(glm::vec2& at) const {
 void TutorialOverlay::FollowTarget() {
   engine::GameObject* ring = highlight_.Get();
   glm::vec2 at{0.0f};
-  if (!ring || !TargetPoint(at)) return;
+  if (!ring || !TargetPoint(target_.Get(), view_.Get(), at)) return;
   engine::ui::RectTransform::Of(*ring).SetAnchoredPosition(at);
 }
 
@@ -127,7 +126,7 @@ void TutorialOverlay::PlaceHighlight() {
   const std::string& target = tutorial_ ? tutorial_->steps[static_cast<std::size_t>(step_)].target : kEmpty;
   target_ = target.empty() ? nullptr : runtime().Find(target);
   glm::vec2 at{0.0f};
-  const bool found = TargetPoint(at);
+  const bool found = TargetPoint(target_.Get(), view_.Get(), at);
   ring->SetActive(found);
   // Keep the popup clear of what it points at.
   if (engine::GameObject* popup = popup_.Get())
@@ -166,14 +165,8 @@ void TutorialOverlay::SetPromptVisible(bool visible) {
 
 void TutorialOverlay::MovePromptRing() {
   engine::GameObject* ring = promptRing_.Get();
-  engine::GameObject* go = promptTarget_.Get();
-  auto* canvas = promptView_ ? promptView_->GetComponent<engine::ui::Canvas>() : nullptr;
   glm::vec2 at{0.0f};
-  bool found = go && canvas && go->activeInHierarchy();
-  if (found) {
-    if (auto* rect = go->GetComponent<engine::ui::RectTransform>()) found = canvas->ScreenToCanvasPoint(rect->ScreenCenter(), at);
-    else found = canvas->WorldToCanvasPoint(go->transform().position(), at);
-  }
+  const bool found = TargetPoint(promptTarget_.Get(), promptView_.Get(), at);
   if (!ring) return;
   ring->SetActive(found);
   if (!found) return;

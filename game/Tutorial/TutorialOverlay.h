@@ -71,8 +71,9 @@ class TutorialOverlay : public engine::Component {
   // Puts the pulsing ring over the step's target (hidden when it has none).
   void PlaceHighlight();
   void FollowTarget();
-  // The target's point on the overlay's canvas; false when it is gone or hidden.
-  bool TargetPoint(glm::vec2& at) const;
+  // Where `go` stands on the canvas of `view`; false when either is gone or
+  // the target is hidden.
+  static bool TargetPoint(engine::GameObject* go, engine::GameObject* view, glm::vec2& at);
   void SetViewVisible(bool visible, float alpha);
   void Finish();
   void BuildPrompt();

@@ -33,6 +33,9 @@ struct Job {
   playbot::BotResult result;
 };
 
+// The strategy as --strategy names it, so a printed line can be pasted back.
+const char* CliName(playbot::Strategy s) { return s == playbot::Strategy::NearestEqual ? "nearest" : "random"; }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -138,7 +141,7 @@ int main(int argc, char** argv) {
     out << "task,seed,strategy,cards,outcome,shots,movesLeft\n";
     for (const Job& job : jobs)
       out << fmt::format("{},{},{},{},{},{},{}\n", job.setup.task, job.setup.seed,
-                         job.setup.strategy == playbot::Strategy::NearestEqual ? "nearest" : "random",
+                         CliName(job.setup.strategy),
                          job.setup.cards ? 1 : 0, playbot::OutcomeName(job.result.outcome), job.result.shots,
                          job.result.movesLeft);
     if (!out) {
@@ -150,7 +153,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(scripts);
     for (const Job& job : jobs) {
       const std::string name = fmt::format("{}/task{}-seed{}-{}{}", scripts, job.setup.task, job.setup.seed,
-                                           job.setup.strategy == playbot::Strategy::NearestEqual ? "nearest" : "random",
+                                           CliName(job.setup.strategy),
                                            job.setup.cards ? "-cards" : "");
       std::ofstream lines(name + ".txt");
       for (const std::string& line : job.result.script) lines << line << '\n';

@@ -693,7 +693,7 @@ class GlBackend final : public RenderBackend {
     const glm::vec3 half = shape.halfExtents();
     glUniform3fv(p.half, 1, glm::value_ptr(half));
     glUniform1f(p.radius, shape.radius());
-    const glm::vec3 eye = glm::vec3(glm::inverse(model) * glm::vec4(viewInfo_.position, 1.0f));
+    const glm::vec3 eye = glm::vec3(r.transform().worldToLocalMatrix() * glm::vec4(viewInfo_.position, 1.0f));
     const glm::vec3 view = glm::inverse(linear) * viewInfo_.forward;
     glUniform3fv(p.eye, 1, glm::value_ptr(eye));
     glUniform3fv(p.view, 1, glm::value_ptr(view));

@@ -191,7 +191,6 @@ void PlayerController::UpdatePendingShot(bool inPlay) {
     }
     movement_->ShowNow();
   }
-  shotPending_ = false;
   Launch();
 }
 

@@ -70,9 +70,10 @@ void PlayerMovement::ShowNow() {
 
 void PlayerMovement::Update() {
   const Interfaces::IGameSession* session = links_.session;
+  const engine::Input* input = runtime().Service<engine::Input>();
   // A touch that began outside play (the one on the menu's start area that
   // started it) must not shoot when it is lifted.
-  if (auto* input = runtime().Service<engine::Input>(); input && input->pointer().pressed) {
+  if (input && input->pointer().pressed) {
     _pressInPlay = session && session->CurrentState() == Managers::GameState::InGame;
     // The drag goes on from where that touch went down: a stale spot from an
     // earlier press would throw the shooter against a wall on the first move.
@@ -83,7 +84,6 @@ void PlayerMovement::Update() {
   if (links_.tutorial) {
     // What to do next shows while the shooter waits for it, and not while
     // a finger is down (a press that leads nowhere brings it back).
-    auto* input = runtime().Service<engine::Input>();
     links_.tutorial->ShowPrompt(inPlay && canMove && !(input && input->pointer().held));
   }
   if (_controller) _controller->UpdatePendingShot(inPlay);
@@ -92,7 +92,6 @@ void PlayerMovement::Update() {
     // The "let go" step stops the aiming, but letting go is what it asks for:
     // the release closes the step and shoots, though its overlay lies over
     // everything.
-    auto* input = runtime().Service<engine::Input>();
     if (input && input->pointer().released && _pressInPlay && canShoot && links_.tutorial &&
         links_.tutorial->TakeLetGoRelease())
       Fire();
